@@ -1,0 +1,89 @@
+// quessel: the game's executable. Headless for now: it boots the boot scene and runs fixed steps.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "HeadlessRunner.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+void PrintHelp() {
+  std::puts(
+      "usage: quessel --headless [--frames N | --seconds S] [--data DIR]\n"
+      "\n"
+      "  --headless     run without a window, at a fixed step of one frame at the target rate\n"
+      "  --frames N     stop after N frames\n"
+      "  --seconds S    stop after S seconds of (simulated) real time\n"
+      "  --data DIR     the persistent data folder (default: $QUESSEL_DATA, else\n"
+      "                 the XDG data folder, ~/.local/share/quessel)\n"
+      "  --help         show this text\n"
+      "\n"
+      "Exits with 1 when an error escaped a frame, 2 on bad arguments.");
+}
+
+bool ParseNumber(std::string_view text, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(std::string(text), &used);
+    return used == text.size() && out >= 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+void RegisterScenes(engine::Engine& engine) {
+  engine.RegisterScene("Boot", [] {
+    engine::GameObject* app = engine::GameObject::Create("AppMain");
+    engine::GameObject::DontDestroyOnLoad(app);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool headless = false;
+  HeadlessRunner runner;
+  std::string dataFolder;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string_view text;
+    double number = 0;
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp();
+      return 0;
+    } else if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--frames" && value(text) && ParseNumber(text, number)) {
+      runner.maxFrames = static_cast<int64_t>(number);
+    } else if (arg == "--seconds" && value(text) && ParseNumber(text, number)) {
+      runner.maxSeconds = number;
+    } else if (arg == "--data" && value(text)) {
+      dataFolder = std::string(text);
+    } else {
+      std::fprintf(stderr, "quessel: bad argument '%s' (see --help)\n", argv[i]);
+      return 2;
+    }
+  }
+  if (!headless) {
+    std::fprintf(stderr, "quessel: only the headless mode exists in this build; use --headless\n");
+    return 2;
+  }
+  if (runner.maxFrames < 0 && runner.maxSeconds < 0) runner.maxFrames = 300;
+
+  engine::Engine engine(engine::EngineOptions{dataFolder});
+  RegisterScenes(engine);
+  if (!engine.Boot("Boot")) return 1;
+  const int64_t frames = runner.Run(engine);
+  std::fprintf(stderr, "quessel: ran %lld frames\n", static_cast<long long>(frames));
+  return engine.EscapedErrorCount() > 0 ? 1 : 0;
+}

@@ -1,0 +1,539 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+std::filesystem::path DefaultDataPath() {
+  if (const char* data = std::getenv("QUESSEL_DATA"); data != nullptr && *data != '\0') {
+    return data;
+  }
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::filesystem::path(xdg) / "quessel";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / "quessel";
+  }
+  return std::filesystem::current_path() / "quessel-data";
+}
+
+// The engine's name of the system language, from the locale settings of the environment.
+std::string SystemLanguageFromEnvironment() {
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::string locale;
+  for (const char* name : names) {
+    if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  if (locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX") {
+    return "English";
+  }
+  auto starts = [&](const char* prefix) { return locale.rfind(prefix, 0) == 0; };
+  if (starts("zh_CN") || starts("zh_SG")) return "ChineseSimplified";
+  if (starts("zh_TW") || starts("zh_HK") || starts("zh_MO")) return "ChineseTraditional";
+  if (starts("zh")) return "Chinese";
+  if (starts("en")) return "English";
+  if (starts("ja")) return "Japanese";
+  if (starts("ko")) return "Korean";
+  if (starts("fr")) return "French";
+  if (starts("de")) return "German";
+  if (starts("es")) return "Spanish";
+  if (starts("ru")) return "Russian";
+  return "Unknown";
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+  previous_ = g_current;
+  g_current = this;
+  app_.persistentDataPath =
+      options.persistentDataPath.empty() ? DefaultDataPath() : options.persistentDataPath;
+  app_.systemLanguage = SystemLanguageFromEnvironment();
+  prefs_ = std::make_unique<PrefStore>(app_.persistentDataPath / "prefs.json");
+}
+
+Engine::~Engine() {
+  // Tear the world down with the usual callbacks, persistent objects included.
+  auto roots = roots_;
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) ReleaseNow(it->get());
+  roots_.clear();
+  for (auto& routine : routines_) {
+    if (routine.handle) routine.handle.destroy();
+  }
+  routines_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+Engine& Engine::Get() {
+  if (g_current == nullptr) {
+    Log::Error("No engine is running");
+    std::abort();
+  }
+  return *g_current;
+}
+
+PrefStore& Engine::Prefs() { return *prefs_; }
+
+float Engine::FixedStep() const {
+  return app_.targetFrameRate > 0 ? 1.0f / static_cast<float>(app_.targetFrameRate) : 1.0f / 30.0f;
+}
+
+void Engine::Guard(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    ++escapedErrors_;
+    Log::Exception(error);
+  } catch (...) {
+    ++escapedErrors_;
+    Log::Exception(std::string_view("unknown exception"));
+  }
+}
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void Engine::Step(float unscaledDelta) {
+  Engine* outer = g_current;
+  g_current = this;
+  if (unscaledDelta < 0) unscaledDelta = 0;
+  clock_.unscaledDelta = unscaledDelta;
+  clock_.delta = unscaledDelta * clock_.timeScale;
+  clock_.time += clock_.delta;
+  clock_.realtime += unscaledDelta;
+  clock_.frameCount += 1;
+
+  for (auto& system : std::vector(systems_)) Guard([&] { system->OnInput(); });
+  RunStarts();
+  RunUpdates(false);
+  RunWaits();
+  RunUpdates(true);
+  CompleteSceneLoad();
+  RunEndOfFrame();
+  for (auto& system : std::vector(systems_)) Guard([&] { system->OnFrameEnd(); });
+  for (auto& system : std::vector(systems_)) Guard([&] { system->OnRender(); });
+  g_current = outer;
+}
+
+void Engine::RunStarts() {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto behaviour = behaviours_[i].lock();
+    if (!behaviour || behaviour->IsDestroyed() || behaviour->started_) continue;
+    if (behaviour->createdFrame_ == clock_.frameCount) continue;  // added during this frame
+    if (!behaviour->awoken_ || !behaviour->IsActiveAndEnabled()) continue;
+    behaviour->started_ = true;
+    Guard([&] { behaviour->Start(); });
+  }
+}
+
+void Engine::RunUpdates(bool late) {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto behaviour = behaviours_[i].lock();
+    if (!behaviour || behaviour->IsDestroyed() || !behaviour->started_) continue;
+    if (!behaviour->IsActiveAndEnabled()) continue;
+    if (late) {
+      Guard([&] { behaviour->LateUpdate(); });
+    } else {
+      Guard([&] { behaviour->Update(); });
+    }
+  }
+}
+
+bool Engine::RoutineReady(const Routine& routine) const {
+  const CoroutineWait& wait = routine.handle.promise().wait;
+  if (clock_.frameCount <= wait.sinceFrame) return false;
+  switch (wait.kind) {
+    case CoroutineWait::Kind::None:
+    case CoroutineWait::Kind::NextFrame: return true;
+    case CoroutineWait::Kind::ScaledSeconds: return clock_.time >= wait.until;
+    case CoroutineWait::Kind::RealSeconds: return clock_.realtime >= wait.until;
+    case CoroutineWait::Kind::Until: return !wait.condition || wait.condition();
+  }
+  return true;
+}
+
+void Engine::RunWaits() {
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (routines_[i].stopped) continue;
+    auto owner = routines_[i].owner.lock();
+    auto* behaviour = static_cast<Behaviour*>(owner.get());
+    if (!owner || owner->IsDestroyed() || behaviour->GetGameObject() == nullptr ||
+        !behaviour->GetGameObject()->ActiveInHierarchy()) {
+      routines_[i].stopped = true;
+      continue;
+    }
+    bool ready = false;
+    Guard([&] { ready = RoutineReady(routines_[i]); });
+    if (ready) Resume(routines_[i].id, routines_[i].handle);
+  }
+  SweepRoutines();
+
+  for (auto& system : std::vector(systems_)) Guard([&] { system->OnWaits(); });
+
+  std::vector<std::weak_ptr<Object>> due;
+  std::erase_if(delayed_, [&](const DelayedDestroy& entry) {
+    if (entry.target.expired()) return true;
+    if (clock_.time < entry.at) return false;
+    due.push_back(entry.target);
+    return true;
+  });
+  for (auto& target : due) {
+    if (auto object = target.lock()) MarkForDestroy(object.get(), 0);
+  }
+}
+
+void Engine::CompleteSceneLoad() {
+  if (!pendingLoad_) return;
+  auto load = std::move(pendingLoad_);
+  pendingLoad_.reset();
+  const int index = SceneIndex(load->sceneName);
+  if (index < 0) return;  // checked when requested
+  SceneBuilder builder = scenes_[static_cast<size_t>(index)].second;
+
+  auto roots = roots_;
+  for (auto& root : roots) {
+    if (!root->persistent_) ReleaseNow(root.get());
+  }
+  activeScene_ = load->sceneName;
+  activeSceneIndex_ = index;
+  Guard([&] { builder(); });
+  Broadcast([index](Behaviour& behaviour) { behaviour.OnLevelWasLoaded(index); });
+  load->progress = 1;
+  load->isDone = true;
+}
+
+void Engine::RunEndOfFrame() {
+  while (!doomed_.empty()) {
+    auto doomed = std::move(doomed_);
+    doomed_.clear();
+    for (auto& weak : doomed) {
+      auto target = weak.lock();
+      if (!target || target->IsDestroyed()) continue;
+      if (auto* object = dynamic_cast<GameObject*>(target.get())) {
+        ReleaseNow(object);
+      } else if (auto* component = dynamic_cast<Component*>(target.get())) {
+        ReleaseComponentNow(component);
+      }
+    }
+  }
+  SweepRoutines();
+  if (behavioursDirty_) {
+    std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& weak) {
+      auto behaviour = weak.lock();
+      return !behaviour || behaviour->IsDestroyed();
+    });
+    behavioursDirty_ = false;
+  }
+}
+
+void Engine::Broadcast(const std::function<void(Behaviour&)>& call) {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto behaviour = behaviours_[i].lock();
+    if (!behaviour || behaviour->IsDestroyed() || !behaviour->awoken_) continue;
+    GameObject* owner = behaviour->GetGameObject();
+    if (owner == nullptr || !owner->ActiveInHierarchy()) continue;
+    Guard([&] { call(*behaviour); });
+  }
+}
+
+void Engine::NotifyFocus(bool focused) {
+  Broadcast([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+void Engine::NotifyPause(bool paused) {
+  Broadcast([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+void Engine::NotifyQuit() {
+  Broadcast([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+void Engine::AddSystem(std::shared_ptr<EngineSystem> system) {
+  systems_.push_back(std::move(system));
+}
+
+// ---- scenes ---------------------------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  for (auto& scene : scenes_) {
+    if (scene.first == name) {
+      scene.second = std::move(builder);
+      return;
+    }
+  }
+  scenes_.emplace_back(name, std::move(builder));
+}
+
+int Engine::SceneIndex(const std::string& name) const {
+  for (size_t i = 0; i < scenes_.size(); ++i) {
+    if (scenes_[i].first == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool Engine::Boot(const std::string& sceneName) {
+  int index = SceneIndex(sceneName);
+  if (index < 0 && resolver_) {
+    if (SceneBuilder builder = resolver_(sceneName)) {
+      RegisterScene(sceneName, std::move(builder));
+      index = SceneIndex(sceneName);
+    }
+  }
+  if (index < 0) {
+    Log::Error("Scene '" + sceneName + "' couldn't be loaded: it is not in the build");
+    return false;
+  }
+  Engine* outer = g_current;
+  g_current = this;
+  activeScene_ = sceneName;
+  activeSceneIndex_ = index;
+  Guard([&] { scenes_[static_cast<size_t>(index)].second(); });
+  g_current = outer;
+  return true;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& sceneName) {
+  int index = SceneIndex(sceneName);
+  if (index < 0 && resolver_) {
+    if (SceneBuilder builder = resolver_(sceneName)) {
+      RegisterScene(sceneName, std::move(builder));
+      index = SceneIndex(sceneName);
+    }
+  }
+  if (index < 0) {
+    Log::Error("Scene '" + sceneName + "' couldn't be loaded: it is not in the build");
+    return nullptr;
+  }
+  if (pendingLoad_) pendingLoad_->isDone = true;  // superseded by the newer request
+  pendingLoad_ = std::make_shared<AsyncOperation>();
+  pendingLoad_->sceneName = sceneName;
+  return pendingLoad_;
+}
+
+// ---- object lifecycle -----------------------------------------------------------------------
+
+void Engine::AddRoot(std::shared_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+
+std::shared_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
+  for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+    if (it->get() == object) {
+      auto shared = std::move(*it);
+      roots_.erase(it);
+      return shared;
+    }
+  }
+  return nullptr;
+}
+
+void Engine::Register(Behaviour* behaviour) {
+  behaviour->createdFrame_ = clock_.frameCount;
+  behaviours_.push_back(std::static_pointer_cast<Behaviour>(behaviour->shared_from_this()));
+}
+
+void Engine::Wake(Behaviour* behaviour) {
+  if (behaviour->IsDestroyed()) return;
+  auto keep = behaviour->shared_from_this();
+  if (!behaviour->awoken_) {
+    behaviour->awoken_ = true;
+    Guard([&] { behaviour->Awake(); });
+  }
+  GameObject* owner = behaviour->GetGameObject();
+  if (behaviour->enabled_ && !behaviour->enableCalled_ && !behaviour->IsDestroyed() &&
+      owner != nullptr && owner->ActiveInHierarchy()) {
+    behaviour->enableCalled_ = true;
+    Guard([&] { behaviour->OnEnable(); });
+  }
+}
+
+void Engine::Activate(GameObject* object, bool becameActive) {
+  auto keep = object->shared_from_this();
+  std::vector<std::shared_ptr<Component>> components = object->components_;
+  for (auto& component : components) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    if (behaviour == nullptr || behaviour->IsDestroyed()) continue;
+    if (becameActive) {
+      if (object->ActiveInHierarchy()) Wake(behaviour);
+    } else if (behaviour->enableCalled_) {
+      behaviour->enableCalled_ = false;
+      StopRoutines(behaviour, 0);
+      Guard([&] { behaviour->OnDisable(); });
+    } else {
+      StopRoutines(behaviour, 0);
+    }
+  }
+  auto children = object->transform_->children_;
+  for (auto& child : children) {
+    if (child->activeSelf_ && !child->IsDestroyed()) Activate(child.get(), becameActive);
+  }
+}
+
+void Engine::SetBehaviourEnabled(Behaviour* behaviour, bool enabled) {
+  if (behaviour->enabled_ == enabled) return;
+  behaviour->enabled_ = enabled;
+  GameObject* owner = behaviour->GetGameObject();
+  if (owner == nullptr || !owner->ActiveInHierarchy() || behaviour->IsDestroyed()) return;
+  if (enabled) {
+    Wake(behaviour);
+  } else if (behaviour->enableCalled_) {
+    behaviour->enableCalled_ = false;
+    Guard([&] { behaviour->OnDisable(); });
+  }
+}
+
+void Engine::MarkForDestroy(Object* target, float delaySeconds) {
+  if (target == nullptr || target->IsDestroyed()) return;
+  if (dynamic_cast<Transform*>(target) != nullptr) {
+    Log::Error("Destroying a Transform is not permitted; destroy its GameObject instead");
+    return;
+  }
+  if (delaySeconds > 0) {
+    delayed_.push_back({target->weak_from_this(), clock_.time + delaySeconds});
+    return;
+  }
+  if (target->IsDoomed()) return;
+  target->MarkDoomed();
+  doomed_.push_back(target->weak_from_this());
+}
+
+namespace {
+// Callbacks and marks of one object's teardown, children first.
+void TearDown(Engine& engine, GameObject* object, const std::function<void(Behaviour*)>& finish) {
+  auto children = object->GetTransform()->Children();
+  for (auto& child : children) {
+    if (!child->IsDestroyed()) TearDown(engine, child.get(), finish);
+  }
+  std::vector<std::shared_ptr<Component>> components = object->Components();
+  for (auto& component : components) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) finish(behaviour);
+  }
+}
+}  // namespace
+
+void Engine::ReleaseNow(GameObject* object) {
+  if (object == nullptr || object->IsDestroyed()) return;
+  auto keep = std::static_pointer_cast<GameObject>(object->shared_from_this());
+  std::vector<GameObject*> released;
+  TearDown(*this, object, [&](Behaviour* behaviour) {
+    if (behaviour->IsDestroyed()) return;
+    StopRoutines(behaviour, 0);
+    if (behaviour->enableCalled_) {
+      behaviour->enableCalled_ = false;
+      Guard([&] { behaviour->OnDisable(); });
+    }
+    if (behaviour->awoken_ && !behaviour->destroyCalled_) {
+      behaviour->destroyCalled_ = true;
+      Guard([&] { behaviour->OnDestroy(); });
+    }
+  });
+  // Mark the whole subtree released, then unlink it from its parent or the top level.
+  std::function<void(GameObject*)> mark = [&](GameObject* node) {
+    for (auto& child : node->transform_->children_) mark(child.get());
+    for (auto& component : node->components_) component->MarkDestroyed();
+    node->MarkDestroyed();
+  };
+  mark(object);
+  if (GameObject* parent = object->transform_->parent_) {
+    auto& siblings = parent->transform_->children_;
+    std::erase_if(siblings, [object](const std::shared_ptr<GameObject>& c) { return c.get() == object; });
+    object->transform_->parent_ = nullptr;
+  } else {
+    DetachRoot(object);
+  }
+  behavioursDirty_ = true;
+}
+
+void Engine::ReleaseComponentNow(Component* component) {
+  if (component == nullptr || component->IsDestroyed()) return;
+  auto keep = component->shared_from_this();
+  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+    StopRoutines(behaviour, 0);
+    if (behaviour->enableCalled_) {
+      behaviour->enableCalled_ = false;
+      Guard([&] { behaviour->OnDisable(); });
+    }
+    if (behaviour->awoken_ && !behaviour->destroyCalled_) {
+      behaviour->destroyCalled_ = true;
+      Guard([&] { behaviour->OnDestroy(); });
+    }
+  }
+  component->MarkDestroyed();
+  if (GameObject* owner = component->owner_) {
+    std::erase_if(owner->components_,
+                  [component](const std::shared_ptr<Component>& c) { return c.get() == component; });
+  }
+  behavioursDirty_ = true;
+}
+
+// ---- coroutines -----------------------------------------------------------------------------
+
+CoroutineId Engine::StartRoutine(Behaviour* owner, Coroutine routine) {
+  GameObject* object = owner->GetGameObject();
+  if (object == nullptr || !object->ActiveInHierarchy() || owner->IsDestroyed()) {
+    Log::Error("Coroutine couldn't be started because the game object '" +
+               (object != nullptr ? object->Name() : std::string()) + "' is inactive");
+    return 0;
+  }
+  Coroutine::Handle handle = routine.Release();
+  if (!handle) return 0;
+  const CoroutineId id = nextRoutine_++;
+  routines_.push_back({id, owner->weak_from_this(), handle, false});
+  Resume(id, handle);
+  return id;
+}
+
+void Engine::Resume(CoroutineId id, Coroutine::Handle handle) {
+  ++resumeDepth_;
+  handle.resume();
+  --resumeDepth_;
+  if (!handle.done()) return;
+  if (handle.promise().error) {
+    ++escapedErrors_;
+    try {
+      std::rethrow_exception(handle.promise().error);
+    } catch (const std::exception& error) {
+      Log::Exception(error);
+    } catch (...) {
+      Log::Exception(std::string_view("unknown exception in a coroutine"));
+    }
+  }
+  for (auto& routine : routines_) {
+    if (routine.id == id) routine.stopped = true;
+  }
+}
+
+void Engine::StopRoutines(const Object* owner, CoroutineId id) {
+  for (auto& routine : routines_) {
+    if (routine.stopped) continue;
+    if (id != 0 && routine.id != id) continue;
+    auto locked = routine.owner.lock();
+    if (locked.get() == owner || (id != 0 && owner == nullptr)) routine.stopped = true;
+  }
+}
+
+void Engine::SweepRoutines() {
+  if (resumeDepth_ > 0) return;  // a routine is running: its frame must not go yet
+  std::erase_if(routines_, [](Routine& routine) {
+    if (!routine.stopped) return false;
+    if (routine.handle) routine.handle.destroy();
+    return true;
+  });
+}
+
+void Destroy(Object* target, float delaySeconds) {
+  if (Engine* engine = Engine::Current()) engine->MarkForDestroy(target, delaySeconds);
+}
+
+}  // namespace engine

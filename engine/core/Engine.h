@@ -1,0 +1,181 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class PrefStore;
+
+// The engine's clocks, advanced once per Step.
+struct FrameClock {
+  double time = 0;       // game time: the sum of scaled deltas
+  double realtime = 0;   // real time since start: the sum of unscaled deltas
+  float delta = 0;
+  float unscaledDelta = 0;
+  float timeScale = 1;
+  uint64_t frameCount = 0;
+};
+
+// A hook into the frame for the engine's other areas (input, tweens, audio, rendering).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void OnInput() {}     // step 2: dispatch queued input
+  virtual void OnWaits() {}     // step 5: tweens and other engine-driven waits
+  virtual void OnFrameEnd() {}  // after step 8
+  virtual void OnRender() {}    // step 9
+};
+
+// A scene load under way; done once the new scene's objects are built.
+struct AsyncOperation {
+  bool isDone = false;
+  float progress = 0;
+  std::string sceneName;
+};
+
+// Builds a scene's top-level objects with GameObject::Create (they become the new scene's).
+using SceneBuilder = std::function<void()>;
+// Finds a builder for a scene name that was not registered in code (scene files); empty: none.
+using SceneResolver = std::function<SceneBuilder(const std::string& name)>;
+
+struct EngineOptions {
+  std::filesystem::path persistentDataPath;  // empty: $QUESSEL_DATA, else the XDG data folder
+};
+
+enum class Platform { Linux, Windows, OSX, Android, IPhone };
+
+struct ApplicationState {
+  bool neverSleep = false;
+  int targetFrameRate = -1;
+  bool quitRequested = false;
+  std::string systemLanguage;
+  Platform platform = Platform::Linux;
+  int screenWidth = 720;
+  int screenHeight = 1280;
+  std::filesystem::path persistentDataPath;
+  std::vector<std::string> openedUrls;
+  std::string deviceId;
+};
+
+// The world: every object, the frame loop, the scenes. One is current at a time; the static
+// facades (Time, Application, PlayerPrefs, Scenes) and the object lookups use the current one.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+  static Engine& Get();  // the current engine; aborts when there is none
+
+  // One frame, in the order of docs/frame-contract.md.
+  void Step(float unscaledDelta);
+
+  FrameClock& Clock() { return clock_; }
+  const FrameClock& Clock() const { return clock_; }
+  // The step of a fixed-step run: one frame at the target frame rate (30 when none is set).
+  float FixedStep() const;
+  ApplicationState& App() { return app_; }
+  PrefStore& Prefs();
+
+  // Scenes, by registration order as their build index.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  void SetSceneResolver(SceneResolver resolver) { resolver_ = std::move(resolver); }
+  // Builds the first scene at once (no OnLevelWasLoaded). False when the name is unknown.
+  bool Boot(const std::string& sceneName);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& sceneName);
+  bool IsLoadingScene() const { return pendingLoad_ != nullptr; }
+  const std::string& ActiveSceneName() const { return activeScene_; }
+  int ActiveSceneIndex() const { return activeSceneIndex_; }
+  int SceneIndex(const std::string& name) const;
+
+  void AddSystem(std::shared_ptr<EngineSystem> system);
+
+  // Calls OnApplicationFocus / OnApplicationPause / OnApplicationQuit on every behaviour of an
+  // active object.
+  void NotifyFocus(bool focused);
+  void NotifyPause(bool paused);
+  void NotifyQuit();
+
+  // Errors that escaped a callback (logged, then the frame went on).
+  int EscapedErrorCount() const { return escapedErrors_; }
+
+  const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
+  size_t BehaviourCount() const { return behaviours_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  friend class Transform;
+  friend void Destroy(Object*, float);
+
+  struct Routine {
+    CoroutineId id;
+    std::weak_ptr<Object> owner;
+    Coroutine::Handle handle;
+    bool stopped = false;
+  };
+  struct DelayedDestroy {
+    std::weak_ptr<Object> target;
+    double at;
+  };
+
+  // Object lifecycle, called by GameObject and Behaviour.
+  void AddRoot(std::shared_ptr<GameObject> object);
+  std::shared_ptr<GameObject> DetachRoot(GameObject* object);
+  void Register(Behaviour* behaviour);
+  void Wake(Behaviour* behaviour);  // Awake, then OnEnable when enabled
+  void Activate(GameObject* object, bool becameActive);
+  void SetBehaviourEnabled(Behaviour* behaviour, bool enabled);
+  void MarkForDestroy(Object* target, float delaySeconds);
+  void ReleaseNow(GameObject* object);
+  void ReleaseComponentNow(Component* component);
+  CoroutineId StartRoutine(Behaviour* owner, Coroutine routine);
+  void StopRoutines(const Object* owner, CoroutineId id);  // id 0: every routine of owner
+  void Resume(CoroutineId id, Coroutine::Handle handle);
+  void SweepRoutines();
+  bool RoutineReady(const Routine& routine) const;
+
+  // Frame passes.
+  void RunStarts();
+  void RunUpdates(bool late);
+  void RunWaits();
+  void CompleteSceneLoad();
+  void RunEndOfFrame();
+  void Broadcast(const std::function<void(Behaviour&)>& call);
+  void Guard(const std::function<void()>& call);
+
+  FrameClock clock_;
+  ApplicationState app_;
+  std::unique_ptr<PrefStore> prefs_;
+  Engine* previous_ = nullptr;
+
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
+  bool behavioursDirty_ = false;
+  std::vector<std::weak_ptr<Object>> doomed_;
+  std::vector<DelayedDestroy> delayed_;
+  std::vector<Routine> routines_;
+  CoroutineId nextRoutine_ = 1;
+  int resumeDepth_ = 0;
+  std::vector<std::shared_ptr<EngineSystem>> systems_;
+
+  std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+  SceneResolver resolver_;
+  std::shared_ptr<AsyncOperation> pendingLoad_;
+  std::string activeScene_;
+  int activeSceneIndex_ = -1;
+  int escapedErrors_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/core/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+void PrefStore::Load() {
+  values_.clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+  auto text = ReadWholeFile(file_);
+  bool damaged = !text.has_value();
+  if (text) {
+    try {
+      auto json = nlohmann::json::parse(*text);
+      if (!json.is_object()) throw std::runtime_error("not an object");
+      for (auto& [key, entry] : json.items()) {
+        if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry " + key);
+        if (entry.contains("int") && entry["int"].is_number_integer()) {
+          values_[key] = entry["int"].get<int>();
+        } else if (entry.contains("float") && entry["float"].is_number()) {
+          values_[key] = entry["float"].get<float>();
+        } else if (entry.contains("string") && entry["string"].is_string()) {
+          values_[key] = entry["string"].get<std::string>();
+        } else {
+          throw std::runtime_error("bad entry " + key);
+        }
+      }
+    } catch (const std::exception& error) {
+      damaged = true;
+      values_.clear();
+      Log::Error("Preferences file " + file_.string() + " is damaged (" + error.what() +
+                 "); starting with no preferences");
+    }
+  }
+  if (damaged) {
+    std::filesystem::path aside = file_;
+    aside += ".damaged";
+    std::filesystem::rename(file_, aside, ec);
+  }
+}
+
+void PrefStore::Write() const {
+  nlohmann::json json = nlohmann::json::object();
+  for (auto& [key, value] : values_) {
+    if (auto* i = std::get_if<int>(&value)) json[key] = {{"int", *i}};
+    else if (auto* f = std::get_if<float>(&value)) json[key] = {{"float", *f}};
+    else json[key] = {{"string", std::get<std::string>(value)}};
+  }
+  std::string error;
+  if (!WriteFileAtomically(file_, json.dump(1), &error)) {
+    Log::Error("Preferences could not be written: " + error);
+  }
+}
+
+int PrefStore::GetInt(std::string_view key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  auto* value = std::get_if<int>(&it->second);
+  return value != nullptr ? *value : fallback;
+}
+
+float PrefStore::GetFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  auto* value = std::get_if<float>(&it->second);
+  return value != nullptr ? *value : fallback;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(fallback);
+  auto* value = std::get_if<std::string>(&it->second);
+  return value != nullptr ? *value : std::string(fallback);
+}
+
+void PrefStore::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+  Write();
+}
+
+void PrefStore::SetFloat(std::string_view key, float value) {
+  values_.insert_or_assign(std::string(key), value);
+  Write();
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+  values_.insert_or_assign(std::string(key), std::string(value));
+  Write();
+}
+
+bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  Write();
+}
+
+void PrefStore::DeleteAll() {
+  values_.clear();
+  Write();
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int fallback) {
+  return Engine::Get().Prefs().GetInt(key, fallback);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
+  return Engine::Get().Prefs().GetFloat(key, fallback);
+}
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
+  return Engine::Get().Prefs().GetString(key, fallback);
+}
+void PlayerPrefs::SetInt(std::string_view key, int value) { Engine::Get().Prefs().SetInt(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+  Engine::Get().Prefs().SetFloat(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  Engine::Get().Prefs().SetString(key, value);
+}
+bool PlayerPrefs::HasKey(std::string_view key) { return Engine::Get().Prefs().HasKey(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Engine::Get().Prefs().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Engine::Get().Prefs().DeleteAll(); }
+
+}  // namespace engine

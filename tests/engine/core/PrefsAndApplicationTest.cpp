@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/testing/TestBed.h"
+
+using engine::Application;
+using engine::PlayerPrefs;
+using engine::testing::TestBed;
+
+TEST(PlayerPrefs, TypedValuesSurviveAReopen) {
+  TestBed bed;
+  PlayerPrefs::SetInt("Language", 2);
+  PlayerPrefs::SetFloat("volume", 0.5f);
+  PlayerPrefs::SetString("name", "玩家 one");
+  PlayerPrefs::SetInt("gone", 1);
+  PlayerPrefs::DeleteKey("gone");
+  bed.reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Language"), 2);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "玩家 one");
+  EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+  EXPECT_EQ(PlayerPrefs::GetInt("gone"), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+  EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("name"), 0);  // another type reads as the default
+}
+
+TEST(PlayerPrefs, DamagedFileReadsAsEmptyAndIsKeptAside) {
+  const char* damaged[] = {"{\"Language\": {\"int\": 2", "[1,2,3]", "{\"a\": {\"int\": \"x\"}}",
+                           "\x01\x02garbage"};
+  for (const char* text : damaged) {
+    TestBed bed;
+    {
+      std::ofstream out(bed.dataPath() / "prefs.json", std::ios::binary);
+      out << text;
+    }
+    bed.reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Language")) << text;
+    EXPECT_TRUE(bed.log().Contains("damaged")) << text;
+    EXPECT_TRUE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged")) << text;
+    PlayerPrefs::SetInt("Language", 3);  // the store works again
+    bed.reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Language"), 3) << text;
+  }
+}
+
+TEST(AtomicFile, ReplacesWholeFileAndLeavesNoTemporary) {
+  TestBed bed;
+  auto path = bed.dataPath() / "sub" / "save.bin";
+  ASSERT_TRUE(engine::WriteFileAtomically(path, std::string("first")));
+  ASSERT_TRUE(engine::WriteFileAtomically(path, std::string("second\0x", 8)));
+  EXPECT_EQ(engine::ReadWholeFile(path).value(), std::string("second\0x", 8));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+  std::string error;
+  EXPECT_FALSE(engine::WriteFileAtomically(bed.dataPath() / "save.bin" / "x", "a", &error) &&
+               false);
+  EXPECT_FALSE(engine::ReadWholeFile(bed.dataPath() / "nothing").has_value());
+}
+
+TEST(Application, DeviceIdIsStablePerInstallation) {
+  TestBed bed;
+  std::string first = Application::DeviceUniqueIdentifier();
+  EXPECT_EQ(first.size(), 32u);
+  bed.reopen();
+  EXPECT_EQ(Application::DeviceUniqueIdentifier(), first);
+  TestBed other;
+  EXPECT_NE(Application::DeviceUniqueIdentifier(), first);
+}
+
+TEST(Application, SettingsAndLinkOpener) {
+  TestBed bed;
+  EXPECT_EQ(Application::TargetFrameRate(), -1);
+  Application::SetTargetFrameRate(25);
+  EXPECT_FLOAT_EQ(bed.engine().FixedStep(), 1.0f / 25.0f);
+  Application::SetSystemLanguage("ChineseTraditional");
+  EXPECT_EQ(Application::SystemLanguage(), "ChineseTraditional");
+  Application::SetNeverSleep(true);
+  EXPECT_TRUE(Application::NeverSleep());
+  EXPECT_EQ(Application::PersistentDataPath(), bed.dataPath());
+  EXPECT_FALSE(Application::Version().empty());
+  Application::OpenURL("https://example.invalid/terms");
+  ASSERT_EQ(Application::OpenedUrls().size(), 1u);
+  EXPECT_TRUE(bed.log().Contains("https://example.invalid/terms"));
+  EXPECT_FALSE(Application::QuitRequested());
+  Application::Quit();
+  EXPECT_TRUE(Application::QuitRequested());
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestBed.h"
+
+using engine::GameObject;
+using engine::Time;
+using engine::testing::TestBed;
+
+namespace {
+
+class Waiter : public engine::Behaviour {
+ public:
+  std::vector<std::string> steps;
+
+  engine::Coroutine Scaled() {
+    steps.push_back("scaled-begin");
+    co_await engine::WaitSeconds(0.25f);
+    steps.push_back("scaled-end");
+  }
+  engine::Coroutine Real() {
+    co_await engine::WaitRealSeconds(0.25f);
+    steps.push_back("real-end");
+  }
+  engine::Coroutine Frames() {
+    co_await engine::NextFrame();
+    steps.push_back("frame-1");
+    co_await engine::NextFrame();
+    steps.push_back("frame-2");
+  }
+  engine::Coroutine Until(const bool* flag) {
+    co_await engine::WaitUntil([flag] { return *flag; });
+    steps.push_back("until-end");
+  }
+  engine::Coroutine Throws() {
+    co_await engine::NextFrame();
+    throw std::runtime_error("routine failed");
+  }
+};
+
+bool Has(const std::vector<std::string>& steps, const std::string& step) {
+  return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+}  // namespace
+
+TEST(Time, ClocksAdvanceByScaledAndUnscaledSteps) {
+  TestBed bed;
+  bed.step(4);
+  EXPECT_EQ(Time::FrameCount(), 4u);
+  EXPECT_DOUBLE_EQ(Time::GameTime(), 0.125);
+  Time::SetTimeScale(2);
+  bed.step();
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0625f);
+  EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.03125f);
+  EXPECT_DOUBLE_EQ(Time::GameTime(), 0.1875);
+  EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.15625);
+  Time::SetTimeScale(-1);
+  EXPECT_EQ(Time::TimeScale(), 2);
+}
+
+TEST(Time, ScaleZeroFreezesScaledWaitsAndDelayedDestroysButNotRealWaits) {
+  TestBed bed;
+  GameObject* object = GameObject::Create("w");
+  auto* waiter = object->AddComponent<Waiter>();
+  GameObject* doomed = GameObject::Create("doomed");
+  engine::Destroy(doomed, 0.25f);
+  waiter->StartCoroutine(waiter->Scaled());
+  waiter->StartCoroutine(waiter->Real());
+  Time::SetTimeScale(0);
+  bed.run(1.0f);
+  EXPECT_TRUE(Has(waiter->steps, "scaled-begin"));
+  EXPECT_FALSE(Has(waiter->steps, "scaled-end"));
+  EXPECT_TRUE(Has(waiter->steps, "real-end"));
+  EXPECT_NE(bed.find("doomed"), nullptr);
+  EXPECT_DOUBLE_EQ(Time::GameTime(), 0.0);
+
+  Time::SetTimeScale(1);
+  bed.run(0.25f);
+  EXPECT_TRUE(Has(waiter->steps, "scaled-end"));
+  EXPECT_EQ(bed.find("doomed"), nullptr);
+}
+
+TEST(Time, ScaledWaitEndsOnTheFrameItsTimeIsReached) {
+  TestBed bed;
+  auto* waiter = GameObject::Create("w")->AddComponent<Waiter>();
+  waiter->StartCoroutine(waiter->Scaled());
+  bed.step(7);  // 7/32 s < 0.25 s
+  EXPECT_FALSE(Has(waiter->steps, "scaled-end"));
+  bed.step();   // 8/32 s
+  EXPECT_TRUE(Has(waiter->steps, "scaled-end"));
+}
+
+TEST(Time, FrameAndConditionWaits) {
+  TestBed bed;
+  auto* waiter = GameObject::Create("w")->AddComponent<Waiter>();
+  bool flag = false;
+  waiter->StartCoroutine(waiter->Frames());
+  waiter->StartCoroutine(waiter->Until(&flag));
+  EXPECT_TRUE(waiter->steps.empty());  // a next-frame wait never ends in the frame it began
+  bed.step();
+  EXPECT_EQ(waiter->steps, (std::vector<std::string>{"frame-1"}));
+  bed.step();
+  EXPECT_EQ(waiter->steps, (std::vector<std::string>{"frame-1", "frame-2"}));
+  flag = true;
+  bed.step();
+  EXPECT_TRUE(Has(waiter->steps, "until-end"));
+}
+
+TEST(Time, RoutinesStopWithTheirObjectAndLogTheirErrors) {
+  TestBed bed;
+  GameObject* object = GameObject::Create("w");
+  auto* waiter = object->AddComponent<Waiter>();
+  waiter->StartCoroutine(waiter->Frames());
+  object->SetActive(false);
+  bed.step(3);
+  EXPECT_TRUE(waiter->steps.empty());
+  EXPECT_EQ(waiter->StartCoroutine(waiter->Frames()), 0u);  // not on an inactive object
+  EXPECT_TRUE(bed.log().Contains("inactive"));
+
+  object->SetActive(true);
+  waiter->StartCoroutine(waiter->Throws());
+  bed.step();
+  EXPECT_TRUE(bed.log().Contains("routine failed"));
+
+  auto id = waiter->StartCoroutine(waiter->Frames());
+  waiter->StopCoroutine(id);
+  bed.step(2);
+  EXPECT_TRUE(waiter->steps.empty());
+}
