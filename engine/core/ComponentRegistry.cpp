@@ -28,9 +28,12 @@ const ComponentType& ComponentRegistry::Add(ComponentType type) {
   auto& slot = registry.byType[type.type];
   if (!slot) {
     slot = std::make_unique<ComponentType>(std::move(type));
-  } else if (!type.name.empty() && slot->name != type.name) {
-    if (!slot->name.empty()) registry.byName.erase(slot->name);
-    slot->name = type.name;
+  } else {
+    if (!type.name.empty() && slot->name != type.name) {
+      if (!slot->name.empty()) registry.byName.erase(slot->name);
+      slot->name = type.name;
+    }
+    if (type.readFields) slot->readFields = std::move(type.readFields);
   }
   if (!slot->name.empty()) {
     auto [it, inserted] = registry.byName.emplace(slot->name, slot.get());

@@ -10,20 +10,37 @@
 
 namespace engine {
 
+class FieldSource;
+
+// Reads a component's fields from a template; false (with FieldSource::Fail) refuses it.
+using FieldReader = std::function<bool(Component& component, FieldSource& fields)>;
+
 struct ComponentType {
   std::string name;  // "" for types known only by their C++ type
   std::type_index type = typeid(void);
   std::function<std::shared_ptr<Component>()> create;
   std::function<std::shared_ptr<Component>(const Component&)> clone;
+  FieldReader readFields;  // empty: the type takes no fields in templates
 };
 
 // Every component type the engine can make by name or copy. Types added with AddComponent<T>
 // register themselves for copying; templates need the name, given once with Register<T>.
 class ComponentRegistry {
  public:
+  // Names a type for templates. The reader gets the component as a T:
+  //   ComponentRegistry::Register<Label>("Label", [](Label& l, FieldSource& f) {
+  //     return f.Read("text", l.text); });
   template <class T>
   static const ComponentType& Register(std::string name) {
     return Add(MakeType<T>(std::move(name)));
+  }
+  template <class T, class Reader>
+  static const ComponentType& Register(std::string name, Reader reader) {
+    ComponentType type = MakeType<T>(std::move(name));
+    type.readFields = [reader](Component& component, FieldSource& fields) {
+      return reader(static_cast<T&>(component), fields);
+    };
+    return Add(std::move(type));
   }
   template <class T>
   static const ComponentType& Ensure() {

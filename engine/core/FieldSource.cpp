@@ -1,0 +1,165 @@
+#include "engine/core/FieldSource.h"
+
+namespace engine {
+
+FieldSource::FieldSource(const nlohmann::json& fields) : fields_(fields) {}
+
+const nlohmann::json* FieldSource::Take(std::string_view key) {
+  read_.emplace(key);
+  if (!fields_.is_object()) return nullptr;
+  auto it = fields_.find(key);
+  return it == fields_.end() ? nullptr : &*it;
+}
+
+const nlohmann::json* FieldSource::Raw(std::string_view key) { return Take(key); }
+
+bool FieldSource::Fail(std::string message) {
+  if (error_.empty()) error_ = std::move(message);
+  return false;
+}
+
+bool FieldSource::WrongType(std::string_view key, const char* expected) {
+  return Fail(std::string(key) + ": expected " + expected);
+}
+
+bool FieldSource::Read(std::string_view key, bool& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!v->is_boolean()) return WrongType(key, "true or false");
+  out = v->get<bool>();
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, int& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!v->is_number_integer()) return WrongType(key, "a whole number");
+  auto value = v->get<int64_t>();
+  if (value < INT32_MIN || value > INT32_MAX) return WrongType(key, "a 32-bit whole number");
+  out = static_cast<int>(value);
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, float& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!v->is_number()) return WrongType(key, "a number");
+  out = v->get<float>();
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, std::string& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!v->is_string()) return WrongType(key, "a string");
+  out = v->get<std::string>();
+  return true;
+}
+
+namespace {
+bool NumberArray(const nlohmann::json& v, size_t min, size_t max, float* out) {
+  if (!v.is_array() || v.size() < min || v.size() > max) return false;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (!v[i].is_number()) return false;
+    out[i] = v[i].get<float>();
+  }
+  return true;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+bool FieldSource::Read(std::string_view key, Vector2& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  float xy[2];
+  if (!NumberArray(*v, 2, 2, xy)) return WrongType(key, "[x, y]");
+  out = {xy[0], xy[1]};
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, Vector3& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  float xyz[3] = {0, 0, 0};
+  if (!NumberArray(*v, 2, 3, xyz)) return WrongType(key, "[x, y] or [x, y, z]");
+  out = {xyz[0], xyz[1], xyz[2]};
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, Color& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (v->is_string()) {
+    const std::string text = v->get<std::string>();
+    if (text.size() != 6 && text.size() != 8) return WrongType(key, "\"RRGGBB\" or \"RRGGBBAA\"");
+    float parts[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < text.size() / 2; ++i) {
+      int hi = HexDigit(text[2 * i]), lo = HexDigit(text[2 * i + 1]);
+      if (hi < 0 || lo < 0) return WrongType(key, "\"RRGGBB\" or \"RRGGBBAA\"");
+      parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {parts[0], parts[1], parts[2], parts[3]};
+    return true;
+  }
+  float rgba[4] = {1, 1, 1, 1};
+  if (!NumberArray(*v, 3, 4, rgba)) return WrongType(key, "[r, g, b] or [r, g, b, a]");
+  out = {rgba[0], rgba[1], rgba[2], rgba[3]};
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, std::vector<std::string>& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!v->is_array()) return WrongType(key, "a list of strings");
+  std::vector<std::string> values;
+  for (auto& item : *v) {
+    if (!item.is_string()) return WrongType(key, "a list of strings");
+    values.push_back(item.get<std::string>());
+  }
+  out = std::move(values);
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, std::vector<int>& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!v->is_array()) return WrongType(key, "a list of whole numbers");
+  std::vector<int> values;
+  for (auto& item : *v) {
+    if (!item.is_number_integer()) return WrongType(key, "a list of whole numbers");
+    values.push_back(item.get<int>());
+  }
+  out = std::move(values);
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, std::vector<float>& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!v->is_array()) return WrongType(key, "a list of numbers");
+  std::vector<float> values;
+  for (auto& item : *v) {
+    if (!item.is_number()) return WrongType(key, "a list of numbers");
+    values.push_back(item.get<float>());
+  }
+  out = std::move(values);
+  return true;
+}
+
+bool FieldSource::Finish() {
+  if (!error_.empty()) return false;
+  if (!fields_.is_object()) return Fail("component fields must be an object");
+  for (auto& [key, value] : fields_.items()) {
+    if (key == "type") continue;
+    if (read_.find(key) == read_.end()) return Fail("unknown field \"" + key + "\"");
+  }
+  return true;
+}
+
+}  // namespace engine
