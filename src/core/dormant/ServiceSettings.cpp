@@ -1,0 +1,76 @@
+#include "core/dormant/ServiceSettings.h"
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+struct Store {
+  std::mutex mutex;
+  bool loaded = false;
+  nlohmann::json file;
+  std::map<std::string, std::string, std::less<>> overrides;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+void LoadLocked(Store& store) {
+  if (store.loaded) return;
+  store.loaded = true;
+  const char* env = std::getenv("QUESSEL_SETTINGS");
+  std::string path = (env != nullptr && *env != '\0') ? env : "settings/services.json";
+  auto text = engine::ReadWholeFile(path);
+  if (!text) return;
+  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    engine::Log::Error("ServiceSettings: " + path + " is not a JSON object; settings ignored");
+    return;
+  }
+  store.file = std::move(parsed);
+}
+
+}  // namespace
+
+std::string ServiceSettings::Get(std::string_view key) {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  if (auto it = store.overrides.find(key); it != store.overrides.end()) return it->second;
+  LoadLocked(store);
+  const nlohmann::json* node = &store.file;
+  size_t start = 0;
+  while (true) {
+    size_t dot = key.find('.', start);
+    std::string part(key.substr(start, dot == std::string_view::npos ? key.npos : dot - start));
+    if (!node->is_object()) return {};
+    auto child = node->find(part);
+    if (child == node->end()) return {};
+    node = &*child;
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  return node->is_string() ? node->get<std::string>() : std::string();
+}
+
+void ServiceSettings::Set(std::string_view key, std::string value) {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  store.overrides[std::string(key)] = std::move(value);
+}
+
+void ServiceSettings::Reload() {
+  Store& store = TheStore();
+  std::lock_guard lock(store.mutex);
+  store.loaded = false;
+  store.file = nlohmann::json();
+  store.overrides.clear();
+}

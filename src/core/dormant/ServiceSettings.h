@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The team's service settings (server addresses, keys) from "settings/services.json", or from the
+// file named by $QUESSEL_SETTINGS. Keys are dotted paths into the JSON object
+// ("dormant.resourceServer"); a missing file, key or non-text value reads as "". The file is read
+// once, on first use. Values are never logged.
+class ServiceSettings {
+ public:
+  static std::string Get(std::string_view key);
+  // Replaces one value for the rest of the process (tests, tools).
+  static void Set(std::string_view key, std::string value);
+  // Forgets every value and the overrides; the file is read again on the next Get.
+  static void Reload();
+};
