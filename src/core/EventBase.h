@@ -1,0 +1,39 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+
+// A game event handler: one parameter of any type (an empty std::any for "nothing"). Two handlers
+// made separately for the same object and member function are equal, so a screen can unsubscribe
+// with a handler it builds anew.
+using HandlerEvent = engine::Delegate<void(const std::any&)>;
+
+// The handlers of one event id, in subscription order, without two equal handlers.
+class EventBase {
+ public:
+  // Appends the handler unless it is empty or an equal one is already there.
+  void AddEvent(const HandlerEvent& handle);
+  // Removes the first equal handler; the number of handlers left (0 when the list was never made
+  // or the handler is empty).
+  int DelEvent(const HandlerEvent& handle);
+  // Calls the handlers by position from the first, reading the list's length before each step:
+  // a handler subscribed during the pass runs in the same pass; when a handler unsubscribes
+  // itself or an earlier one, the handler that moves into its position is skipped this time.
+  // An error of a handler ends the pass and reaches the caller.
+  void Execute(const std::any& param);
+
+  // The number of handlers; 0 before the first subscription.
+  int Count() const;
+  bool Contains(const HandlerEvent& handle) const;
+
+ private:
+  int Find(const HandlerEvent& handle) const;
+
+  // Made on the first subscription. Each handler is held by a shared pointer so that a pass can
+  // keep the one it calls alive while the list changes under it.
+  std::optional<std::vector<std::shared_ptr<const HandlerEvent>>> m_HandlerStore;
+};
