@@ -3,6 +3,9 @@
 #include <cmath>
 #include <random>
 
+#include "engine/ui/InputDriver.h"
+#include "engine/ui/UiServices.h"
+
 namespace engine::testing {
 namespace {
 std::filesystem::path MakeTempFolder() {
@@ -19,6 +22,7 @@ std::filesystem::path MakeTempFolder() {
 }  // namespace
 
 TestBed::TestBed(float step) : step_(step), dataPath_(MakeTempFolder()) {
+  ui::UiServices::Reset();
   engine_ = std::make_unique<Engine>(EngineOptions{dataPath_});
 }
 
@@ -45,5 +49,23 @@ void TestBed::reopen() {
   engine_.reset();
   engine_ = std::make_unique<Engine>(EngineOptions{dataPath_});
 }
+
+namespace {
+ui::InputDriver Driver(TestBed& bed) {
+  return ui::InputDriver([&bed] { bed.step(); });
+}
+}  // namespace
+
+bool TestBed::tap(std::string_view path) { return Driver(*this).Tap(find(path)); }
+bool TestBed::tapAt(Vector2 pixels) { return Driver(*this).TapAt(pixels); }
+bool TestBed::press(std::string_view path) { return Driver(*this).Press(find(path)); }
+void TestBed::release() { Driver(*this).Release(); }
+bool TestBed::drag(std::string_view from, std::string_view to) {
+  return Driver(*this).Drag(find(from), find(to));
+}
+std::string TestBed::text(std::string_view path) const {
+  return ui::InputDriver::TextOf(find(path));
+}
+bool TestBed::active(std::string_view path) const { return find(path) != nullptr; }
 
 }  // namespace engine::testing

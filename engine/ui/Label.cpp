@@ -1,0 +1,67 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/TextCodes.h"
+
+namespace engine::ui {
+
+Label::Label(const Label& other)
+    : Widget(other),
+      font(other.font),
+      fontSize(other.fontSize),
+      fontStyle(other.fontStyle),
+      effectStyle(other.effectStyle),
+      effectColor(other.effectColor),
+      effectDistance(other.effectDistance),
+      spacingX(other.spacingX),
+      spacingY(other.spacingY),
+      maxLines(other.maxLines),
+      overflow(other.overflow),
+      supportEncoding(other.supportEncoding),
+      text_(other.text_) {}
+
+void Label::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (overflow == Overflow::ResizeFreely || overflow == Overflow::ResizeHeight) {
+    const Vector2 size = PrintedSize();
+    if (overflow == Overflow::ResizeFreely) width = static_cast<int>(std::ceil(size.x));
+    height = static_cast<int>(std::ceil(size.y));
+  }
+  if (!text_.empty() && TextUpdateAction) TextUpdateAction();
+}
+
+std::string Label::ShownText() const { return supportEncoding ? TextCodes::Strip(text_) : text_; }
+
+Vector2 Label::PrintedSize() const {
+  const std::string shown = ShownText();
+  float widest = 0, line = 0;
+  int lines = shown.empty() ? 0 : 1;
+  int inLine = 0;
+  const float size = static_cast<float>(std::max(fontSize, 0));
+  for (size_t i = 0; i < shown.size();) {
+    const auto lead = static_cast<unsigned char>(shown[i]);
+    const size_t length = TextCodes::Utf8Length(lead);
+    i += length;
+    if (lead == '\n') {
+      widest = std::max(widest, line);
+      line = 0;
+      inLine = 0;
+      if (maxLines > 0 && lines >= maxLines) break;
+      ++lines;
+      continue;
+    }
+    if (inLine > 0) line += static_cast<float>(spacingX);
+    line += length == 1 ? size * 0.5f : size;
+    ++inLine;
+  }
+  widest = std::max(widest, line);
+  const float height = lines > 0 ? static_cast<float>(lines) * size +
+                                       static_cast<float>(lines - 1) * static_cast<float>(spacingY)
+                                 : 0.0f;
+  return {widest, height};
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine::ui {
+
+// Receives the pointer events of the input camera. A component of an object with a BoxCollider
+// that also derives from this interface gets the events of its object; the input camera sends
+// each event to the components of the hit object only, in component order.
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual void OnPointerPress(bool pressed) { (void)pressed; }
+  virtual void OnPointerClick() {}
+  virtual void OnPointerHover(bool over) { (void)over; }
+  virtual void OnPointerDragStart() {}
+  // `delta` is in UI units of the root (screen pixels times the pixel size adjustment).
+  virtual void OnPointerDrag(Vector2 delta) { (void)delta; }
+  // While something is dragged the pointer entered (over) or left (out) this object.
+  virtual void OnPointerDragOver(GameObject* dragged) { (void)dragged; }
+  virtual void OnPointerDragOut(GameObject* dragged) { (void)dragged; }
+  virtual void OnPointerDragEnd() {}
+  virtual void OnPointerDrop(GameObject* dragged) { (void)dragged; }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,309 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+namespace {
+
+std::unordered_map<Engine*, UiSystem*>& Systems() {
+  static std::unordered_map<Engine*, UiSystem*> systems;
+  return systems;
+}
+
+// Sorting order, panel depth, widget depth of a hit candidate.
+using DepthKey = std::tuple<int, int, int>;
+
+int LowestWidgetDepth(const GameObject& object) {
+  int lowest = std::numeric_limits<int>::max();
+  for (Widget* widget : object.GetComponentsInChildren<Widget>()) {
+    if (widget->IsEnabled()) lowest = std::min(lowest, widget->depth);
+  }
+  return lowest == std::numeric_limits<int>::max() ? 0 : lowest;
+}
+
+DepthKey KeyOf(const GameObject& object) {
+  int widgetDepth = 0;
+  if (Widget* own = object.GetComponent<Widget>(); own != nullptr && own->IsEnabled()) {
+    widgetDepth = own->depth;
+  } else {
+    widgetDepth = LowestWidgetDepth(object);
+  }
+  for (const GameObject* node = &object; node != nullptr;) {
+    if (Panel* panel = node->GetComponent<Panel>()) {
+      return {panel->sortingOrder, panel->depth, widgetDepth};
+    }
+    Transform* parent = node->GetTransform()->Parent();
+    node = parent != nullptr ? parent->GetGameObject() : nullptr;
+  }
+  return {0, 0, widgetDepth};
+}
+
+// True when every clipping panel on the object or above it contains the world point.
+bool InsideClipping(const GameObject& object, Vector3 world) {
+  for (const GameObject* node = &object; node != nullptr;) {
+    if (Panel* panel = node->GetComponent<Panel>(); panel != nullptr && panel->clipping) {
+      if (!panel->ClipContainsLocal(node->GetTransform()->WorldToLocal().MultiplyPoint(world))) {
+        return false;
+      }
+    }
+    Transform* parent = node->GetTransform()->Parent();
+    node = parent != nullptr ? parent->GetGameObject() : nullptr;
+  }
+  return true;
+}
+
+struct HitSearch {
+  Vector3 world;
+  const GameObject* ignore;
+  GameObject* best = nullptr;
+  DepthKey bestKey;
+
+  void Visit(GameObject& object) {
+    if (object.IsDestroyed() || !object.ActiveSelf() || &object == ignore) return;
+    if (BoxCollider* box = object.GetComponent<BoxCollider>(); box != nullptr && box->enabled) {
+      Vector3 local = object.GetTransform()->WorldToLocal().MultiplyPoint(world);
+      if (box->ContainsLocal(local) && InsideClipping(object, world)) {
+        DepthKey key = KeyOf(object);
+        if (best == nullptr || key >= bestKey) {
+          best = &object;
+          bestKey = key;
+        }
+      }
+    }
+    for (auto& child : object.GetTransform()->Children()) Visit(*child);
+  }
+};
+
+}  // namespace
+
+UiSystem::UiSystem() = default;
+
+UiSystem::~UiSystem() {
+  auto& systems = Systems();
+  for (auto it = systems.begin(); it != systems.end(); ++it) {
+    if (it->second == this) {
+      systems.erase(it);
+      break;
+    }
+  }
+}
+
+UiSystem& UiSystem::For(Engine& engine) {
+  auto& systems = Systems();
+  if (auto it = systems.find(&engine); it != systems.end()) return *it->second;
+  RegisterComponents();
+  auto system = std::make_shared<UiSystem>();
+  system->engine_ = &engine;
+  UiSystem* raw = system.get();
+  systems[&engine] = raw;
+  engine.AddSystem(std::move(system));
+  return *raw;
+}
+
+UiSystem& UiSystem::Current() { return For(Engine::Get()); }
+
+// ---- input camera ---------------------------------------------------------------------------
+
+void UiSystem::QueuePointer(PointerKind kind, Vector2 pixels) { queue_.push_back({kind, pixels}); }
+
+Vector3 UiSystem::ScreenToWorld(Vector2 pixels) const {
+  if (UiRoot* root = Root()) return root->ScreenToWorld(pixels);
+  const int w = Application::ScreenWidth(), h = Application::ScreenHeight();
+  const float adjust = UiRoot::Adjustment(720, 1280, w, h);
+  return {(pixels.x - static_cast<float>(w) * 0.5f) * adjust,
+          (pixels.y - static_cast<float>(h) * 0.5f) * adjust, 0};
+}
+
+Vector2 UiSystem::WorldToScreen(Vector3 world) const {
+  if (UiRoot* root = Root()) return root->WorldToScreen(world);
+  const int w = Application::ScreenWidth(), h = Application::ScreenHeight();
+  const float adjust = UiRoot::Adjustment(720, 1280, w, h);
+  if (adjust <= 0) return {0, 0};
+  return {world.x / adjust + static_cast<float>(w) * 0.5f,
+          world.y / adjust + static_cast<float>(h) * 0.5f};
+}
+
+Vector2 UiSystem::ToUnits(Vector2 pixelDelta) const {
+  Vector3 a = ScreenToWorld({0, 0});
+  Vector3 b = ScreenToWorld(pixelDelta);
+  return {b.x - a.x, b.y - a.y};
+}
+
+GameObject* UiSystem::HitTest(Vector2 pixels, const GameObject* ignore) const {
+  Engine* engine = engine_ != nullptr ? engine_ : Engine::Current();
+  if (engine == nullptr) return nullptr;
+  HitSearch search{ScreenToWorld(pixels), ignore, nullptr, {}};
+  auto roots = engine->Roots();
+  for (auto& root : roots) search.Visit(*root);
+  return search.best;
+}
+
+void UiSystem::Send(GameObject* target, const std::function<void(PointerHandler&)>& call) {
+  if (target == nullptr || target->IsDestroyed()) return;
+  auto components = target->Components();
+  for (auto& component : components) {
+    if (component->IsDestroyed()) continue;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        behaviour != nullptr && !behaviour->IsEnabled()) {
+      continue;
+    }
+    auto* handler = dynamic_cast<PointerHandler*>(component.get());
+    if (handler == nullptr) continue;
+    try {
+      call(*handler);
+    } catch (const std::exception& error) {
+      Log::Exception(error);
+    } catch (...) {
+      Log::Exception(std::string_view("unknown exception in a pointer handler"));
+    }
+  }
+}
+
+void UiSystem::SetHover(GameObject* object) {
+  GameObject* previous = hovered_.Get();
+  if (previous == object) return;
+  hovered_ = object;
+  if (previous != nullptr) Send(previous, [](PointerHandler& h) { h.OnPointerHover(false); });
+  if (object != nullptr) Send(object, [](PointerHandler& h) { h.OnPointerHover(true); });
+}
+
+void UiSystem::Down(Vector2 pixels) {
+  if (down_) Up(pointer_);  // a press without a release: end the earlier one first
+  pointer_ = pressAt_ = pixels;
+  down_ = true;
+  dragging_ = false;
+  surface_.Reset();
+  GameObject* hit = HitTest(pixels);
+  SetHover(hit);
+  pressed_ = hit;
+  selected_ = hit;
+  if (onPress) {
+    try {
+      onPress(pixels);
+    } catch (const std::exception& error) {
+      Log::Exception(error);
+    }
+  }
+  if (hit != nullptr) Send(hit, [](PointerHandler& h) { h.OnPointerPress(true); });
+}
+
+void UiSystem::Move(Vector2 pixels) {
+  const Vector2 last = pointer_;
+  pointer_ = pixels;
+  if (!down_) {
+    SetHover(HitTest(pixels));
+    return;
+  }
+  GameObject* pressed = pressed_.Get();
+  if (pressed == nullptr) return;
+  Vector2 delta = pixels - last;
+  if (!dragging_) {
+    if ((pixels - pressAt_).Length() < dragThreshold) return;
+    dragging_ = true;
+    delta = pixels - pressAt_;
+    Send(pressed, [](PointerHandler& h) { h.OnPointerDragStart(); });
+  }
+  const Vector2 units = ToUnits(delta);
+  Send(pressed, [units](PointerHandler& h) { h.OnPointerDrag(units); });
+  GameObject* under = HitTest(pixels, pressed);
+  GameObject* previous = surface_.Get();
+  if (under != previous) {
+    surface_ = under;
+    if (previous != nullptr) {
+      Send(previous, [pressed](PointerHandler& h) { h.OnPointerDragOut(pressed); });
+    }
+    if (under != nullptr) Send(under, [pressed](PointerHandler& h) { h.OnPointerDragOver(pressed); });
+  }
+}
+
+void UiSystem::Up(Vector2 pixels) {
+  pointer_ = pixels;
+  if (!down_) return;
+  down_ = false;
+  GameObject* pressed = pressed_.Get();
+  const bool dragged = dragging_;
+  if (pressed != nullptr) {
+    Send(pressed, [](PointerHandler& h) { h.OnPointerPress(false); });
+    if (dragged) {
+      GameObject* under = HitTest(pixels, pressed);
+      Send(pressed, [](PointerHandler& h) { h.OnPointerDragEnd(); });
+      if (under != nullptr) Send(under, [pressed](PointerHandler& h) { h.OnPointerDrop(pressed); });
+    } else if (HitTest(pixels) == pressed) {
+      Send(pressed, [](PointerHandler& h) { h.OnPointerClick(); });
+    }
+  }
+  dragging_ = false;
+  pressed_.Reset();
+  surface_.Reset();
+  SetHover(HitTest(pixels));
+}
+
+void UiSystem::OnInput() {
+  auto events = std::move(queue_);
+  queue_.clear();
+  for (const PointerEvent& event : events) {
+    switch (event.kind) {
+      case PointerKind::Down: Down(event.pixels); break;
+      case PointerKind::Move: Move(event.pixels); break;
+      case PointerKind::Up: Up(event.pixels); break;
+    }
+  }
+  GameObject* selected = selected_.Get();
+  uiSelected_ = selected != nullptr && selected->GetComponent<UiRoot>() == nullptr;
+}
+
+Button* UiSystem::ClickingButton() const { return clicking_.Get(); }
+void UiSystem::SetClickingButton(Button* button) { clicking_ = button; }
+
+// ---- tweens ---------------------------------------------------------------------------------
+
+void UiSystem::AddTween(Tweener* tween) { tweens_.emplace_back(tween); }
+
+size_t UiSystem::RunningTweenCount() const {
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Ref<Tweener>& t) {
+    return t && t->IsActiveAndEnabled();
+  }));
+}
+
+void UiSystem::OnWaits() {
+  auto tweens = tweens_;
+  for (auto& ref : tweens) {
+    Tweener* tween = ref.Get();
+    if (tween != nullptr && tween->IsActiveAndEnabled()) tween->Advance();
+  }
+  std::erase_if(tweens_, [](const Ref<Tweener>& ref) {
+    Tweener* tween = ref.Get();
+    if (tween == nullptr) return true;
+    if (tween->IsActiveAndEnabled()) return false;
+    tween->registered_ = false;
+    return true;
+  });
+}
+
+// ---- roots ----------------------------------------------------------------------------------
+
+void UiSystem::AddRoot(UiRoot* root) { roots_.emplace_back(root); }
+
+UiRoot* UiSystem::Root() const {
+  for (auto& ref : roots_) {
+    if (UiRoot* root = ref.Get(); root != nullptr && !root->IsDoomed()) return root;
+  }
+  return nullptr;
+}
+
+}  // namespace engine::ui

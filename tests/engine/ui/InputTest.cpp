@@ -1,0 +1,154 @@
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui::testing {
+namespace {
+
+class InputTest : public UiFixture {
+ protected:
+  // Records which object got each click.
+  void Listen(GameObject* object) {
+    EventListener::Get(object)->onClick = [this](GameObject* go) { clicks.push_back(go->Name()); };
+  }
+  std::vector<std::string> clicks;
+};
+
+TEST_F(InputTest, ATapReachesTheTopmostCollider) {
+  GameObject* low = Box("low", {0, 0, 0}, 200, 1);
+  GameObject* high = Box("high", {0, 0, 0}, 100, 5);
+  Listen(low);
+  Listen(high);
+
+  EXPECT_TRUE(bed.tap("Root/high"));
+  EXPECT_FALSE(bed.tap("Root/low"));  // same centre: the higher one takes it
+  EXPECT_EQ(clicks, (std::vector<std::string>{"high", "high"}));
+
+  // Outside the small box only the big one is there.
+  clicks.clear();
+  const Vector2 edge = UiSystem::Current().WorldToScreen({80, 0, 0});
+  bed.tapAt(edge);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"low"}));
+}
+
+TEST_F(InputTest, DisabledCollidersAndInactiveObjectsDoNotTakeTaps) {
+  GameObject* low = Box("low", {0, 0, 0}, 200, 1);
+  GameObject* covered = Box("covered", {0, 0, 0}, 200, 5);
+  Listen(low);
+  Listen(covered);
+
+  covered->GetComponent<BoxCollider>()->enabled = false;
+  bed.tap("Root/low");
+  covered->GetComponent<BoxCollider>()->enabled = true;
+  covered->SetActive(false);
+  bed.tap("Root/low");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"low", "low"}));
+
+  // An inactive parent hides its whole subtree.
+  covered->SetActive(true);
+  GameObject* holder = GameObject::Create("holder", root->GetTransform());
+  GameObject* child = Box("child", {0, 0, 0}, 200, 9, holder);
+  Listen(child);
+  holder->SetActive(false);
+  bed.tap("Root/low");
+  EXPECT_EQ(clicks.back(), "covered");
+}
+
+TEST_F(InputTest, PanelsOrderBeforeWidgetDepthAndClipHits) {
+  GameObject* front = GameObject::Create("front", root->GetTransform());
+  front->AddComponent<Panel>()->depth = 10;
+  GameObject* inFront = Box("inFront", {0, 0, 0}, 100, 0, front);
+  GameObject* behind = Box("behind", {0, 0, 0}, 100, 50);
+  Listen(inFront);
+  Listen(behind);
+  bed.tap("Root/behind");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"inFront"}));
+
+  // A clipping panel hides what lies outside its window from the pointer too.
+  auto* panel = front->GetComponent<Panel>();
+  panel->clipping = true;
+  panel->clipCenter = {300, 0};
+  panel->clipSize = {100, 100};
+  bed.tap("Root/behind");
+  EXPECT_EQ(clicks.back(), "behind");
+}
+
+TEST_F(InputTest, PressHoverAndReleaseReachTheListener) {
+  GameObject* box = Box("box", {0, 0, 0}, 100, 1);
+  std::vector<std::string> events;
+  auto* listener = EventListener::Get(box);
+  listener->onPress = [&](GameObject*, bool down) { events.push_back(down ? "press" : "release"); };
+  listener->onHover = [&](GameObject*, bool over) { events.push_back(over ? "over" : "out"); };
+  listener->onClick = [&](GameObject*) { events.push_back("click"); };
+
+  bed.press("Root/box");
+  EXPECT_EQ(UiSystem::Current().Pressed(), box);
+  bed.release();
+  EXPECT_EQ(events, (std::vector<std::string>{"over", "press", "release", "click"}));
+
+  // Releasing elsewhere is no click.
+  events.clear();
+  bed.press("Root/box");
+  UiSystem::Current().QueuePointer(UiSystem::PointerKind::Move, {700, 1200});
+  bed.step();
+  bed.release();
+  EXPECT_EQ(events, (std::vector<std::string>{"press", "release", "out"}));
+}
+
+TEST_F(InputTest, ASecondBindingReplacesTheFirst) {
+  GameObject* box = Box("box", {0, 0, 0}, 100, 1);
+  int first = 0, second = 0;
+  EventListener::Get(box)->onClick = [&](GameObject*) { ++first; };
+  EventListener::Get(box)->onClick = [&](GameObject*) { ++second; };
+  bed.tap("Root/box");
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(box->GetComponents<EventListener>().size(), 1u);
+}
+
+TEST_F(InputTest, AThrowingHandlerIsLoggedAndTheFrameGoesOn) {
+  GameObject* box = Box("box", {0, 0, 0}, 100, 1);
+  EventListener::Get(box)->onClick = [](GameObject*) { throw std::runtime_error("handler broke"); };
+  bed.tap("Root/box");
+  EXPECT_TRUE(bed.log().Contains("handler broke"));
+  bed.step();
+}
+
+TEST_F(InputTest, SelectionTellsWhetherAWidgetWasPressed) {
+  Box("box", {0, 0, 0}, 100, 1);
+  root->AddComponent<BoxCollider>()->size = {720, 1280, 0};  // the root itself takes taps
+  bed.tap("Root/box");
+  EXPECT_TRUE(UiSystem::Current().IsUISelected());
+  bed.tapAt(UiSystem::Current().WorldToScreen({300, 500, 0}));
+  EXPECT_EQ(UiSystem::Current().Selected(), root);
+  EXPECT_FALSE(UiSystem::Current().IsUISelected());
+}
+
+TEST_F(InputTest, PressPositionsReachThePressHook) {
+  std::vector<Vector2> presses;
+  UiSystem::Current().onPress = [&](Vector2 pixels) { presses.push_back(pixels); };
+  bed.tapAt({10, 20});
+  ASSERT_EQ(presses.size(), 1u);
+  EXPECT_EQ(presses[0], (Vector2{10, 20}));
+}
+
+TEST_F(InputTest, ScreenPixelsMapToUnitsAroundTheCentre) {
+  struct Case {
+    int w, h;
+    Vector2 units;
+  };
+  for (Case c : {Case{720, 1280, {720, 1280}}, Case{1080, 1920, {720, 1280}},
+                 Case{720, 1440, {720, 1440}}, Case{960, 1280, {960, 1280}}}) {
+    Application::SetScreenSize(c.w, c.h);
+    EXPECT_EQ(UiRoot::CurrentScreenSize(), c.units) << c.w << "x" << c.h;
+    const Vector3 corner = UiSystem::Current().ScreenToWorld({0, 0});
+    EXPECT_FLOAT_EQ(corner.x, -c.units.x / 2);
+    EXPECT_FLOAT_EQ(corner.y, -c.units.y / 2);
+  }
+}
+
+}  // namespace
+}  // namespace engine::ui::testing
