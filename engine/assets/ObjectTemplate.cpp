@@ -342,7 +342,8 @@ std::shared_ptr<Asset> MakeTemplateAsset(std::string path, std::string file,
                                           std::move(root));
 }
 
-GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file, Transform* parent) {
+GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file, Transform* parent,
+                              bool activate) {
   if (Engine::Current() == nullptr) {
     Log::Error("Template '" + file + "' cannot be built: no engine is running");
     return nullptr;
@@ -354,7 +355,7 @@ GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file,
     if (builder.Root() != nullptr) Destroy(builder.Root());
     return nullptr;
   }
-  if (node.active) root->SetActive(true);
+  if (node.active && activate) root->SetActive(true);
   return root;
 }
 

@@ -97,6 +97,8 @@ std::shared_ptr<Asset> MakeTemplateAsset(std::string path, std::string file,
 GameObject* Instantiate(const ObjectTemplate& original, Transform* parent = nullptr);
 
 // Builds one node tree of a template or scene with the node's own name; for scene builders.
-GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file, Transform* parent);
+// Without `activate` the tree stays inactive (nothing wakes), as the asset lint's trial builds.
+GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file, Transform* parent,
+                              bool activate = true);
 
 }  // namespace engine
