@@ -2,21 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "services/AppMainComponent.h"
 
 engine::Ref<HttpHelpBehaviour> HttpHelpBehaviour::instance_;
 
-HttpHelpBehaviour* HttpHelpBehaviour::GetInstance() {
-  if (HttpHelpBehaviour* known = instance_.Get()) return known;
-  engine::GameObject* appMain = engine::GameObject::Find("AppMain");
-  if (appMain == nullptr) {
-    engine::Log::Error("HttpHelpBehaviour: no AppMain to live on");
-    return nullptr;
-  }
-  HttpHelpBehaviour* helper = appMain->GetComponent<HttpHelpBehaviour>();
-  if (helper == nullptr) helper = appMain->AddComponent<HttpHelpBehaviour>();
-  instance_ = helper;
-  return helper;
-}
+HttpHelpBehaviour* HttpHelpBehaviour::GetInstance() { return AppMainComponent(instance_, "HttpHelpBehaviour"); }
 
 void HttpHelpBehaviour::Awake() {
   instance_ = this;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "services/AppMainComponent.h"
 
 engine::Ref<HttpService> HttpService::sInstance;
 
@@ -16,18 +17,7 @@ void NoProgress(WebRequest*) {}
 
 }  // namespace
 
-HttpService* HttpService::Singleton() {
-  if (HttpService* service = sInstance.Get()) return service;
-  engine::GameObject* appMain = engine::GameObject::Find("AppMain");
-  if (appMain == nullptr) {
-    engine::Log::Error("[Http Service] no AppMain to live on");
-    return nullptr;
-  }
-  HttpService* service = appMain->GetComponent<HttpService>();
-  if (service == nullptr) service = appMain->AddComponent<HttpService>();
-  sInstance = service;
-  return service;
-}
+HttpService* HttpService::Singleton() { return AppMainComponent(sInstance, "[Http Service]"); }
 
 void HttpService::Awake() {
   sInstance = this;

@@ -17,6 +17,7 @@ using namespace services_test;
 struct Received {
   uint16_t id;
   std::vector<uint8_t> payload;
+  friend bool operator==(const Received&, const Received&) = default;
 };
 
 // Records the client's events, from its I/O thread.
@@ -55,6 +56,13 @@ class Events {
   void MarkClosed() {
     std::lock_guard lock(mutex);
     closed = true;
+  }
+  // The frames once `count` have come and a little more time has passed for any extra one.
+  std::vector<Received> Settled(size_t count, std::chrono::milliseconds wait = 3000ms) {
+    WaitFrames(count, wait);
+    std::this_thread::sleep_for(20ms);
+    std::lock_guard lock(mutex);
+    return frames;
   }
   template <class F>
   auto Read(F&& read) {
@@ -174,15 +182,7 @@ TEST_F(Connected, TwoFramesInOneWriteAreBothHandedOutInOrder) {
   std::vector<uint8_t> second = Frame(9, {});
   both.insert(both.end(), second.begin(), second.end());
   ASSERT_TRUE(server.Write(both));
-  ASSERT_TRUE(events.WaitFrames(2));
-  std::this_thread::sleep_for(20ms);
-  events.Read([&] {
-    ASSERT_EQ(events.frames.size(), 2u);
-    EXPECT_EQ(events.frames[0].id, 7);
-    EXPECT_EQ(events.frames[0].payload, Pattern(5, 3));
-    EXPECT_EQ(events.frames[1].id, 9);
-    EXPECT_TRUE(events.frames[1].payload.empty());
-  });
+  EXPECT_EQ(events.Settled(2), (std::vector<Received>{{7, Pattern(5, 3)}, {9, {}}}));
 }
 
 TEST_F(Connected, AFrameOverThreeReadsIsHandedOutOnceAfterTheThird) {
@@ -196,24 +196,14 @@ TEST_F(Connected, AFrameOverThreeReadsIsHandedOutOnceAfterTheThird) {
       EXPECT_TRUE(events.Read([&] { return events.frames.empty(); })) << "after part " << i;
     }
   }
-  ASSERT_TRUE(events.WaitFrames(1));
-  std::this_thread::sleep_for(20ms);
-  events.Read([&] {
-    ASSERT_EQ(events.frames.size(), 1u);
-    EXPECT_EQ(events.frames[0].id, 300);
-    EXPECT_EQ(events.frames[0].payload, Pattern(1000, 9));
-  });
+  EXPECT_EQ(events.Settled(1), (std::vector<Received>{{300, Pattern(1000, 9)}}));
 }
 
 TEST_F(Connected, TheLargestFrameThatFitsIsReceived) {
   const size_t largest = NetTcpClient::recvBufferSize - NetTcpClient::m_msg_header_size;
   ASSERT_TRUE(server.Write(Frame(5, Pattern(largest, 2))));
   ASSERT_TRUE(server.Write(Frame(6, Pattern(10, 4))));
-  ASSERT_TRUE(events.WaitFrames(2, 5000ms));
-  events.Read([&] {
-    EXPECT_EQ(events.frames[0].payload, Pattern(largest, 2));
-    EXPECT_EQ(events.frames[1].payload, Pattern(10, 4));
-  });
+  EXPECT_TRUE(events.Settled(2, 5000ms) == (std::vector<Received>{{5, Pattern(largest, 2)}, {6, Pattern(10, 4)}}));
   EXPECT_EQ(events.disconnects, 0);
 }
 
