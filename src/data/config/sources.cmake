@@ -1,0 +1,35 @@
+# The configuration schemas: C++ types generated from the Thrift IDL at build time, and the
+# Thrift runtime they read and write with. Included by src/CMakeLists.txt.
+find_program(QUESSEL_THRIFT_COMPILER thrift REQUIRED)
+find_path(QUESSEL_THRIFT_INCLUDE_DIR thrift/Thrift.h REQUIRED)
+# The static archive keeps the Qt and network parts of the shared library out of the link.
+find_library(QUESSEL_THRIFT_LIBRARY NAMES libthrift.a thrift REQUIRED)
+
+set(QUESSEL_CONFIG_IDL_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(QUESSEL_CONFIG_GEN_DIR ${PROJECT_BINARY_DIR}/generated/data/config)
+file(MAKE_DIRECTORY ${QUESSEL_CONFIG_GEN_DIR})
+
+set(quessel_config_idls GameConfig SkillBaseConfig SkillBaseConfigTable)
+foreach(idl IN LISTS quessel_config_idls)
+  set(idl_deps ${QUESSEL_CONFIG_IDL_DIR}/${idl}.thrift)
+  if(idl STREQUAL "SkillBaseConfigTable")
+    list(APPEND idl_deps ${QUESSEL_CONFIG_IDL_DIR}/SkillBaseConfig.thrift)
+  endif()
+  add_custom_command(
+    OUTPUT ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.cpp ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.h
+    COMMAND ${QUESSEL_THRIFT_COMPILER} --gen cpp -I ${QUESSEL_CONFIG_IDL_DIR}
+            -out ${QUESSEL_CONFIG_GEN_DIR} ${QUESSEL_CONFIG_IDL_DIR}/${idl}.thrift
+    DEPENDS ${idl_deps}
+    COMMENT "Generating the ${idl} configuration types"
+    VERBATIM)
+  list(APPEND QUESSEL_GAME_SOURCES ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.cpp)
+endforeach()
+
+# Users include the generated headers as "data/config/GameConfig_types.h".
+add_library(quessel_config_thrift INTERFACE)
+target_include_directories(quessel_config_thrift SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/generated)
+if(NOT QUESSEL_THRIFT_INCLUDE_DIR IN_LIST CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  target_include_directories(quessel_config_thrift SYSTEM INTERFACE ${QUESSEL_THRIFT_INCLUDE_DIR})
+endif()
+target_link_libraries(quessel_config_thrift INTERFACE ${QUESSEL_THRIFT_LIBRARY})
+list(APPEND QUESSEL_GAME_LIBS quessel_config_thrift)
