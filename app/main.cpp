@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "HeadlessRunner.h"
+#include "ScriptRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@ void PrintHelp() {
       "  --seconds S    stop after S seconds of (simulated) real time\n"
       "  --data DIR     the persistent data folder (default: $QUESSEL_DATA, else\n"
       "                 the XDG data folder, ~/.local/share/quessel)\n"
+      "  --script FILE  play the commands of FILE (tap, drag, wait, expect-..., dump);\n"
+      "                 a failed expectation prints its line and exits with 1\n"
       "  --help         show this text\n"
       "\n"
       "Exits with 1 when an error escaped a frame, 2 on bad arguments.");
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   HeadlessRunner runner;
   std::string dataFolder;
+  std::string scriptFile;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](std::string_view& out) {
@@ -69,6 +73,8 @@ int main(int argc, char** argv) {
       runner.maxSeconds = number;
     } else if (arg == "--data" && value(text)) {
       dataFolder = std::string(text);
+    } else if (arg == "--script" && value(text)) {
+      scriptFile = std::string(text);
     } else {
       std::fprintf(stderr, "quessel: bad argument '%s' (see --help)\n", argv[i]);
       return 2;
@@ -83,6 +89,7 @@ int main(int argc, char** argv) {
   engine::Engine engine(engine::EngineOptions{dataFolder});
   RegisterScenes(engine);
   if (!engine.Boot("Boot")) return 1;
+  if (!scriptFile.empty()) return ScriptRunner::RunFile(engine, scriptFile);
   const int64_t frames = runner.Run(engine);
   std::fprintf(stderr, "quessel: ran %lld frames\n", static_cast<long long>(frames));
   return engine.EscapedErrorCount() > 0 ? 1 : 0;
