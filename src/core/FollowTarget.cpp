@@ -1,0 +1,5 @@
+#include "core/FollowTarget.h"
+
+void FollowTarget::Update() {
+  if (engine::Transform* target = Target.Get()) GetTransform()->SetPosition(target->Position());
+}
