@@ -67,16 +67,36 @@ bool InsideClipping(const GameObject& object, Vector3 world) {
   return true;
 }
 
+// The local matrix of a transform; unrotated ones (nearly every widget) skip the trigonometry.
+Matrix4 LocalMatrix(const Transform& t) {
+  const Vector3 euler = t.LocalEulerAngles();
+  if (euler.x != 0 || euler.y != 0 || euler.z != 0) {
+    return Matrix4::TRS(t.LocalPosition(), euler, t.LocalScale());
+  }
+  const Vector3 p = t.LocalPosition(), s = t.LocalScale();
+  Matrix4 m;
+  m.m[0][0] = s.x;
+  m.m[1][1] = s.y;
+  m.m[2][2] = s.z;
+  m.m[0][3] = p.x;
+  m.m[1][3] = p.y;
+  m.m[2][3] = p.z;
+  return m;
+}
+
 struct HitSearch {
   Vector3 world;
   const GameObject* ignore;
   GameObject* best = nullptr;
   DepthKey bestKey;
 
-  void Visit(GameObject& object) {
+  // Walks the tree once, carrying each object's world matrix down from its parent.
+  void Visit(GameObject& object, const Matrix4& parentToWorld) {
     if (object.IsDestroyed() || !object.ActiveSelf() || &object == ignore) return;
+    const Transform& t = *object.GetTransform();
+    const Matrix4 toWorld = parentToWorld * LocalMatrix(t);
     if (BoxCollider* box = object.GetComponent<BoxCollider>(); box != nullptr && box->enabled) {
-      Vector3 local = object.GetTransform()->WorldToLocal().MultiplyPoint(world);
+      const Vector3 local = toWorld.InverseAffine().MultiplyPoint(world);
       if (box->ContainsLocal(local) && InsideClipping(object, world)) {
         DepthKey key = KeyOf(object);
         if (best == nullptr || key >= bestKey) {
@@ -85,7 +105,7 @@ struct HitSearch {
         }
       }
     }
-    for (auto& child : object.GetTransform()->Children()) Visit(*child);
+    for (auto& child : t.Children()) Visit(*child, toWorld);
   }
 };
 
@@ -149,7 +169,7 @@ GameObject* UiSystem::HitTest(Vector2 pixels, const GameObject* ignore) const {
   if (engine == nullptr) return nullptr;
   HitSearch search{ScreenToWorld(pixels), ignore, nullptr, {}};
   auto roots = engine->Roots();
-  for (auto& root : roots) search.Visit(*root);
+  for (auto& root : roots) search.Visit(*root, Matrix4::Identity());
   return search.best;
 }
 
@@ -237,20 +257,23 @@ void UiSystem::Up(Vector2 pixels) {
   down_ = false;
   GameObject* pressed = pressed_.Get();
   const bool dragged = dragging_;
+  Ref<GameObject> under = HitTest(pixels);
   if (pressed != nullptr) {
     Send(pressed, [](PointerHandler& h) { h.OnPointerPress(false); });
     if (dragged) {
-      GameObject* under = HitTest(pixels, pressed);
+      GameObject* surface = HitTest(pixels, pressed);
       Send(pressed, [](PointerHandler& h) { h.OnPointerDragEnd(); });
-      if (under != nullptr) Send(under, [pressed](PointerHandler& h) { h.OnPointerDrop(pressed); });
-    } else if (HitTest(pixels) == pressed) {
+      if (surface != nullptr) {
+        Send(surface, [pressed](PointerHandler& h) { h.OnPointerDrop(pressed); });
+      }
+    } else if (under == pressed) {
       Send(pressed, [](PointerHandler& h) { h.OnPointerClick(); });
     }
   }
   dragging_ = false;
   pressed_.Reset();
   surface_.Reset();
-  SetHover(HitTest(pixels));
+  SetHover(under.Get());
 }
 
 void UiSystem::OnInput() {
