@@ -7,6 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "tools/assetlint/AssetLint.h"
+#ifdef QUESSEL_LINT_UI
+#include "engine/ui/UiComponents.h"
+#endif
 
 int main(int argc, char** argv) {
   if (argc < 2 || std::string_view(argv[1]) == "--help") {
@@ -19,6 +22,9 @@ int main(int argc, char** argv) {
   engine::Log::SetStderrEnabled(false);
   engine::RegisterAudioComponents();
   engine::RegisterAnimComponents();
+#ifdef QUESSEL_LINT_UI
+  engine::ui::RegisterComponents();
+#endif
   std::vector<std::filesystem::path> roots(argv + 1, argv + argc);
   const assetlint::Report report = assetlint::Lint(roots);
   for (const assetlint::Problem& problem : report.problems) {
