@@ -37,11 +37,14 @@ std::string Rest(const std::string& line, size_t at) {
   return rest;
 }
 
+// Longer waits are refused: a typo must not hang the run.
+constexpr double kLongestWait = 3600;
+
 std::optional<double> Seconds(const std::string& text) {
   double value = 0;
   auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-  if (!std::isfinite(value) || value < 0) return std::nullopt;
+  if (!std::isfinite(value) || value < 0 || value > kLongestWait) return std::nullopt;
   return value;
 }
 
@@ -83,7 +86,7 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       auto word = NextWord(line, at);
       auto seconds = word ? Seconds(*word) : std::nullopt;
       if (!seconds) {
-        failure = "wait needs a number of seconds";
+        failure = "wait needs a number of seconds from 0 to 3600";
       } else {
         Frames(*seconds);
       }

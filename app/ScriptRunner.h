@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 
 // Scripted play: one command a line, frames run between them at the engine's fixed step.
-//   wait SECONDS            run frames for that much time
+//   wait SECONDS            run frames for that much time (at most 3600 s)
 //   tap PATH                press and release at the object (one frame)
 //   drag PATH PATH          press at the first, move to the second, release there
 //   expect-active PATH      an active object has the path

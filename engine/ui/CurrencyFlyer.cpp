@@ -45,6 +45,7 @@ int CurrencyFlyer::Fly(int count, GameObject* from, GameObject* to) {
 
 void CurrencyFlyer::Update() {
   const float dt = Time::UnscaledDeltaTime();
+  int arrivals = 0;
   for (Flight& flight : flights_) {
     GameObject* object = flight.object.Get();
     if (object == nullptr || object->IsDoomed()) continue;
@@ -61,10 +62,14 @@ void CurrencyFlyer::Update() {
     if (t >= 1) {
       Destroy(object);
       flight.object.Reset();
-      if (onArrive) onArrive();
+      ++arrivals;
     }
   }
   std::erase_if(flights_, [](const Flight& f) { return !f.object; });
+  // After the pass: an arrival callback may start new flights.
+  for (int i = 0; i < arrivals; ++i) {
+    if (auto callback = onArrive) callback();
+  }
 }
 
 }  // namespace engine::ui

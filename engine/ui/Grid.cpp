@@ -48,7 +48,7 @@ void Grid::Reposition() {
     p.y = -static_cast<float>(row) * cellHeight + shiftY;
     list[static_cast<size_t>(i)]->SetLocalPosition(p);
   }
-  if (onReposition) onReposition();
+  if (auto callback = onReposition) callback();  // a copy: it may replace itself
 }
 
 void Grid::Start() { Reposition(); }

@@ -40,13 +40,13 @@ void InputField::SetValue(std::string value) {
   if (clean == value_) return;
   value_ = std::move(clean);
   Show();
-  if (onChange) onChange(value_);
+  if (auto callback = onChange) callback(value_);  // a copy: it may replace itself
 }
 
 void InputField::Insert(std::string_view text) { SetValue(value_ + std::string(text)); }
 
 void InputField::Submit() {
-  if (onSubmit) onSubmit(value_);
+  if (auto callback = onSubmit) callback(value_);
 }
 
 void InputField::Show() {

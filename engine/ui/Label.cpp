@@ -30,7 +30,8 @@ void Label::SetText(std::string text) {
     if (overflow == Overflow::ResizeFreely) width = static_cast<int>(std::ceil(size.x));
     height = static_cast<int>(std::ceil(size.y));
   }
-  if (!text_.empty() && TextUpdateAction) TextUpdateAction();
+  if (text_.empty()) return;
+  if (auto action = TextUpdateAction) action();  // a copy: it may replace itself
 }
 
 std::string Label::ShownText() const { return supportEncoding ? TextCodes::Strip(text_) : text_; }

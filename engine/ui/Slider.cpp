@@ -23,7 +23,8 @@ void Slider::SetValue(float value) {
   const bool changed = value != value_;
   value_ = value;
   ApplyForeground();
-  if (changed && onChange) onChange(value_);
+  if (!changed) return;
+  if (auto callback = onChange) callback(value_);  // a copy: it may replace itself
 }
 
 void Slider::Awake() { ApplyForeground(); }

@@ -105,7 +105,7 @@ void Tweener::Advance() {
   Sample(factor_, true);
   SetEnabled(false);
   started_ = false;
-  if (onFinished) onFinished();
+  if (auto callback = onFinished) callback();  // a copy: it may set a new one
 }
 
 // ---- the kinds --------------------------------------------------------------------------------

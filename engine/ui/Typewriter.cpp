@@ -28,7 +28,7 @@ void Typewriter::Finish() {
   if (!active_) return;
   active_ = false;
   if (Label* label = GetGameObject()->GetComponent<Label>()) label->SetText(full_);
-  if (onFinished) onFinished();
+  if (auto callback = onFinished) callback();  // a copy: it may set a new one
 }
 
 void Typewriter::Start() {

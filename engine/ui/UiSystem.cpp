@@ -212,9 +212,9 @@ void UiSystem::Down(Vector2 pixels) {
   SetHover(hit);
   pressed_ = hit;
   selected_ = hit;
-  if (onPress) {
+  if (auto hook = onPress) {
     try {
-      onPress(pixels);
+      hook(pixels);
     } catch (const std::exception& error) {
       Log::Exception(error);
     }

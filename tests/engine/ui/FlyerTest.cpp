@@ -51,6 +51,19 @@ TEST_F(FlyerTest, LiveIconsAreCapped) {
   EXPECT_EQ(arrived, 13);
 }
 
+TEST_F(FlyerTest, AnArrivalMayStartTheNextFlight) {
+  int started = 0;
+  flyer->onArrive = [&] {
+    ++arrived;
+    if (started < 3) started += flyer->Fly(2, to, from);
+  };
+  flyer->Fly(2, from, to);
+  bed.run(3.0f);
+  EXPECT_EQ(started, 4);
+  EXPECT_EQ(arrived, 6);
+  EXPECT_EQ(flyer->LiveCount(), 0);
+}
+
 TEST_F(FlyerTest, NothingFliesWithoutAnIconOrACount) {
   EXPECT_EQ(flyer->Fly(0, from, to), 0);
   EXPECT_EQ(flyer->Fly(-3, from, to), 0);

@@ -64,6 +64,7 @@ TEST_F(ScriptRunnerTest, AFailedLineIsPrintedWithItsNumberAndEndsTheScript) {
                  Case{"expect-gone Root/Label\n", "still at Root/Label"},
                  Case{"tap Root/Nothing\n", "no active object at Root/Nothing"},
                  Case{"wait soon\n", "seconds"}, Case{"wait -1\n", "seconds"},
+                 Case{"wait 1e300\n", "seconds"}, Case{"wait nan\n", "seconds"},
                  Case{"fly Root/Label\n", "unknown command fly"},
                  Case{"drag Root/a\n", "a path is missing"}}) {
     EXPECT_EQ(Run(c.script), 1) << c.script;

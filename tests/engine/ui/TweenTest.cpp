@@ -65,6 +65,21 @@ TEST_F(TweenTest, AFinishedTweenStopsThenCallsBack) {
   EXPECT_EQ(finished, 2);
 }
 
+TEST_F(TweenTest, AFinishCallbackMayChainTheNextRun) {
+  GameObject* object = GameObject::Create("o", root->GetTransform());
+  TweenPosition* tween = TweenPosition::Begin(object, 0.25f, {100, 0, 0});
+  int legs = 0;
+  tween->onFinished = [&] {
+    ++legs;
+    // Replaces the running callback, then plays back the other way.
+    tween->onFinished = [&] { ++legs; };
+    TweenPosition::Begin(object, 0.25f, {0, 0, 0});
+  };
+  bed.run(1.0f);
+  EXPECT_EQ(legs, 2);
+  EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().x, 0);
+}
+
 TEST_F(TweenTest, CurvesShapeTheProgress) {
   GameObject* object = GameObject::Create("o", root->GetTransform());
   auto* tween = object->AddComponent<TweenScale>();

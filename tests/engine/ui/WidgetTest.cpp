@@ -168,6 +168,16 @@ TEST_F(WidgetTest, TextUpdateActionRunsOnlyForANewNonEmptyText) {
     label->SetText(s.text);
     EXPECT_EQ(runs, s.runsAfter) << "after \"" << s.text << "\"";
   }
+  // A callback may replace itself while it runs.
+  label->TextUpdateAction = [&] {
+    ++runs;
+    label->TextUpdateAction = [&] { runs += 10; };
+  };
+  label->SetText("fourth");
+  label->SetText("fifth");
+  EXPECT_EQ(runs, 14);
+  label->TextUpdateAction = [&] { ++runs; };
+  runs = 3;
   // A copy keeps the text but not the callback.
   GameObject* copy = GameObject::Instantiate(*object, root->GetTransform());
   copy->GetComponent<Label>()->SetText("third");
