@@ -1,20 +1,18 @@
 // Template readers of the animation components.
 
-#include <cmath>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/StrictJson.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldSource.h"
 
 namespace engine {
 namespace {
 
-bool Seconds(const nlohmann::json& value) {
-  return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= 0;
-}
+// A duration: a number of 0 seconds or more that a float holds.
+bool Seconds(const nlohmann::json& value, float& out) { return JsonFloat(value, out) && out >= 0; }
 
 bool ReadSkeletal(SkeletalAnimation& skeleton, FieldSource& fields) {
   std::map<std::string, float, std::less<>> durations = skeleton.Animations();
@@ -22,10 +20,11 @@ bool ReadSkeletal(SkeletalAnimation& skeleton, FieldSource& fields) {
     if (!list->is_object()) return fields.Fail("animations: expected {\"name\": seconds, ...}");
     durations.clear();
     for (auto& [name, seconds] : list->items()) {
-      if (name.empty() || !Seconds(seconds)) {
+      float duration = 0;
+      if (name.empty() || !Seconds(seconds, duration)) {
         return fields.Fail("animations: \"" + name + "\" needs a duration of 0 seconds or more");
       }
-      durations.emplace(name, seconds.get<float>());
+      durations.emplace(name, duration);
     }
   }
   std::string start;
@@ -55,15 +54,17 @@ bool ReadAnimator(Animator& animator, FieldSource& fields) {
       if (name.empty() || !json.is_object()) return fields.Fail(where + "must be an object");
       AnimatorState state;
       for (auto& [key, value] : json.items()) {
-        if (key == "length" && Seconds(value)) {
-          state.length = value.get<float>();
+        bool ok = false;
+        if (key == "length") {
+          ok = Seconds(value, state.length);
         } else if (key == "loop" && value.is_boolean()) {
           state.loop = value.get<bool>();
+          ok = true;
         } else if (key == "next" && value.is_string()) {
           state.next = value.get<std::string>();
-        } else {
-          return fields.Fail(where + "has a bad or unknown key \"" + key + "\"");
+          ok = true;
         }
+        if (!ok) return fields.Fail(where + "has a bad or unknown key \"" + key + "\"");
       }
       if (!json.contains("length")) return fields.Fail(where + "needs a \"length\"");
       states.emplace(name, std::move(state));

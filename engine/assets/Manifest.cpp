@@ -1,6 +1,7 @@
 #include "engine/assets/Manifest.h"
 
-#include <cmath>
+#include "engine/assets/StrictJson.h"
+
 #include <set>
 
 namespace engine {
@@ -64,10 +65,9 @@ bool ParseEntry(const nlohmann::json& json, ManifestEntry& entry, std::string& e
     if (!OnlyKeys(json, {"kind", "length"}, unknown)) return (error = "unknown key \"" + unknown + "\""), false;
     const nlohmann::json* length = need("length");
     if (length == nullptr) return false;
-    if (!length->is_number() || !std::isfinite(length->get<double>()) || length->get<double>() <= 0) {
+    if (!JsonFloat(*length, entry.length) || entry.length <= 0) {
       return (error = "\"length\" must be a positive number of seconds"), false;
     }
-    entry.length = length->get<float>();
   } else if (name == "atlas") {
     entry.kind = AssetKind::Atlas;
     if (!OnlyKeys(json, {"kind", "sprites"}, unknown)) return (error = "unknown key \"" + unknown + "\""), false;

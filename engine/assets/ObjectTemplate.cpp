@@ -1,5 +1,7 @@
 #include "engine/assets/ObjectTemplate.h"
 
+#include "engine/assets/StrictJson.h"
+
 #include <exception>
 
 #include "engine/core/Behaviour.h"
@@ -56,34 +58,33 @@ bool ReadComponent(const TemplateComponent& entry, Component& component,
   return true;
 }
 
+// Reads [x, y(, z)] (at least `minSize` parts; z is `missingZ` when absent).
+bool ReadTriple(const nlohmann::json& value, size_t minSize, float missingZ, Vector3& out) {
+  float parts[3] = {0, 0, missingZ};
+  if (!value.is_array() || value.size() < minSize || value.size() > 3) return false;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (!JsonFloat(value[i], parts[i])) return false;
+  }
+  out = {parts[0], parts[1], parts[2]};
+  return true;
+}
+
 bool ReadScale(const nlohmann::json* value, Vector3& out) {
   if (value == nullptr) return true;
-  if (value->is_number()) {
-    const float s = value->get<float>();
+  if (float s = 0; JsonFloat(*value, s)) {
     out = {s, s, s};
     return true;
   }
-  if (!value->is_array() || value->size() < 2 || value->size() > 3) return false;
-  for (auto& part : *value) {
-    if (!part.is_number()) return false;
-  }
-  out = {(*value)[0].get<float>(), (*value)[1].get<float>(),
-         value->size() == 3 ? (*value)[2].get<float>() : 1.0f};
-  return true;
+  return ReadTriple(*value, 2, 1.0f, out);
 }
 
 bool ReadRotation(const nlohmann::json* value, Vector3& out) {
   if (value == nullptr) return true;
-  if (value->is_number()) {
-    out = {0, 0, value->get<float>()};
+  if (float z = 0; JsonFloat(*value, z)) {
+    out = {0, 0, z};
     return true;
   }
-  if (!value->is_array() || value->size() != 3) return false;
-  for (auto& part : *value) {
-    if (!part.is_number()) return false;
-  }
-  out = {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
-  return true;
+  return ReadTriple(*value, 3, 0.0f, out);
 }
 
 bool ReadLayer(const nlohmann::json* value, int& out) {

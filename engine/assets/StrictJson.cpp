@@ -1,9 +1,19 @@
 #include "engine/assets/StrictJson.h"
 
+#include <cfloat>
+#include <cmath>
 #include <set>
 #include <vector>
 
 namespace engine {
+
+bool JsonFloat(const nlohmann::json& value, float& out) {
+  if (!value.is_number()) return false;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) return false;
+  out = static_cast<float>(number);
+  return true;
+}
 
 bool ParseStrictJson(std::string_view text, nlohmann::json& out, std::string& error,
                      size_t maxDepth, size_t maxBytes) {

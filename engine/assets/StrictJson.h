@@ -13,4 +13,7 @@ namespace engine {
 bool ParseStrictJson(std::string_view text, nlohmann::json& out, std::string& error,
                      size_t maxDepth = 256, size_t maxBytes = 16u << 20);
 
+// A JSON number as a float: false for other values and for numbers a float cannot hold.
+bool JsonFloat(const nlohmann::json& value, float& out);
+
 }  // namespace engine

@@ -7,6 +7,10 @@
 #include "engine/core/FieldSource.h"
 #include "tests/engine/assets/AssetFixture.h"
 #include "tools/assetlint/AssetLint.h"
+#if __has_include("engine/ui/UiComponents.h")
+#include "engine/ui/UiComponents.h"
+#define ASSETLINT_TEST_UI 1
+#endif
 
 namespace {
 
@@ -26,6 +30,9 @@ class AssetLintTest : public assets_test::AssetTest {
   AssetLintTest() {
     engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
+#ifdef ASSETLINT_TEST_UI
+    engine::ui::RegisterComponents();  // the widget types the project's screens use
+#endif
     engine::ComponentRegistry::Register<Speaker>(
         "Speaker", [](Speaker& s, engine::FieldSource& f) { return f.ReadRef("source", s.source); });
     engine::AssetRequirements::Clear();

@@ -103,6 +103,7 @@ TEST(Manifest, IllFormedManifestsAreRefusedNamingTheEntry) {
       {R"({"entries": {"a": {"kind": "movie"}}})", "entry \"a\": unknown kind \"movie\""},
       {R"({"entries": {"a": {"kind": "audio"}}})", "entry \"a\": a audio needs \"length\""},
       {R"({"entries": {"a": {"kind": "audio", "length": 0}}})", "positive number of seconds"},
+      {R"({"entries": {"a": {"kind": "audio", "length": 1e39}}})", "positive number of seconds"},
       {R"({"entries": {"a": {"kind": "audio", "length": 1, "loop": true}}})", "unknown key \"loop\""},
       {R"({"entries": {"a": {"kind": "texture", "size": [10]}}})", "[width, height]"},
       {R"({"entries": {"a": {"kind": "sprite", "size": [10, -1]}}})", "[width, height]"},
