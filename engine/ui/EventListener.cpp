@@ -20,6 +20,9 @@ void EventListener::OnPointerPress(bool pressed) {
 void EventListener::OnPointerHover(bool over) {
   if (auto h = onHover) h(GetGameObject(), over);
 }
+void EventListener::OnPointerSelect(bool selected) {
+  if (auto h = onSelect) h(GetGameObject(), selected);
+}
 void EventListener::OnPointerDragStart() {
   if (auto h = onDragStart) h(GetGameObject());
 }

@@ -20,6 +20,7 @@ class EventListener : public Component, public PointerHandler {
   ObjectHandler onClick;
   FlagHandler onPress;
   FlagHandler onHover;
+  FlagHandler onSelect;
   ObjectHandler onDragStart;
   std::function<void(GameObject*, Vector2 delta)> onDrag;
   std::function<void(GameObject*, GameObject* dragged)> onDragOver;
@@ -33,6 +34,7 @@ class EventListener : public Component, public PointerHandler {
   void OnPointerClick() override;
   void OnPointerPress(bool pressed) override;
   void OnPointerHover(bool over) override;
+  void OnPointerSelect(bool selected) override;
   void OnPointerDragStart() override;
   void OnPointerDrag(Vector2 delta) override;
   void OnPointerDragOver(GameObject* dragged) override;

@@ -14,6 +14,8 @@ class PointerHandler {
   virtual void OnPointerPress(bool pressed) { (void)pressed; }
   virtual void OnPointerClick() {}
   virtual void OnPointerHover(bool over) { (void)over; }
+  // A press selected this object (true), or selected another one after it (false).
+  virtual void OnPointerSelect(bool selected) { (void)selected; }
   virtual void OnPointerDragStart() {}
   // `delta` is in UI units of the root (screen pixels times the pixel size adjustment).
   virtual void OnPointerDrag(Vector2 delta) { (void)delta; }

@@ -211,7 +211,11 @@ void UiSystem::Down(Vector2 pixels) {
   GameObject* hit = HitTest(pixels);
   SetHover(hit);
   pressed_ = hit;
-  selected_ = hit;
+  if (GameObject* previous = selected_.Get(); previous != hit) {
+    selected_ = hit;
+    if (previous != nullptr) Send(previous, [](PointerHandler& h) { h.OnPointerSelect(false); });
+    if (hit != nullptr) Send(hit, [](PointerHandler& h) { h.OnPointerSelect(true); });
+  }
   if (auto hook = onPress) {
     try {
       hook(pixels);

@@ -127,6 +127,23 @@ TEST_F(InputTest, SelectionTellsWhetherAWidgetWasPressed) {
   EXPECT_FALSE(UiSystem::Current().IsUISelected());
 }
 
+TEST_F(InputTest, APressMovesTheSelection) {
+  GameObject* a = Box("a", {-200, 0, 0}, 100, 1);
+  GameObject* b = Box("b", {200, 0, 0}, 100, 1);
+  std::vector<std::string> events;
+  for (GameObject* object : {a, b}) {
+    EventListener::Get(object)->onSelect = [&](GameObject* go, bool on) {
+      events.push_back(go->Name() + (on ? "+" : "-"));
+    };
+  }
+  bed.tap("Root/a");
+  bed.tap("Root/a");  // already selected: nothing new
+  bed.tap("Root/b");
+  bed.tapAt({5, 5});  // nothing there: b loses the selection
+  EXPECT_EQ(events, (std::vector<std::string>{"a+", "a-", "b+", "b-"}));
+  EXPECT_FALSE(UiSystem::Current().IsUISelected());
+}
+
 TEST_F(InputTest, PressPositionsReachThePressHook) {
   std::vector<Vector2> presses;
   UiSystem::Current().onPress = [&](Vector2 pixels) { presses.push_back(pixels); };
