@@ -112,6 +112,121 @@ void LoopbackServer::CloseClient() {
   clientFd_ = -1;
 }
 
+PendingListener::PendingListener() {
+  if (!server_.Ok()) return;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(server_.Port()));
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  for (int i = 0; i < 8 && !pending_; ++i) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
+    fillers_.push_back(fd);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) continue;
+    if (errno != EINPROGRESS) return;
+    pending_ = !WaitFd(fd, POLLOUT, 300ms);
+  }
+}
+
+PendingListener::~PendingListener() {
+  for (int fd : fillers_) close(fd);
+}
+
+bool HttpSeen::HasHeader(const std::string& line) const {
+  return headers.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+HttpTestServer::HttpTestServer(Responder respond) : respond_(std::move(respond)) {
+  thread_ = std::thread([this] { Run(); });
+}
+
+HttpTestServer::~HttpTestServer() {
+  stop_ = true;
+  thread_.join();
+}
+
+std::string HttpTestServer::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(server_.Port()) + path;
+}
+
+int HttpTestServer::RequestCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(seen_.size());
+}
+
+std::vector<HttpSeen> HttpTestServer::Requests() const {
+  std::lock_guard lock(mutex_);
+  return seen_;
+}
+
+std::string HttpTestServer::Response(int status, const std::string& body, bool declareLength,
+                                     const std::string& extraHeaders) {
+  std::string out = "HTTP/1.1 " + std::to_string(status) + " Status\r\n" + extraHeaders;
+  if (declareLength) {
+    out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  } else {
+    out += "Connection: close\r\n";
+  }
+  return out + "\r\n" + body;
+}
+
+void HttpTestServer::Run() {
+  const int listenFd = server_.ListenFd();
+  while (!stop_ && listenFd >= 0) {
+    if (!WaitFd(listenFd, POLLIN, 50ms)) continue;
+    int fd = accept(listenFd, nullptr, nullptr);
+    if (fd < 0) continue;
+    // One request per connection: read the header block, then the body by its length.
+    std::string data;
+    HttpSeen seen;
+    size_t headerEnd = std::string::npos;
+    size_t bodyLength = 0;
+    bool complete = false;
+    while (!stop_ && !complete) {
+      if (!WaitFd(fd, POLLIN, 50ms)) continue;
+      char chunk[4096];
+      ssize_t n = recv(fd, chunk, sizeof(chunk), 0);
+      if (n <= 0) break;
+      data.append(chunk, static_cast<size_t>(n));
+      if (headerEnd == std::string::npos && (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
+        seen.headers = data.substr(0, headerEnd + 2);
+        size_t space = seen.headers.find(' ');
+        seen.method = seen.headers.substr(0, space);
+        seen.target = seen.headers.substr(space + 1, seen.headers.find(' ', space + 1) - space - 1);
+        for (const char* name : {"Content-Length: ", "content-length: "}) {
+          size_t at = seen.headers.find(name);
+          if (at != std::string::npos) bodyLength = std::stoul(seen.headers.substr(at + std::strlen(name)));
+        }
+      }
+      complete = headerEnd != std::string::npos && data.size() >= headerEnd + 4 + bodyLength;
+    }
+    if (complete) {
+      seen.body.assign(data.begin() + static_cast<long>(headerEnd + 4), data.end());
+      {
+        std::lock_guard lock(mutex_);
+        seen_.push_back(seen);
+      }
+      const std::string answer = respond_(seen);
+      if (answer.empty()) {
+        char sink;
+        while (!stop_) {
+          if (WaitFd(fd, POLLIN, 50ms) && recv(fd, &sink, 1, 0) <= 0) break;
+        }
+      } else {
+        size_t done = 0;
+        while (done < answer.size()) {
+          ssize_t n = send(fd, answer.data() + done, answer.size() - done, MSG_NOSIGNAL);
+          if (n <= 0) break;
+          done += static_cast<size_t>(n);
+        }
+      }
+    }
+    shutdown(fd, SHUT_WR);
+    close(fd);
+  }
+}
+
 bool Ipv6LoopbackAvailable() {
   LoopbackServer probe("::1");
   return probe.Ok();

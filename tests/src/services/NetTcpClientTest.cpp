@@ -85,21 +85,6 @@ std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
   return bytes;
 }
 
-// Fills the queue of a listener that never accepts, so that a further connect stays pending.
-// False when the machine completes every connect anyway.
-bool FillBacklog(LoopbackServer& server, std::vector<std::unique_ptr<NetTcpClient>>& fillers) {
-  for (int i = 0; i < 8; ++i) {
-    auto filler = std::make_unique<NetTcpClient>();
-    Events events(*filler);
-    if (!filler->Connect("127.0.0.1", server.Port())) return false;
-    const bool completed = events.WaitConnects(1, 300ms);
-    filler->SetOnConnectEvent(nullptr);
-    fillers.push_back(std::move(filler));
-    if (!completed) return true;
-  }
-  return false;
-}
-
 // A connected client and the server's side of it.
 class Connected : public ::testing::Test {
  protected:
@@ -307,10 +292,8 @@ TEST_F(Connected, CloseRaisesNothingAndLaterDataIsIgnored) {
 }
 
 TEST(NetTcpClientClose, CloseWhileConnectingGivesNoStaleEvent) {
-  LoopbackServer server("127.0.0.1", 0);
-  ASSERT_TRUE(server.Ok());
-  std::vector<std::unique_ptr<NetTcpClient>> fillers;
-  const bool pending = FillBacklog(server, fillers);
+  PendingListener server;
+  const bool pending = server.Pending();
 
   engine::LogCapture log;
   NetTcpClient client;
@@ -362,9 +345,8 @@ TEST(NetTcpClientClose, CloseRightAfterConnectNeverLeaksEventsOrSockets) {
 }
 
 TEST(NetTcpClientClose, ConnectingAgainAbandonsTheOldConnectionSilently) {
-  LoopbackServer first("127.0.0.1", 0);
-  std::vector<std::unique_ptr<NetTcpClient>> fillers;
-  if (!FillBacklog(first, fillers)) GTEST_SKIP() << "every connect completes at once on this machine";
+  PendingListener first;
+  if (!first.Pending()) GTEST_SKIP() << "every connect completes at once on this machine";
   LoopbackServer second;
   NetTcpClient client;
   Events events(client);
