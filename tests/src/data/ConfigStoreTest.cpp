@@ -7,6 +7,7 @@
 #include <thrift/Thrift.h>
 
 #include "core/Singleton.h"
+#include "data/config/ConfigList.h"
 #include "data/config/ConfigStores.h"
 #include "data/config/DataManager.h"
 #include "data/config/ThriftSerialize.h"
@@ -166,4 +167,18 @@ TEST(ConfigStore, UnloadedStoresFollowTheSamePattern) {
   NameDataBase nameStore;
   nameStore.ParseData(ThriftSerialize::Serialize(&names));
   EXPECT_EQ(nameStore.GetData(0)->Name1_zh, "名");
+}
+
+TEST(ConfigList, ReadsOutsideAListGiveTheFallback) {
+  const std::vector<int32_t> values = {20, 5};
+  struct Case {
+    std::ptrdiff_t index;
+    int32_t expected;
+  };
+  for (Case c : {Case{0, 20}, Case{1, 5}, Case{2, 0}, Case{-1, 0}, Case{1000, 0}}) {
+    EXPECT_EQ(ListAt(values, c.index), c.expected) << c.index;
+  }
+  EXPECT_EQ(ListAt(values, 3, -7), -7);
+  EXPECT_EQ(ListAt(std::vector<std::string>{"a"}, 1), "");
+  EXPECT_FALSE(ListHas(std::vector<int32_t>{}, 0));
 }
