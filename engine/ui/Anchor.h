@@ -12,7 +12,14 @@ namespace engine::ui {
 class Anchor : public Behaviour {
  public:
   Anchor() = default;
-  Anchor(const Anchor& other) = default;
+  // A copy places itself anew, also with runOnlyOnce.
+  Anchor(const Anchor& other)
+      : Behaviour(other),
+        side(other.side),
+        container(other.container),
+        relativeOffset(other.relativeOffset),
+        pixelOffset(other.pixelOffset),
+        runOnlyOnce(other.runOnlyOnce) {}
 
   Pivot side = Pivot::Center;
   Ref<Widget> container;

@@ -116,6 +116,17 @@ TEST_F(WidgetTest, AnchorFollowsAContainerWidget) {
   anchor->pixelOffset = {-10, -5};
   bed.step();
   EXPECT_EQ(pin->GetTransform()->Position(), (Vector3{190, 145, 0}));
+
+  // A copy inside a moved container follows its own container, also when anchored only once.
+  anchor->runOnlyOnce = true;
+  GameObject* group = GameObject::Create("group", root->GetTransform());
+  box->GetTransform()->SetParent(group->GetTransform());
+  pin->GetTransform()->SetParent(group->GetTransform());
+  GameObject* copy = GameObject::Instantiate(*group, root->GetTransform());
+  copy->GetTransform()->SetLocalPosition({0, -300, 0});
+  bed.step();
+  EXPECT_EQ(copy->GetTransform()->Find("pin")->Position(), (Vector3{190, -155, 0}));
+  EXPECT_EQ(pin->GetTransform()->Position(), (Vector3{190, 145, 0}));
 }
 
 TEST_F(WidgetTest, GridRepositionsItsChildrenInSiblingOrder) {
