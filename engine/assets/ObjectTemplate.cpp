@@ -353,7 +353,10 @@ GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file,
   GameObject* root = builder.Build(node, parent, node.name);
   if (root == nullptr || !builder.Resolve(builder.Root())) {
     Log::Error("Template '" + file + "' refused at " + builder.refusal.Text());
-    if (builder.Root() != nullptr) Destroy(builder.Root());
+    if (GameObject* partial = builder.Root()) {
+      partial->GetTransform()->SetParent(nullptr, false);  // out of the parent's children now
+      Destroy(partial);
+    }
     return nullptr;
   }
   if (node.active && activate) root->SetActive(true);

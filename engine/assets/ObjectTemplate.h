@@ -92,8 +92,8 @@ std::shared_ptr<Asset> MakeTemplateAsset(std::string path, std::string file,
 // Builds a copy of the template under `parent` (or at the top level), named as the template's
 // root + "(Clone)". The tree is built inactive, its references are resolved once every node
 // exists, and then it is activated (Awake, OnEnable). A reference to an object that lacks the
-// component the field needs refuses the copy: it is logged, nothing stays in the scene and the
-// result is nullptr.
+// component the field needs refuses the copy: it is logged, the half-built tree leaves the parent
+// at once (and the scene at the end of the frame; it never wakes), and the result is nullptr.
 GameObject* Instantiate(const ObjectTemplate& original, Transform* parent = nullptr);
 
 // Builds one node tree of a template or scene with the node's own name; for scene builders.

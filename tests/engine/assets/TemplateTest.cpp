@@ -175,11 +175,14 @@ TEST_F(TemplateTest, AReferenceToAnObjectWithoutTheComponentRefusesTheCopy) {
   auto original = Resources::Load<engine::ObjectTemplate>("ui/Wrong");
   ASSERT_NE(original, nullptr);
   const size_t roots = bed.engine().Roots().size();
+  GameObject* holder = GameObject::Create("Holder");
+  EXPECT_EQ(engine::Instantiate(*original, holder->GetTransform()), nullptr);
+  EXPECT_EQ(holder->GetTransform()->ChildCount(), 0);
   EXPECT_EQ(engine::Instantiate(*original), nullptr);
   EXPECT_TRUE(bed.log().Contains("Wrong.json' refused at node 'Wrong': FieldProbe.peer: \"#Plain\" lacks the component"));
   EXPECT_EQ(GameObject::Find("Wrong"), nullptr);
   bed.step();
-  EXPECT_EQ(bed.engine().Roots().size(), roots);
+  EXPECT_EQ(bed.engine().Roots().size(), roots + 1);  // the holder alone
 }
 
 TEST_F(TemplateTest, ACopyWakesOnlyWhenItsTemplateRootIsActive) {
