@@ -133,8 +133,9 @@ class TreeParser {
     FieldSource fields(json);
     std::string ignored;
     fields.Read("name", ignored);
-    if (!fields.Read("active", node.active) || !fields.Read("pos", node.pos)) {
-      return refusal.Set(path, fields.Error());
+    if (!fields.Read("active", node.active)) return refusal.Set(path, fields.Error());
+    if (const nlohmann::json* pos = fields.Raw("pos"); pos != nullptr && !ReadTriple(*pos, 2, 0.0f, node.pos)) {
+      return refusal.Set(path, "pos: expected [x, y] or [x, y, z]");
     }
     if (!ReadScale(fields.Raw("scale"), node.scale)) {
       return refusal.Set(path, "scale: expected a number, [x, y] or [x, y, z]");

@@ -137,6 +137,7 @@ TEST_F(TemplateTest, EachStrictnessErrorRefusesTheTemplateWithItsReason) {
       {"BadScale", R"({"name": "R", "scale": [1]})", "scale: expected"},
       {"BadRot", R"({"name": "R", "rot": [1, 2]})", "rot: expected"},
       {"ScaleNoFloatHolds", R"({"name": "R", "scale": [1e300, 1]})", "scale: expected"},
+      {"BadPos", R"({"name": "R", "pos": [1, "2"]})", "pos: expected [x, y] or [x, y, z]"},
       {"ChildrenNotAList", R"({"name": "R", "children": {"name": "C"}})", "children: expected a list"},
       {"TransformAsComponent", R"({"name": "R", "components": [{"type": "Transform"}]})", "the Transform is given by"},
       {"RefNotAPath", R"({"name": "R", "components": [{"type": "FieldProbe", "target": "C"}]})",
