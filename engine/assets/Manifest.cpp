@@ -1,6 +1,7 @@
 #include "engine/assets/Manifest.h"
 
 #include "engine/assets/StrictJson.h"
+#include "engine/core/AtomicFile.h"
 
 #include <set>
 
@@ -120,6 +121,17 @@ bool Manifest::Parse(const nlohmann::json& json, Manifest& out, std::string& err
     out.entries_.emplace(name, std::move(entry));
   }
   return true;
+}
+
+bool Manifest::ReadFile(const std::filesystem::path& file, Manifest& out, std::string& error) {
+  out.entries_.clear();
+  std::optional<std::string> text = ReadWholeFile(file);
+  if (!text) return (error = "it cannot be read"), false;
+  nlohmann::json json;
+  if (!ParseStrictJson(*text, json, error)) return (error = "damaged JSON: " + error), false;
+  if (Parse(json, out, error)) return true;
+  out.entries_.clear();
+  return false;
 }
 
 const ManifestEntry* Manifest::Find(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ class Manifest {
  public:
   // False, with the reason (naming the entry) in `error`, when the manifest is not well formed.
   static bool Parse(const nlohmann::json& json, Manifest& out, std::string& error);
+  // Reads and parses a manifest file strictly; false with the reason ("damaged JSON: ...").
+  static bool ReadFile(const std::filesystem::path& file, Manifest& out, std::string& error);
 
   const ManifestEntry* Find(std::string_view name) const;
   const std::map<std::string, ManifestEntry, std::less<>>& Entries() const { return entries_; }

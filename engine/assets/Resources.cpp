@@ -16,16 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CachedManifest {
-  bool ok = false;
-  Manifest manifest;
-};
-
 struct Store {
   std::recursive_mutex mutex;
   std::vector<fs::path> roots;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
-  std::map<fs::path, CachedManifest> manifests;  // by manifest file
+  std::map<fs::path, Manifest> manifests;  // by manifest file
   std::vector<std::pair<int, std::function<void(const AssetEvent&)>>> handlers;
   int nextHandler = 1;
 };
@@ -48,25 +43,15 @@ bool IsFile(const fs::path& path) {
 }
 
 // The manifest of a folder of a root; a damaged one is logged once and reads as empty.
-const CachedManifest& ManifestAt(Store& store, const fs::path& file) {
+const Manifest& ManifestAt(Store& store, const fs::path& file) {
   auto it = store.manifests.find(file);
   if (it != store.manifests.end()) return it->second;
-  CachedManifest& cached = store.manifests[file];
-  if (!IsFile(file)) return cached;
-  std::optional<std::string> text = ReadWholeFile(file);
-  nlohmann::json json;
+  Manifest& manifest = store.manifests[file];
   std::string error;
-  if (!text) {
-    error = "it cannot be read";
-  } else if (!ParseStrictJson(*text, json, error)) {
-    error = "damaged JSON: " + error;
-  } else if (Manifest::Parse(json, cached.manifest, error)) {
-    cached.ok = true;
-    return cached;
+  if (IsFile(file) && !Manifest::ReadFile(file, manifest, error)) {
+    Log::Error("Manifest '" + file.string() + "' refused: " + error);
   }
-  Log::Error("Manifest '" + file.string() + "' refused: " + error);
-  cached.manifest = Manifest();
-  return cached;
+  return manifest;
 }
 
 const ManifestEntry* FindInManifest(Store& store, const fs::path& root, std::string_view path) {
@@ -74,7 +59,7 @@ const ManifestEntry* FindInManifest(Store& store, const fs::path& root, std::str
   const std::string_view folder = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   const fs::path file = (folder.empty() ? root : root / fs::path(folder)) / "_index.json";
-  return ManifestAt(store, file).manifest.Find(name);
+  return ManifestAt(store, file).Find(name);
 }
 
 bool IsReservedName(std::string_view path) {
@@ -93,7 +78,7 @@ std::shared_ptr<Asset> ReadFromRoots(Store& store, std::string_view path, bool& 
       found = true;
       std::string error;
       auto asset = ReadTemplateFile(file, std::string(path), error);
-      if (!asset) Log::Error("Template '" + file.string() + "' refused" + (error.rfind("node ", 0) == 0 ? " at " : ": ") + error);
+      if (!asset) Log::Error("Template '" + file.string() + "' refused" + error);
       return asset;
     }
     file = base;
@@ -128,15 +113,17 @@ bool CheckPath(Store& store, std::string_view path) {
 std::shared_ptr<Asset> ReadTemplateFile(const fs::path& file, std::string path, std::string& error) {
   std::optional<std::string> text = ReadWholeFile(file);
   if (!text) {
-    error = "it cannot be read";
+    error = ": it cannot be read";
     return nullptr;
   }
   auto document = std::make_shared<nlohmann::json>();
   if (!ParseStrictJson(*text, *document, error)) {
-    error = "damaged JSON: " + error;
+    error = ": damaged JSON: " + error;
     return nullptr;
   }
-  return MakeTemplateAsset(std::move(path), file.string(), std::move(document), error);
+  auto asset = MakeTemplateAsset(std::move(path), file.string(), std::move(document), error);
+  if (!asset) error = " at " + error;
+  return asset;
 }
 
 bool Resources::IsValidPath(std::string_view path, std::string* reason) {

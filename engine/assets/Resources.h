@@ -67,8 +67,9 @@ class Resources {
   static std::vector<std::filesystem::path> DefaultRoots(const std::filesystem::path& executable);
 };
 
-// Reads one `.json` file as a template or scene, strictly; nullptr with the reason in `error`
-// ("damaged JSON: ..." or "node '<path>': ..."). For the store and the asset lint.
+// Reads one `.json` file as a template or scene, strictly; nullptr with the reason in `error`,
+// worded to follow "refused": ": damaged JSON: ..." or " at node '<path>': ...". For the store
+// and the asset lint.
 std::shared_ptr<Asset> ReadTemplateFile(const std::filesystem::path& file, std::string path,
                                         std::string& error);
 

@@ -8,8 +8,6 @@
 #include "engine/assets/Manifest.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/StrictJson.h"
-#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -52,7 +50,7 @@ void CheckTemplate(const fs::path& file, const std::string& path, engine::Engine
   std::string error;
   auto asset = engine::ReadTemplateFile(file, path, error);
   if (!asset) {
-    report.problems.push_back({file.string(), "refused" + std::string(error.rfind("node ", 0) == 0 ? " at " : ": ") + error});
+    report.problems.push_back({file.string(), "refused" + error});
     return;
   }
   std::vector<const engine::TemplateNode*> roots;
@@ -72,18 +70,11 @@ void CheckTemplate(const fs::path& file, const std::string& path, engine::Engine
 }
 
 void CheckManifest(const fs::path& file, Report& report) {
-  std::optional<std::string> text = engine::ReadWholeFile(file);
-  nlohmann::json json;
-  std::string error;
   engine::Manifest manifest;
-  if (!text) {
-    error = "it cannot be read";
-  } else if (!engine::ParseStrictJson(*text, json, error)) {
-    error = "damaged JSON: " + error;
-  } else if (engine::Manifest::Parse(json, manifest, error)) {
-    return;
+  std::string error;
+  if (!engine::Manifest::ReadFile(file, manifest, error)) {
+    report.problems.push_back({file.string(), "manifest refused: " + error});
   }
-  report.problems.push_back({file.string(), "manifest refused: " + error});
 }
 
 void CheckRoot(const fs::path& root, engine::Engine& engine, Report& report) {
