@@ -1,23 +1,19 @@
 #include "core/Function.h"
 
-namespace {
-
-// The decimal text of q with a "." before its last digit, then the unit.
-std::string Tenths(int q, const char* unit) {
-  std::string digits = std::to_string(q);
-  digits.insert(digits.size() - 1, ".");
-  return digits + unit;
-}
-
-}  // namespace
+#include <cstdio>
 
 std::string Function::GetNumShowStr(int num) {
-  if (num < 1000) return std::to_string(num);
-  if (num <= 9999) {
-    std::string digits = std::to_string(num);
-    digits.insert(1, ",");
-    return digits;
+  char text[32];
+  if (num < 1000) {
+    std::snprintf(text, sizeof text, "%d", num);
+  } else if (num <= 9999) {
+    std::snprintf(text, sizeof text, "%d,%03d", num / 1000, num % 1000);
+  } else if (num <= 9999999) {
+    int q = num / 100;  // tenths of a thousand, truncated
+    std::snprintf(text, sizeof text, "%d.%dK", q / 10, q % 10);
+  } else {
+    int q = num / 100000;  // tenths of a million, truncated
+    std::snprintf(text, sizeof text, "%d.%dM", q / 10, q % 10);
   }
-  if (num <= 9999999) return Tenths(num / 100, "K");
-  return Tenths(num / 100000, "M");
+  return text;
 }

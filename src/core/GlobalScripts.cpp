@@ -5,6 +5,7 @@
 #include "battle/GameCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiRoot.h"
 
 float GlobalScripts::m_ScreenWidth = 0;
 float GlobalScripts::m_ScreenHeight = 0;
@@ -21,7 +22,8 @@ std::unique_ptr<GlobalScripts>& Holder() {
 float ReadPixelAdjustment() {
   engine::GameObject* root = engine::GameObject::Find("UIRoot_uipkg");
   if (root == nullptr) return 0.0f;
-  return 1.0f;
+  auto* uiRoot = root->GetComponent<engine::ui::UiRoot>();
+  return uiRoot != nullptr ? uiRoot->PixelSizeAdjustment() : 0.0f;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/resources/AudioTools.h"
 
 #include "core/resources/ResourceManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -14,8 +13,6 @@ engine::Ref<AudioTools> AudioTools::audiotools;
 bool AudioTools::BSoundOpen = true;
 
 namespace {
-
-const bool kRegistered = (engine::ComponentRegistry::Register<AudioTools>("AudioTools"), true);
 
 engine::AudioSource* SourceAt(const std::string& path) {
   engine::GameObject* object = engine::GameObject::Find(path);
@@ -34,7 +31,6 @@ float Now() { return static_cast<float>(engine::Time::GameTime()); }
 }  // namespace
 
 void AudioTools::Awake() {
-  (void)kRegistered;
   audiotools = this;
   for (int i = 0; i < SOUND_PLAYER_COUNT; ++i) {
     auto channel = std::make_shared<AudioPlayerInfo>();

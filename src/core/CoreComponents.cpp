@@ -1,0 +1,36 @@
+#include "core/CoreComponents.h"
+
+#include "battle/GameCamera.h"
+#include "core/DelayShowBehaviour.h"
+#include "core/FollowTarget.h"
+#include "core/HideWaitTime.h"
+#include "core/LookAtCamera.h"
+#include "core/LookAtCameraY.h"
+#include "core/ShowWaitTime.h"
+#include "core/resources/AudioTools.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldSource.h"
+
+void RegisterCoreComponents() {
+  using engine::ComponentRegistry;
+  using engine::FieldSource;
+  ComponentRegistry::Register<AudioTools>("AudioTools");
+  ComponentRegistry::Register<GameCamera>("GameCamera");
+  ComponentRegistry::Register<FollowTarget>(
+      "FollowTarget", [](FollowTarget& c, FieldSource& f) { return f.ReadRef("Target", c.Target); });
+  ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
+  ComponentRegistry::Register<LookAtCameraY>("LookAtCameraY");
+  ComponentRegistry::Register<ShowWaitTime>(
+      "ShowWaitTime", [](ShowWaitTime& c, FieldSource& f) { return f.Read("WaitTime", c.WaitTime); });
+  ComponentRegistry::Register<HideWaitTime>(
+      "HideWaitTime", [](HideWaitTime& c, FieldSource& f) { return f.Read("WaitTime", c.WaitTime); });
+  ComponentRegistry::Register<DelayShowBehaviour>(
+      "DelayShowBehaviour", [](DelayShowBehaviour& c, FieldSource& f) {
+        return f.Read("WaitTime", c.WaitTime) && f.ReadRef("obj", c.obj);
+      });
+}
+
+namespace {
+// Also when this library's object is linked in.
+const bool kRegistered = (RegisterCoreComponents(), true);
+}  // namespace
