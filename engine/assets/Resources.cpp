@@ -111,6 +111,12 @@ bool CheckPath(Store& store, std::string_view path) {
 }  // namespace
 
 std::shared_ptr<Asset> ReadTemplateFile(const fs::path& file, std::string path, std::string& error) {
+  constexpr uintmax_t kMaxBytes = 16u << 20;  // as ParseStrictJson takes; checked before reading
+  std::error_code ec;
+  if (const uintmax_t size = fs::file_size(file, ec); !ec && size > kMaxBytes) {
+    error = ": damaged JSON: the file is larger than " + std::to_string(kMaxBytes) + " bytes";
+    return nullptr;
+  }
   std::optional<std::string> text = ReadWholeFile(file);
   if (!text) {
     error = ": it cannot be read";
