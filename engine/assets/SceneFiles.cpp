@@ -19,8 +19,11 @@ void SceneFiles::Build(const SceneAsset& scene) {
       }
       if (kept) continue;
     }
-    GameObject* object = BuildTemplateNode(root, scene.File(), nullptr);
-    if (object != nullptr && root.persistent) GameObject::DontDestroyOnLoad(object);
+    // Kept before it wakes, so that its behaviours see it persistent from their first callback.
+    GameObject* object = BuildTemplateNode(root, scene.File(), nullptr, false);
+    if (object == nullptr) continue;
+    if (root.persistent) GameObject::DontDestroyOnLoad(object);
+    if (root.active) object->SetActive(true);
   }
 }
 
