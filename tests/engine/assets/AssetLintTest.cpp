@@ -46,9 +46,13 @@ class AssetLintTest : public assets_test::AssetTest {
   }
 };
 
-TEST_F(AssetLintTest, TheProjectAssetsPass) {
+// The engine's side of the check: only the game's own component types are unknown here (the
+// test "assetlint.ProjectAssets" runs the tool, which links the game, over the same roots).
+TEST_F(AssetLintTest, TheProjectAssetsPassAsFarAsTheEngineKnowsTheirTypes) {
   const assetlint::Report report = assetlint::Lint(engine::testing::ProjectAssetRoots());
-  EXPECT_TRUE(report.Ok()) << Text(report);
+  for (const assetlint::Problem& problem : report.problems) {
+    EXPECT_THAT(problem.text, HasSubstr("unknown component type")) << problem.file;
+  }
   EXPECT_GT(report.files, 2);
 }
 
