@@ -1,6 +1,29 @@
 #include "data/config/DataManager.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <typeinfo>
+
+#include "core/resources/FilePath.h"
+#include "core/resources/FileUtils.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// The readable name of an error's type ("apache::thrift::protocol::TProtocolException").
+std::string KindOf(const std::exception& error) {
+  const char* mangled = typeid(error).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && readable ? readable.get() : mangled;
+}
+
+}  // namespace
 
 const std::array<std::string, 10> DataManager::TXT_NAME_ARRAY = {
     "ItemConfig_txtpkg",     "HeroConfig_txtpkg",        "SkillConfig_txtpkg",
@@ -20,6 +43,69 @@ DataManager::DataManager() {
   m_TxtDic.emplace(ETXT_NAME::MonsterConfig, std::make_unique<MonsterDataBase>());
   m_TxtDic.emplace(ETXT_NAME::BattleSkillConfig, std::make_unique<BattleSkillDataBase>());
   m_TxtDic.emplace(ETXT_NAME::ShiLianConfig, std::make_unique<ShilianDataBase>());
+}
+
+void DataManager::LoadAllData(ResourceLoadFinish callBack) {
+  FileUtils::ensureFolder(FilePath::GetDataFilePath(""));
+  m_LoadAllDataCallBack = std::move(callBack);
+  m_iLoadCount = 0;
+  m_LoadErrors.clear();
+  for (const std::string& name : TXT_NAME_ARRAY) {
+    int request = ResourceManager::Instance().CreateResource(
+        name, AssetLoadFinish(this, &DataManager::LoadTxtCallBack), std::any(name));
+    // The registry never delivers a name it refused or does not have: say which table it is.
+    if (request == 0) {
+      FailTable(name, "the table file does not exist");
+    } else if (request < 0) {
+      FailTable(name, "the resource registry refused the name");
+    }
+  }
+}
+
+void DataManager::LoadTxtCallBack(int /*resid*/, const std::any& param) {
+  const std::string* name = std::any_cast<std::string>(&param);
+  if (name == nullptr || name->empty()) {
+    engine::Log::Error("Load txtname is null!");
+    return;
+  }
+  try {
+    std::optional<std::string> bytes = ResourceManager::Instance().GetBytesResource(*name);
+    AbstractDataBase* store = GetStore(FindEnum(*name));
+    if (store == nullptr) {
+      FailTable(*name, "no table store has this name");
+      return;
+    }
+    if (!bytes) {
+      FailTable(*name, "the resource holds no bytes");
+      return;
+    }
+    store->ParseData(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()),
+                                              bytes->size()));
+  } catch (const std::exception& error) {
+    FailTable(*name, KindOf(error) + ": " + error.what());
+    return;
+  } catch (...) {
+    FailTable(*name, "an unknown error");
+    return;
+  }
+  ++m_iLoadCount;
+  if (m_iLoadCount > 9 && m_LoadAllDataCallBack) {
+    // The completion runs under the same guard: its error is logged and the load stays complete.
+    try {
+      m_LoadAllDataCallBack(std::any());
+    } catch (const std::exception& error) {
+      engine::Log::Error("The table load's completion failed: " + KindOf(error) + ": " +
+                         error.what());
+    } catch (...) {
+      engine::Log::Error("The table load's completion failed with an unknown error");
+    }
+  }
+}
+
+void DataManager::FailTable(const std::string& name, const std::string& reason) {
+  std::string text = "Load table " + name + " failed: " + reason;
+  engine::Log::Error(text);
+  m_LoadErrors.push_back(std::move(text));
 }
 
 ETXT_NAME DataManager::FindEnum(std::string_view szTxtName) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/resources/ResourceData.h"
 #include "data/config/ConfigStores.h"
 #include "data/config/ETXT_NAME.h"
 
@@ -21,19 +22,17 @@
 // record with that id, or nothing.
 class DataManager : public Singleton<DataManager> {
  public:
-  // The completion of the start-up load: called with no parameter (an empty any).
-  using LoadFinish = std::function<void(const std::any& param)>;
-
   // The asset names of the ten tables, in ETXT_NAME order.
   static const std::array<std::string, 10> TXT_NAME_ARRAY;
 
   DataManager();
 
   // Makes sure the writable data folder exists, then requests the ten tables through the
-  // resource registry, in ETXT_NAME order. callBack runs once all ten are parsed, inside the
-  // completion of the tenth. A table that is missing or fails to decode is logged at error level
-  // with its name and reason and is not counted, so the completion never runs.
-  void LoadAllData(LoadFinish callBack);
+  // resource registry, in ETXT_NAME order. callBack runs (with an empty parameter) once all ten
+  // are parsed, inside the completion of the tenth. A table that is missing, delivers no bytes or
+  // fails to decode is logged at error level with its name and reason (and kept in LoadErrors)
+  // and is not counted, so the completion never runs and start-up stays on its loading screen.
+  void LoadAllData(ResourceLoadFinish callBack);
   // The per-table completion handed to the registry; param is the table's asset name.
   void LoadTxtCallBack(int resid, const std::any& param);
   // The ETXT_NAME of an asset name (exact, case-sensitive), Max when it is none of the ten.
@@ -77,6 +76,6 @@ class DataManager : public Singleton<DataManager> {
 
   std::map<ETXT_NAME, std::unique_ptr<AbstractDataBase>> m_TxtDic;
   int m_iLoadCount = 0;
-  LoadFinish m_LoadAllDataCallBack;
+  ResourceLoadFinish m_LoadAllDataCallBack;
   std::vector<std::string> m_LoadErrors;
 };
