@@ -33,7 +33,8 @@ engine::Coroutine HttpHelpBehaviour::SendPost(std::string url, std::string key, 
   form->AddField("key", key);
   form->AddField("msg", msg);
   std::shared_ptr<WebRequest> request = pump_->Start(url, form);
-  co_await engine::WaitUntil([request] { return request->isDone(); });
+  WebRequest* watched = request.get();  // the routine's frame keeps it alive while it waits
+  co_await engine::WaitUntil([watched] { return watched->isDone(); });
   if (!request->error().empty()) engine::Log::Error(request->error());
 }
 
@@ -41,7 +42,8 @@ engine::Coroutine HttpHelpBehaviour::StartHttpRequest(std::string url, StringGet
                                                       StringGetBack errorback) {
   if (url.empty()) co_return;
   std::shared_ptr<WebRequest> request = pump_->Start(url);
-  co_await engine::WaitUntil([request] { return request->isDone(); });
+  WebRequest* watched = request.get();  // the routine's frame keeps it alive while it waits
+  co_await engine::WaitUntil([watched] { return watched->isDone(); });
   if (!request->error().empty()) {
     if (errorback) errorback(request->error());
     engine::Log::Error("error is :" + request->error() + " url==" + url);
