@@ -105,7 +105,8 @@ void FileUtils::ensureFolder(const std::string& path) {
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return;
   fs::create_directories(folder, ec);
-  if (ec) throw std::runtime_error("cannot create folder " + folder + ": " + ec.message());
+  // Logged, not raised: the write that follows reports its own failure to its caller.
+  if (ec) engine::Log::Error(" FileUtils  ensureFolder " + folder + ": " + ec.message());
 }
 
 std::string FileUtils::LoadStringFile(const std::string& path) {

@@ -15,7 +15,7 @@ class FileUtils {
   // Deletes the file when it exists.
   static void DeleteFile(const std::string& path);
   // Creates the folder part of path (everything before the last "/"), with its parents. A path
-  // ending in "/" is a folder itself. An empty path is ignored.
+  // ending in "/" is a folder itself. An empty path is ignored; a failure is logged.
   static void ensureFolder(const std::string& path);
 
   // The whole file as UTF-8 text: a byte-order mark (UTF-8, UTF-16) picks the encoding, UTF-8

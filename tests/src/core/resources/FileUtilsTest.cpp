@@ -79,6 +79,9 @@ TEST(FileUtils, WriteFailuresRaise) {
   // A file stands where the folder should be.
   EXPECT_THROW(FileUtils::SaveStringFile(blocker + "/inner.txt", "y"), std::runtime_error);
   EXPECT_THROW(FileUtils::SaveFileByteArray(blocker + "/inner.bin", {1}), std::runtime_error);
+  // The folder step alone logs and goes on.
+  EXPECT_NO_THROW(FileUtils::ensureFolder(blocker + "/sub/file"));
+  EXPECT_TRUE(bed.log().Contains(" FileUtils  ensureFolder "));
 }
 
 }  // namespace
