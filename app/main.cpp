@@ -10,6 +10,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#ifdef QUESSEL_HAS_GAME
+#include "core/GameBoot.h"
+#include "core/MainGame.h"
+#endif
 
 namespace {
 
@@ -26,7 +30,7 @@ void PrintHelp() {
       "                 a failed expectation prints its line and exits with 1\n"
       "  --help         show this text\n"
       "\n"
-      "Exits with 1 when an error escaped a frame, 2 on bad arguments.");
+      "Exits with 1 when an error escaped a frame or a start-up step failed, 2 on bad arguments.");
 }
 
 bool ParseNumber(std::string_view text, double& out) {
@@ -40,10 +44,25 @@ bool ParseNumber(std::string_view text, double& out) {
 }
 
 void RegisterScenes(engine::Engine& engine) {
+#ifdef QUESSEL_HAS_GAME
+  GameBoot::RegisterComponents();
+  GameBoot::RegisterScenes(engine);
+  // A start-up step that fails ends the run, and the exit code says so.
+  MainGame::SetQuitOnStartupFailure(true);
+#else
   engine.RegisterScene("Boot", [] {
     engine::GameObject* app = engine::GameObject::Create("AppMain");
     engine::GameObject::DontDestroyOnLoad(app);
   });
+#endif
+}
+
+bool StartupFailed() {
+#ifdef QUESSEL_HAS_GAME
+  return MainGame::Instance().StartupFailed();
+#else
+  return false;
+#endif
 }
 
 }  // namespace
@@ -92,5 +111,5 @@ int main(int argc, char** argv) {
   if (!scriptFile.empty()) return ScriptRunner::RunFile(engine, scriptFile);
   const int64_t frames = runner.Run(engine);
   std::fprintf(stderr, "quessel: ran %lld frames\n", static_cast<long long>(frames));
-  return engine.EscapedErrorCount() > 0 ? 1 : 0;
+  return engine.EscapedErrorCount() > 0 || StartupFailed() ? 1 : 0;
 }

@@ -1,0 +1,3 @@
+#include "data/text/Language.h"
+
+void Language::ChangeTableLanguage() {}
