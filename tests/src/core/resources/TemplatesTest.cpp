@@ -5,6 +5,7 @@
 #include "core/GlobalFunction.h"
 #include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
+#include "core/resources/AudioTools.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,26 @@ TEST_F(ResourceTest, CoreComponentsAreNamedForTemplates) {
   Write("BuildResData/ResEffect/EffectPKG/bad_effectpkg.json", R"({
     "name": "bad", "components": [{"type": "HideWaitTime", "Wait": 2}]})");
   EXPECT_EQ(ResourceManager::Instance().CreateResource("bad_effectpkg"), 0);
+}
+
+TEST_F(ResourceTest, AudioToolsInASceneFileBindsItsChannels) {
+  RegisterCoreComponents();
+  std::string children;
+  for (int i = 0; i < 9; ++i) {
+    children += R"({"name": "SoundSource)" + std::to_string(i) +
+                R"(", "components": [{"type": "AudioSource"}]},)";
+  }
+  children += R"({"name": "MusicSource", "components": [{"type": "AudioSource"}]})";
+  Write("BuildResData/ResUI/UIPKG/AudioRig_uipkg.json",
+        R"({"name": "AudioTools", "components": [{"type": "AudioTools"}], "children": [)" +
+            children + "]}");
+  auto rig = engine::Resources::Load<engine::ObjectTemplate>("BuildResData/ResUI/UIPKG/AudioRig_uipkg");
+  ASSERT_NE(rig, nullptr);
+  ASSERT_NE(engine::BuildTemplateNode(rig->Root(), rig->File(), nullptr), nullptr);
+  EXPECT_FALSE(bed.log().Contains("sound init error"));
+  ASSERT_NE(AudioTools::m_MusicPlayer, nullptr);
+  EXPECT_TRUE(AudioTools::m_MusicPlayer->audioSource);
+  EXPECT_TRUE(AudioTools::m_SoundPlayer[8]->audioSource);
 }
 
 TEST_F(ResourceTest, TheFloatingTextTemplateShips) {
