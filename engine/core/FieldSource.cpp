@@ -1,5 +1,8 @@
 #include "engine/core/FieldSource.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 FieldSource::FieldSource(const nlohmann::json& fields) : fields_(fields) {}
@@ -30,23 +33,6 @@ bool FieldSource::Read(std::string_view key, bool& out) {
   return true;
 }
 
-bool FieldSource::Read(std::string_view key, int& out) {
-  const nlohmann::json* v = Take(key);
-  if (v == nullptr) return true;
-  if (!v->is_number_integer()) return WrongType(key, "a whole number");
-  auto value = v->get<int64_t>();
-  if (value < INT32_MIN || value > INT32_MAX) return WrongType(key, "a 32-bit whole number");
-  out = static_cast<int>(value);
-  return true;
-}
-
-bool FieldSource::Read(std::string_view key, float& out) {
-  const nlohmann::json* v = Take(key);
-  if (v == nullptr) return true;
-  if (!v->is_number()) return WrongType(key, "a number");
-  out = v->get<float>();
-  return true;
-}
 
 bool FieldSource::Read(std::string_view key, std::string& out) {
   const nlohmann::json* v = Take(key);
@@ -57,11 +43,34 @@ bool FieldSource::Read(std::string_view key, std::string& out) {
 }
 
 namespace {
+// A JSON number as a float; false when a float cannot hold it.
+bool ToFloat(const nlohmann::json& v, float& out) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || d > std::numeric_limits<float>::max() ||
+      d < -std::numeric_limits<float>::max()) {
+    return false;
+  }
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool ToInt(const nlohmann::json& v, int& out) {
+  if (!v.is_number_integer()) return false;
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
+  } else {
+    const int64_t value = v.get<int64_t>();
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+  }
+  out = static_cast<int>(v.get<int64_t>());
+  return true;
+}
+
 bool NumberArray(const nlohmann::json& v, size_t min, size_t max, float* out) {
   if (!v.is_array() || v.size() < min || v.size() > max) return false;
   for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
+    if (!ToFloat(v[i], out[i])) return false;
   }
   return true;
 }
@@ -73,6 +82,20 @@ int HexDigit(char c) {
   return -1;
 }
 }  // namespace
+
+bool FieldSource::Read(std::string_view key, int& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!ToInt(*v, out)) return WrongType(key, "a 32-bit whole number");
+  return true;
+}
+
+bool FieldSource::Read(std::string_view key, float& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  if (!ToFloat(*v, out)) return WrongType(key, "a number a float can hold");
+  return true;
+}
 
 bool FieldSource::Read(std::string_view key, Vector2& out) {
   const nlohmann::json* v = Take(key);
@@ -132,8 +155,9 @@ bool FieldSource::Read(std::string_view key, std::vector<int>& out) {
   if (!v->is_array()) return WrongType(key, "a list of whole numbers");
   std::vector<int> values;
   for (auto& item : *v) {
-    if (!item.is_number_integer()) return WrongType(key, "a list of whole numbers");
-    values.push_back(item.get<int>());
+    int value = 0;
+    if (!ToInt(item, value)) return WrongType(key, "a list of 32-bit whole numbers");
+    values.push_back(value);
   }
   out = std::move(values);
   return true;
@@ -145,8 +169,9 @@ bool FieldSource::Read(std::string_view key, std::vector<float>& out) {
   if (!v->is_array()) return WrongType(key, "a list of numbers");
   std::vector<float> values;
   for (auto& item : *v) {
-    if (!item.is_number()) return WrongType(key, "a list of numbers");
-    values.push_back(item.get<float>());
+    float value = 0;
+    if (!ToFloat(item, value)) return WrongType(key, "a list of numbers a float can hold");
+    values.push_back(value);
   }
   out = std::move(values);
   return true;

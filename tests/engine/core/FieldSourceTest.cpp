@@ -53,3 +53,31 @@ TEST(FieldSource, UnknownFieldsAndBadReferencesRefuse) {
   ASSERT_EQ(refSource.PendingRefs().size(), 1u);
   EXPECT_EQ(refSource.PendingRefs()[0].path, "a/b");
 }
+
+TEST(FieldSource, NumbersOutsideTheTargetTypeAreRefused) {
+  struct Case {
+    json value;
+    bool intOk;
+    bool floatOk;
+  };
+  const Case cases[] = {
+      {json(2147483647), true, true},
+      {json(2147483648LL), false, true},
+      {json(-2147483649LL), false, true},
+      {json(18446744073709551615ULL), false, true},
+      {json(1e39), false, false},
+      {json(-1e39), false, false},
+      {json(0.5), false, true},
+  };
+  for (const Case& c : cases) {
+    json fields = {{"n", c.value}, {"list", {c.value}}};
+    int i = 0;
+    float f = 0;
+    std::vector<int> ints;
+    std::vector<float> floats;
+    EXPECT_EQ(FieldSource(fields).Read("n", i), c.intOk) << c.value;
+    EXPECT_EQ(FieldSource(fields).Read("n", f), c.floatOk) << c.value;
+    EXPECT_EQ(FieldSource(fields).Read("list", ints), c.intOk) << c.value;
+    EXPECT_EQ(FieldSource(fields).Read("list", floats), c.floatOk) << c.value;
+  }
+}
