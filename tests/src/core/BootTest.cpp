@@ -5,6 +5,7 @@
 
 #include "BootFixture.h"
 #include "core/AppMain.h"
+#include "core/DoNotDestory.h"
 #include "core/GameManager.h"
 #include "core/GameStartLogic.h"
 #include "core/TimerManager.h"
@@ -144,4 +145,35 @@ TEST_F(BootTest, FocusPauseAndQuitChangeNothingButRunTheQuitCallback) {
   EXPECT_EQ(quits, 1);
   EXPECT_EQ(bed.engine().EscapedErrorCount(), 0);
   EXPECT_EQ(bed.log().CountAtLevel(engine::LogLevel::Error), 0);
+}
+
+TEST_F(BootTest, TheDelayedCallWaitsOnScaledGameTime) {
+  Boot();
+  bed.step();
+  int calls = 0;
+  AppMain::sInstance->Invoketmp([&calls] { ++calls; }, 0.2f);
+  engine::Time::SetTimeScale(0.0f);
+  bed.step(30);
+  EXPECT_EQ(calls, 0);
+  engine::Time::SetTimeScale(1.0f);
+  bed.step(5);  // 5/30 s: not yet
+  EXPECT_EQ(calls, 0);
+  bed.step(2);
+  EXPECT_EQ(calls, 1);
+  bed.step(30);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BootTest, AnObjectWithDoNotDestoryOutlivesTheNextLevelLoad) {
+  Boot();
+  engine::GameObject* kept = engine::GameObject::Create("kept");
+  kept->AddComponent<DoNotDestory>();
+  engine::GameObject* dropped = engine::GameObject::Create("dropped");
+  engine::Ref<engine::GameObject> keptRef = kept;
+  engine::Ref<engine::GameObject> droppedRef = dropped;
+  bed.step();  // its first frame
+  bed.engine().LoadSceneAsync(GameBoot::kMainScene);
+  bed.step();
+  EXPECT_TRUE(keptRef);
+  EXPECT_FALSE(droppedRef);
 }
