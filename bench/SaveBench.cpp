@@ -1,0 +1,81 @@
+// The player save: writing and reading "gamedata2_" for a late game (21 heroes, 300 cards),
+// against a plain write and read of the same bytes.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/Singleton.h"
+#include "core/resources/FilePath.h"
+#include "data/save/GameData.h"
+#include "data/save/ShiLianData.h"
+#include "engine/testing/TestBed.h"
+
+namespace {
+
+struct LateGame {
+  LateGame() {
+    engine::Log::SetStderrEnabled(false);
+    ResetSingletonsForTesting();
+    GameData& game = GameData::Instance();
+    game.Init();
+    for (int id = 2; id <= GameData::AllHeroNum; ++id) game.AddHero(id);
+    for (int i = 0; game.CardList.size() < 300; ++i) game.AddItem(1 + i % 90, 1);
+    path = FilePath::GetDataFilePath(GameData::FileName);
+    bytes = game.SaveBytes();
+  }
+  engine::testing::TestBed bed;
+  std::string path;
+  std::string bytes;
+};
+
+LateGame& Game() {
+  static LateGame game;
+  return game;
+}
+
+void BM_SaveGame(benchmark::State& state) {
+  LateGame& game = Game();
+  for (auto _ : state) benchmark::DoNotOptimize(GameData::Instance().Save());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(game.bytes.size()));
+}
+BENCHMARK(BM_SaveGame);
+
+void BM_LoadGame(benchmark::State& state) {
+  LateGame& game = Game();
+  GameData::Instance().Save();
+  for (auto _ : state) GameData::Instance().Load();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(game.bytes.size()));
+}
+BENCHMARK(BM_LoadGame);
+
+void BM_PlainWrite(benchmark::State& state) {
+  LateGame& game = Game();
+  for (auto _ : state) {
+    std::ofstream out(game.path, std::ios::binary | std::ios::trunc);
+    out.write(game.bytes.data(), static_cast<std::streamsize>(game.bytes.size()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(game.bytes.size()));
+}
+BENCHMARK(BM_PlainWrite);
+
+void BM_PlainRead(benchmark::State& state) {
+  LateGame& game = Game();
+  for (auto _ : state) {
+    std::ifstream in(game.path, std::ios::binary);
+    std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    benchmark::DoNotOptimize(read);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(game.bytes.size()));
+}
+BENCHMARK(BM_PlainRead);
+
+// The encoding alone, without the file.
+void BM_SaveBytes(benchmark::State& state) {
+  Game();
+  for (auto _ : state) benchmark::DoNotOptimize(GameData::Instance().SaveBytes());
+}
+BENCHMARK(BM_SaveBytes);
+
+}  // namespace
