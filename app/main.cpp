@@ -43,13 +43,15 @@ bool ParseNumber(std::string_view text, double& out) {
   }
 }
 
-void RegisterScenes(engine::Engine& engine) {
+// quitOnStartupFailure: a start-up step that fails ends the run (the exit code says so); a
+// scripted run goes on and lets its script judge.
+void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
 #ifdef QUESSEL_HAS_GAME
   GameBoot::RegisterComponents();
   GameBoot::RegisterScenes(engine);
-  // A start-up step that fails ends the run, and the exit code says so.
-  MainGame::SetQuitOnStartupFailure(true);
+  MainGame::SetQuitOnStartupFailure(quitOnStartupFailure);
 #else
+  (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {
     engine::GameObject* app = engine::GameObject::Create("AppMain");
     engine::GameObject::DontDestroyOnLoad(app);
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
   if (runner.maxFrames < 0 && runner.maxSeconds < 0) runner.maxFrames = 300;
 
   engine::Engine engine(engine::EngineOptions{dataFolder});
-  RegisterScenes(engine);
+  RegisterScenes(engine, scriptFile.empty());
   if (!engine.Boot("Boot")) return 1;
   if (!scriptFile.empty()) return ScriptRunner::RunFile(engine, scriptFile);
   const int64_t frames = runner.Run(engine);
