@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The binary writer and reader of the save files: 32-bit signed little-endian integers and
 // one-byte booleans (written 1 or 0, read true for any byte but 0), no padding.
@@ -57,3 +59,15 @@ class BinaryReader {
   std::span<const uint8_t> bytes_;
   size_t pos_ = 0;
 };
+
+// Reads `count` records, each into a new Record appended once it is whole. One record at a time:
+// a count larger than the bytes left ends at the end of the bytes, having allocated only what was
+// read; a negative count reads nothing.
+template <class Record>
+void ReadRecords(BinaryReader& reader, int count, std::vector<std::shared_ptr<Record>>& into) {
+  for (int i = 0; i < count; ++i) {
+    auto record = std::make_shared<Record>();
+    record->Load(reader);
+    into.push_back(std::move(record));
+  }
+}

@@ -26,17 +26,6 @@ void RaiseCurrencyChanged() { GameEventMgr::Instance().ExecuteEvent(BattleConfig
 
 int ItemType(const CardData& card) { return card.Config ? card.Config->Type : 0; }
 
-template <class Record>
-void ReadRecords(BinaryReader& reader, int count, std::vector<std::shared_ptr<Record>>& into) {
-  // One record at a time: a count larger than the bytes left ends at the end of the file,
-  // having allocated only what was read.
-  for (int i = 0; i < count; ++i) {
-    auto record = std::make_shared<Record>();
-    record->Load(reader);
-    into.push_back(std::move(record));
-  }
-}
-
 BossData FreshRecord(int id, int level, int index) {
   BossData record(id, level, index);
   record.Init();

@@ -173,11 +173,7 @@ void ShiLianData::Load(BinaryReader& reader) {
   TeamLaderId = reader.ReadInt32();
   const int count = reader.ReadInt32();
   EquipsList.clear();
-  for (int i = 0; i < count; ++i) {
-    auto card = std::make_shared<CardData>();
-    card->Load(reader);
-    EquipsList.push_back(card);
-  }
+  ReadRecords(reader, count, EquipsList);
   for (std::shared_ptr<HeroData>& slot : Herodatas) {
     auto hero = std::make_shared<HeroData>();
     hero->bshilian = true;

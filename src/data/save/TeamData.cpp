@@ -25,11 +25,7 @@ void TeamData::Load() {
   gold = reader.ReadInt32();
   const int count = reader.ReadInt32();
   HeroDataList.clear();
-  for (int i = 0; i < count; ++i) {
-    auto hero = std::make_shared<HeroData>();
-    hero->Load(reader);
-    HeroDataList.push_back(std::move(hero));
-  }
+  ReadRecords(reader, count, HeroDataList);
   MapData::Instance().Load(reader);
 }
 
