@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "data/config/GameConfig_types.h"
+
 std::string Function::GetNumShowStr(int num) {
   char text[32];
   if (num < 1000) {
@@ -16,4 +18,9 @@ std::string Function::GetNumShowStr(int num) {
     std::snprintf(text, sizeof text, "%d.%dM", q / 10, q % 10);
   }
   return text;
+}
+
+float Function::GetSkillCD(const SkillConfig& skillConfig, int level) {
+  (void)level;
+  return static_cast<float>(skillConfig.Cd) * 0.1f;
 }

@@ -5,6 +5,7 @@
 #include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
 #include "core/resources/FilePath.h"
+#include "data/config/GameConfig_types.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,12 @@ TEST(Function, GetNumShowStrCompactsLargeNumbers) {
       {10000000, "10.0M"}, {12345678, "12.3M"},   {2147483647, "2147.4M"},
   };
   for (const auto& c : cases) EXPECT_EQ(Function::GetNumShowStr(c.num), c.text) << c.num;
+}
+
+TEST(Function, GetSkillCDIsTenthsOfTheRecord) {
+  SkillConfig skill;
+  skill.__set_Cd(25);
+  EXPECT_FLOAT_EQ(Function::GetSkillCD(skill, 3), 2.5f);
 }
 
 TEST(GlobalVariable, HeadTextNameIsAnEffectAsset) {
