@@ -420,6 +420,8 @@ void ClientSession::HandleDisconnect(MsgStream& body) {
   LogError("Disconnect!");
 }
 
+// The key comes in the clear on a connection nobody authenticated: the cipher only obfuscates
+// the traffic and protects no secret (see Crypto.h).
 void ClientSession::HandleCode(MsgStream& body) {
   const std::vector<uint8_t>& key = body.Data();
   if (key.size() != static_cast<size_t>(varn::Crypto::kKeySize)) return;

@@ -178,6 +178,7 @@ bool NetTcpClient::Connect(const std::string& host, int port) {
     std::lock_guard events(eventLock_);
     std::lock_guard lock(obj);
     if (!(client && client->connected)) RetireLocked();
+    Wake();
     return false;
   }
   for (addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {

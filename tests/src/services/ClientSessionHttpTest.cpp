@@ -172,3 +172,20 @@ TEST_F(SessionHttp, AReplyUnderAnIdAbove50IsNotDecryptedWhileAKeyIsInstalled) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace services_test;
+
+TEST_F(SessionHttp, ASessionGoingAwayStopsItsRequestsPromptly) {
+  HttpTestServer server([](const HttpSeen&) { return std::string(); });  // never answers
+  session->SetHttpLimits(60000, ClientSession::kHttpMaxBody);
+  const std::vector<uint8_t> body = {1};
+  ASSERT_TRUE(session->HttpPost(server.Url("/hang"), body.data(), 1, kReplyId, false));
+  ASSERT_TRUE(Pump([&] { return server.RequestCount() == 1; }));
+  const auto start = std::chrono::steady_clock::now();
+  ResetSingletonsForTesting();  // the session's destructor joins its workers
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+}  // namespace
