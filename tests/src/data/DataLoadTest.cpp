@@ -19,14 +19,16 @@ namespace fs = std::filesystem;
 // the main frame step does.
 class TableLoad : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { UseTables(fs::path(QUESSEL_DATA_FIXTURE_ROOT) / "ResTxt"); }
+  // Copies the ten tables of `folder` into the bed's own resource root.
+  void UseTables(const fs::path& folder) {
     ResetSingletonsForTesting();
     previousRoots_ = engine::Resources::Roots();
     root_ = bed_.dataPath() / "resources";
     fs::create_directories(root_ / "ResTxt");
     for (const std::string& name : DataManager::TXT_NAME_ARRAY) {
-      fs::copy_file(fs::path(QUESSEL_DATA_FIXTURE_ROOT) / "ResTxt" / (name + ".bytes"),
-                    TablePath(name), fs::copy_options::overwrite_existing);
+      fs::copy_file(folder / (name + ".bytes"), TablePath(name),
+                    fs::copy_options::overwrite_existing);
     }
     engine::Resources::SetRoots({root_});
   }
@@ -75,6 +77,21 @@ TEST_F(TableLoad, TheTenFilesFireTheCompletionOnceInTheNextFrame) {
   EXPECT_TRUE(DataManager::Instance().LoadErrors().empty());
   EXPECT_EQ(bed_.log().CountAtLevel(engine::LogLevel::Error), 0);
   EXPECT_EQ(DataManager::Instance().GetHeroData(1)->Name, "骑士");
+}
+
+TEST_F(TableLoad, TheGamesOwnTablesLoad) {
+  const fs::path content = fs::path(QUESSEL_BINARY_DIR) / "assets" / "ResTxt";
+  for (const std::string& name : DataManager::TXT_NAME_ARRAY) {
+    if (!fs::exists(content / (name + ".bytes"))) {
+      GTEST_SKIP() << "the build has not compiled " << name;
+    }
+  }
+  UseTables(content);
+  Load();
+  Frames(2);
+  EXPECT_EQ(completions_, 1);
+  EXPECT_TRUE(DataManager::Instance().LoadErrors().empty());
+  EXPECT_EQ(bed_.log().CountAtLevel(engine::LogLevel::Error), 0);
 }
 
 TEST_F(TableLoad, ADamagedTableLeavesItUnfiredWithAnErrorNamingTheFile) {
