@@ -182,3 +182,31 @@ TEST(ConfigList, ReadsOutsideAListGiveTheFallback) {
   EXPECT_EQ(ListAt(std::vector<std::string>{"a"}, 1), "");
   EXPECT_FALSE(ListHas(std::vector<int32_t>{}, 0));
 }
+
+TEST_F(DataManagerTest, DamagedTablesFailWithADecodeErrorNeverWorse) {
+  // Every cut and a few byte values at every offset of every fixture table: the decode either
+  // succeeds or raises a Thrift error; nothing else escapes, nothing crashes or over-allocates.
+  DataManager& data = DataManager::Instance();
+  int failures = 0;
+  for (size_t t = 0; t < DataManager::TXT_NAME_ARRAY.size(); ++t) {
+    const std::vector<uint8_t> good = FixtureBytes(DataManager::TXT_NAME_ARRAY[t]);
+    auto attempt = [&](std::span<const uint8_t> bytes) {
+      try {
+        data.ParseTable(static_cast<ETXT_NAME>(t), bytes);
+      } catch (const apache::thrift::TException&) {
+        ++failures;
+      }
+    };
+    for (size_t cut = 0; cut < good.size(); ++cut) {
+      attempt(std::span<const uint8_t>(good.data(), cut));
+    }
+    for (size_t at = 0; at < good.size(); ++at) {
+      for (uint8_t value : {uint8_t{0x00}, uint8_t{0x7F}, uint8_t{0xF9}, uint8_t{0xFF}}) {
+        std::vector<uint8_t> damaged = good;
+        damaged[at] = value;
+        attempt(damaged);
+      }
+    }
+  }
+  EXPECT_GT(failures, 0);
+}
