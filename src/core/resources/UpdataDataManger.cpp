@@ -41,7 +41,8 @@ void UpdataDataManger::CheckUpdataFile(std::string serverdata, const std::string
     selection = VersionList::Parse(serverdata, true);
   } else {
     localVersionData = VersionList::Parse(localdata);
-    for (const auto& [name, checksum] : VersionList::Parse(serverdata).Entries()) {
+    VersionList server = VersionList::Parse(serverdata);
+    for (const auto& [name, checksum] : server.Entries()) {
       if (name.find(".bytes") != std::string::npos && !IsTableName(name.substr(0, name.find('.')))) {
         continue;
       }
