@@ -377,6 +377,12 @@ void ClientSession::OnDataRecevie(uint16_t msgId, std::span<const uint8_t> buffe
     LogError("OnDataRecevie: frame outside its buffer");
     return;
   }
+  if (msgId == C2C_Connect || msgId == C2C_Disconnect || msgId == C2C_HttpData) {
+    // Ids 1 to 3 are the session's own notes; a server sending one would fake them.
+    LogError("OnDataRecevie: server sent the local message id " + std::to_string(msgId) + ", connection closed");
+    tcpClient.Drop();
+    return;
+  }
   NetMsg msg;
   msg.msg_id = msgId;
   msg.fromSocket = true;

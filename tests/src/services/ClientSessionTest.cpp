@@ -401,4 +401,22 @@ TEST_F(Session, AFloodedInboxDropsTheConnection) {
   }
 }
 
+TEST_F(Session, AServerFrameWithALocalIdDropsTheConnection) {
+  for (uint16_t id : {C2C_Connect, C2C_Disconnect, C2C_HttpData}) {
+    SCOPED_TRACE(id);
+    SetUp();
+    log.Clear();
+    ConnectToServer();
+    Capture(id);
+    ASSERT_TRUE(server.Write(Frame(id, {0, 0, 0, 0})));
+    EXPECT_TRUE(server.WaitPeerClosed());
+    EXPECT_TRUE(Pump([&] { return session->Status() == ESS_None; }));
+    EXPECT_TRUE(log.Contains("server sent the local message id " + std::to_string(id)));
+    EXPECT_EQ(log.Count("Disconnect!"), 1);
+    EXPECT_EQ(got[id].size(), id == C2C_Disconnect ? 1u : 0u) << "only the session's own disconnect note";
+    TearDown();
+    got.clear();
+  }
+}
+
 }  // namespace
