@@ -70,6 +70,23 @@ constexpr int kAchievementTiers = 4;
 // Trial layers 1-100.
 constexpr int kTrialLayers = 100;
 
+// Box names in the bag come from texts 2030-2032; boss names in languages 2 and 3 from
+// 2139-2144 (monsters 1000, 1001, 1002, 1004, 1101, 1102).
+constexpr std::array kBoxNameTexts = {std::pair{1000, 2030}, std::pair{1001, 2031}, std::pair{1002, 2032}};
+constexpr std::array kBossNameTexts = {std::pair{1000, 2139}, std::pair{1001, 2140}, std::pair{1002, 2141},
+                                       std::pair{1004, 2142}, std::pair{1101, 2143}, std::pair{1102, 2144}};
+// The arena tip 10120 is shown with every "100" replaced by "150".
+constexpr int kArenaTip = 10120;
+constexpr int kArenaScene = 100;
+// The only achievement counter that moves: owned heroes (1-21).
+constexpr int kOwnedHeroesAchievement = 5;
+// A positive mana cost becomes 25.
+constexpr int kSkillMana = 25;
+// Status kinds the battle knows (values of kinds 29 and 34 name kinds, not ids).
+const std::set<int> kBuffKinds = {0,  1,  7,  9,  10, 11, 13, 14, 15, 16, 17, 19, 24, 25, 26, 29, 30,
+                                  31, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                                  49, 50, 51, 52, 53};
+
 constexpr int kMaxAttribute = 30;
 
 // ---- Helpers ----
@@ -212,6 +229,8 @@ void CheckItems(Context& c) {
       for (int a : item.Att_type2) c.Attribute(where, "att_type2", a, true);
       if (item.Subtype < 1) c.report.Add(where + "equipment card without a subtype (1, 2 weapons, 3+ pieces)");
     }
+    // The trial refuses a slot card whose positive subtype equals a worn weapon's.
+    if ((item.Type == 4 || item.Type == 5) && item.Subtype != 0) c.report.Add(where + "slot and party cards take subtype 0");
   }
   for (int id : kGoods) {
     auto found = c.items.find(id);
@@ -225,6 +244,13 @@ void CheckItems(Context& c) {
       c.report.Add(Rec("ItemConfig", id) + "party card named by the code, missing");
     } else if (found->second->Type != 5) {
       c.report.Add(Rec("ItemConfig", id) + "party card named by the code must be type 5");
+    }
+  }
+  for (auto [id, text] : kBoxNameTexts) {
+    auto item = c.items.find(id);
+    auto name = c.texts.find(text);
+    if (item != c.items.end() && name != c.texts.end() && name->second->Cn != item->second->Name) {
+      c.report.Add(Rec("ItemConfig", id) + "the bag names this box by text " + std::to_string(text) + ", which differs");
     }
   }
   for (int id : kNamedCards) {
@@ -334,6 +360,14 @@ void CheckHeroes(Context& c) {
         c.report.Add(where + "skill " + std::to_string(id) + " joins the battle only as an active (cast_type 1)");
       }
     }
+    bool costs = false;
+    for (int id : hero.Skill_list) {
+      auto skill = c.skills.find(id);
+      costs = costs || (skill != c.skills.end() && skill->second->Cast_type == 1 && skill->second->Mp > 0);
+    }
+    if (costs && hero.Att_value.size() >= 2 && hero.Att_value[1] < kSkillMana) {
+      c.report.Add(where + "max mana below 25 never pays for its skills");
+    }
     if (c.skills.count(hero.Team_skill) == 0) {
       c.report.Add(where + "team_skill " + std::to_string(hero.Team_skill) + " is not a skill");
     }
@@ -359,6 +393,11 @@ void CheckBuffs(Context& c) {
     }
     // Timed effects are removed at death before this kind is tested.
     if (kind == 25 && buff.Time >= 0) c.report.Add(where + "kind 25 must be endless (time below 0)");
+    if (kBuffKinds.count(kind) == 0) c.report.Add(where + "buff_type " + std::to_string(kind) + " is no kind the battle knows");
+    if (kind == 29 && (kBuffKinds.count(buff.Value1) == 0 || kBuffKinds.count(buff.Value2) == 0)) {
+      c.report.Add(where + "kind 29 names the kinds it refuses in value1 and value2");
+    }
+    if (kind == 34 && kBuffKinds.count(buff.Value1) == 0) c.report.Add(where + "kind 34 names a kind in value1");
     if (kind == 24 || kind == 31) c.Buff(where, "value1", buff.Value1);
     if (kind == 36 || kind == 39) c.Buff(where, "value2", buff.Value2);
     if (!buff.Effect_res.empty() && !EndsWith(buff.Effect_res, "_effectpkg")) {
@@ -408,6 +447,13 @@ void CheckMonsters(Context& c) {
       c.report.Add(Rec("MonsterConfig", monster) + "needs skill " + std::to_string(skill) + " (its model's animations)");
     }
   };
+  for (auto [id, text] : kBossNameTexts) {
+    auto monster = c.monsters.find(id);
+    auto name = c.texts.find(text);
+    if (monster != c.monsters.end() && name != c.texts.end() && name->second->Cn != monster->second->Name) {
+      c.report.Add(Rec("MonsterConfig", id) + "its name in the other languages is text " + std::to_string(text) + ", whose cn differs");
+    }
+  }
   hasSkill(1101, 1106);
   hasSkill(1102, 1107);
 }
@@ -445,6 +491,16 @@ void CheckScenes(Context& c) {
   for (int id : kModeScenes) {
     if (c.scenes.count(id) == 0) c.report.Add(Rec("SceneConfig", id) + "mode map, missing");
   }
+  auto arena = c.scenes.find(kArenaScene);
+  auto tip = c.texts.find(kArenaTip);
+  if (arena != c.scenes.end() && tip != c.texts.end() && arena->second->Stagenum == 150) {
+    for (const std::string* s : {&tip->second->Cn, &tip->second->Cn_hk, &tip->second->En}) {
+      if (!Contains(*s, "100")) {
+        c.report.Add(Rec("LanguageConfig", kArenaTip) + "the tip shows \"100\" as \"150\": write the 150 stages as 100");
+        break;
+      }
+    }
+  }
   // With more stages the dead boss leads to the perk offer again instead of the result; the
   // trial would make the same party fight again.
   for (int id : {200, 400}) {
@@ -460,6 +516,9 @@ void CheckPerks(Context& c) {
     c.Text(where, "nameid", perk.Nameid, perk.Name);
     c.Text(where, "descid", perk.Descid, perk.Desc);
     types.insert(perk.Type);
+    if (perk.Show_type != 1 && perk.Show_type != 3 && perk.Show_type != 10 && perk.Limitstage != 200) {
+      c.report.Add(where + "never offered: show_type 1, 3 or 10, or limitstage 200");
+    }
     if (perk.Type < 1 || perk.Type > 24) c.report.Add(where + "type must be 1-24");
     if (perk.Type == 1 || perk.Type == 2) {
       if (perk.Att_value.size() < perk.Att_type.size()) c.report.Add(where + "att_value shorter than att_type");
@@ -539,6 +598,11 @@ void CheckAchievements(Context& c) {
     if (a.Neednum.size() != kAchievementTiers) c.report.Add(where + "neednum needs 4 entries");
     if (a.Diamondnum.size() != kAchievementTiers) c.report.Add(where + "diamondnum needs 4 entries");
     if (a.Name.empty()) c.report.Add(where + "no name");
+    if (a.Id == kOwnedHeroesAchievement) {
+      for (int need : a.Neednum) {
+        if (need > kHeroCount) c.report.Add(where + "counts owned heroes: a target above 21 is never reached");
+      }
+    }
     if (!Contains(a.Desc, "%s")) c.report.Add(where + "desc shows the target through \"%s\"");
   }
   for (int id = 0; id < kAchievementCount; ++id) {

@@ -129,6 +129,15 @@ const Fault kFaults[] = {
        std::erase_if(t.battleSkill.Data, [](const auto& p) { return p.Show_type == 10 || p.Show_type == 1; });
      }, "lasting perks of group 10"},
     {"ThinBossPerks", [](Tables& t) { for (auto& p : t.battleSkill.Data) if (p.Limitstage == 200) p.Maxnum = 2; }, "the boss challenge needs 3 lasting perks"},
+    {"SlotCardWithSubtype", [](Tables& t) { Find(t.item.Data, 75).Subtype = 1; }, "ItemConfig 75: slot and party cards take subtype 0"},
+    {"BoxNameDiffers", [](Tables& t) { Find(t.language.Data, 2031).Cn = "changed"; }, "ItemConfig 1001: the bag names this box by text 2031"},
+    {"BossNameDiffers", [](Tables& t) { Find(t.monster.Data, 1004).Name = "changed"; }, "MonsterConfig 1004: its name in the other languages is text 2142"},
+    {"ManaTooLow", [](Tables& t) { Find(t.hero.Data, 5).Att_value[1] = 20; }, "HeroConfig 5: max mana below 25"},
+    {"UnknownBuffKind", [](Tables& t) { Find(t.buff.Data, 103).Buff_type = 99; }, "BuffConfig 103: buff_type 99"},
+    {"ImmunityNamesAnId", [](Tables& t) { Find(t.buff.Data, 204).Value1 = 113; }, "BuffConfig 204: kind 29 names the kinds"},
+    {"ArenaTipWithoutItsNumber", [](Tables& t) { Find(t.language.Data, 10120).En = "The arena is long."; }, "LanguageConfig 10120: the tip shows"},
+    {"PerkNeverOffered", [](Tables& t) { t.battleSkill.Data.front().Show_type = 2; }, "never offered"},
+    {"UnreachableHeroTarget", [](Tables& t) { Find(t.chengjiu.Data, 5).Neednum[2] = 30; }, "ChengjiuConfig 5: counts owned heroes"},
     // Dangling cross-references.
     {"HeroSkillDangling", [](Tables& t) { Find(t.hero.Data, 3).Skill_list[2] = 9999; }, "HeroConfig 3: skill_list 9999 is not a skill"},
     {"TeamSkillDangling", [](Tables& t) { Find(t.hero.Data, 3).Team_skill = 9998; }, "HeroConfig 3: team_skill 9998"},
