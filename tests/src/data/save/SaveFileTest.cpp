@@ -243,6 +243,53 @@ TEST_F(SaveFileTest, AFileOfTheEarliestLayoutLoadsWithEveryRepairInOrder) {
   EXPECT_EQ(FileBytes().size(), 992 + 48 - 17 + 17 * ShiLianData::Instance().EquipsList.size());
 }
 
+// The earliest layout followed by the boss sections (21 to 23): two bosses, boss 1102 unlocked.
+ByteBuilder WithBosses() {
+  ByteBuilder b = EarlyFile();
+  b.i32(2).ints({1101, 10, 0, 1, 900, 3000}).ints({1102, 20, 1, 0, 0, 99999999});
+  b.i32(2).ints({1101, 1102});
+  b.ints({950, 3});
+  return b;
+}
+
+// ... and the slime sections (24 and 25).
+ByteBuilder WithSlimes() {
+  ByteBuilder b = WithBosses();
+  b.ints({1, 2, 970});
+  for (int i = 0; i < 5; ++i) b.ints({600 + i, 10 * (i + 1), i, i, 0, 100});
+  return b;
+}
+
+TEST_F(SaveFileTest, FilesOfLaterEarlyLayoutsKeepWhatTheyHold) {
+  WriteFile(WithBosses().str());
+  data().Load();
+  GameData& g = data();
+  ASSERT_EQ(g.BossList.size(), 2u);  // not rebuilt: the list has records
+  EXPECT_EQ(g.BossList[0]->HP, 3000);
+  EXPECT_EQ(g.BossList[1]->HP, g.BossList[1]->GetBossMaxHP());  // capped
+  EXPECT_EQ(g.OpenBossIDList, (std::vector<int>{1101, 1102}));
+  EXPECT_EQ(g.BossTimesAddTime, 950);
+  EXPECT_EQ(g.BossTimes, 3);
+  ASSERT_EQ(g.ShilaimuDataList.size(), 5u);  // rebuilt
+  EXPECT_EQ(g.ShilaimuDataList[2]->killNum, 0);
+  EXPECT_EQ(ShiLianData::Instance().Layer, 1);
+  EXPECT_TRUE(bed.log().Contains("teamtag error"));
+
+  ResetSingletonsForTesting();
+  PutRecords();
+  WriteFile(WithSlimes().str());
+  data().Load();
+  EXPECT_EQ(data().ShilaimuOpenIndex, 1);
+  EXPECT_EQ(data().ShilaimuTimes, 2);
+  EXPECT_EQ(data().ShilaimuTimesAddTime, 970);
+  ASSERT_EQ(data().ShilaimuDataList.size(), 5u);
+  EXPECT_EQ(data().ShilaimuDataList[3]->killNum, 3);
+  EXPECT_EQ(data().ShilaimuDataList[3]->HP, 100);
+  EXPECT_EQ(ShiLianData::Instance().Layer, 1);  // a new trial tower
+  EXPECT_TRUE(ShiLianData::Instance().Herodatas[5]);
+  EXPECT_EQ(data().TeamTag[0]->TeamLeader, 5);
+}
+
 TEST_F(SaveFileTest, AFileEndingAfterTheTrialRebuildsOnlyThePresets) {
   Played();
   const std::string full = data().SaveBytes();
