@@ -8,6 +8,7 @@
 #include "data/config/GameConfig_types.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestBed.h"
 
@@ -100,6 +101,26 @@ TEST(GlobalFunction, IosModelListHasNoDuplicates) {
   GlobalFunction::AddIosModel("iPhone10,3");
   GlobalFunction::AddIosModel("iPhone13,1");
   EXPECT_EQ(GlobalFunction::IosXRModelList.size(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlobalFunction, InitSettingReadsTheShakeAndBloomPreferences) {
+  engine::testing::TestBed bed;
+  GlobalVariable::BShake = true;
+  GlobalVariable::BBloom = true;
+  engine::PlayerPrefs::SetString("bloom", "0");
+  GlobalFunction::InitSetting();
+  EXPECT_TRUE(GlobalVariable::BShake);  // not stored: unchanged
+  EXPECT_FALSE(GlobalVariable::BBloom);
+  engine::PlayerPrefs::SetString("shake", "0");
+  engine::PlayerPrefs::SetString("bloom", "1");
+  GlobalFunction::InitSetting();
+  EXPECT_FALSE(GlobalVariable::BShake);
+  EXPECT_TRUE(GlobalVariable::BBloom);
+  GlobalVariable::BShake = true;
 }
 
 }  // namespace

@@ -297,3 +297,38 @@ TEST_F(ResourceTest, TheDependencyTableIsReadFromTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResourceTest, HousekeepingOperations) {
+  // Sounds lose one cache reference each, the tap effect's name excepted; records stay.
+  Registry().CreateResource("s1_soundpkg");
+  Registry().CreateResource("s2_soundpkg");
+  Frame();
+  Registry().ReleaseUselessResource();
+  EXPECT_EQ(Cache().GetLocalAssetFinsishInfo("s1_soundpkg")->LoadStatus(), ELoadStatus::Delete);
+  EXPECT_NE(Registry().GetResource(EAssetType::Sound, "s1_soundpkg"), nullptr);
+
+  // A record given back entirely can be unloaded at once; a referenced one cannot.
+  Registry().CreateResource("LoadingUI_uipkg");
+  Cache().ForceRemoveResource("LoadingUI_uipkg");
+  EXPECT_NE(Cache().GetLocalAssetFinsishInfo("LoadingUI_uipkg"), nullptr);
+  Cache().ForceRemoveResource("s1_soundpkg");
+  EXPECT_EQ(Cache().GetLocalAssetFinsishInfo("s1_soundpkg"), nullptr);
+
+  // A synchronous read of a cached asset counts and calls back at once.
+  int calls = 0;
+  auto back = LoadLocalResourceCallback::Keyed(
+      &calls, "sync", [&](EAssetType, const std::string&, const ResObject& obj, int, const std::any&) {
+        EXPECT_NE(obj, nullptr);
+        ++calls;
+      });
+  ASSERT_TRUE(Cache().LoadResourceSynchro("LoadingUI_uipkg", back).has_value());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Cache().GetLocalAssetFinsishInfo("LoadingUI_uipkg")->RefCount(), 2);
+  EXPECT_TRUE(Cache().DeleteAsset("Never_uipkg", 3));
+  EXPECT_TRUE(bed.log().Contains("Delete not exist asset : Never_uipkg"));
+  EXPECT_EQ(Cache().GetLocalAssetLoadingInfo("LoadingUI_uipkg"), nullptr);
+}
+
+}  // namespace
