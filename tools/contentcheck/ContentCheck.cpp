@@ -368,6 +368,19 @@ void CheckHeroes(Context& c) {
     if (costs && hero.Att_value.size() >= 2 && hero.Att_value[1] < kSkillMana) {
       c.report.Add(where + "max mana below 25 never pays for its skills");
     }
+    // Passive and party-skill status entries go to the owner (target 1) or the party (3).
+    std::vector<int> applied(hero.Skill_list.begin() + std::min<size_t>(1, hero.Skill_list.size()), hero.Skill_list.end());
+    applied.push_back(hero.Team_skill);
+    for (int id : applied) {
+      auto skill = c.skills.find(id);
+      if (skill == c.skills.end() || (skill->second->Cast_type == 1 && id != hero.Team_skill)) continue;
+      const SkillConfig& s = *skill->second;
+      for (size_t i = 0; i < s.Skill_type.size() && i < s.Skill_target_list.size(); ++i) {
+        if (s.Skill_type[i] == 3 && s.Skill_target_list[i] != 1 && s.Skill_target_list[i] != 3) {
+          c.report.Add(where + "skill " + std::to_string(id) + " adds a status effect at set-up to neither the owner (1) nor the party (3)");
+        }
+      }
+    }
     if (c.skills.count(hero.Team_skill) == 0) {
       c.report.Add(where + "team_skill " + std::to_string(hero.Team_skill) + " is not a skill");
     }
@@ -626,13 +639,17 @@ void CheckTrial(Context& c) {
     range("equip_star", layer.Equip_star_min, layer.Equip_star_max, 0, 3);
     range("equip_level", layer.Equip_level_min, layer.Equip_level_max, 1, 5);
     range("train", layer.Train_min, layer.Train_max, 0, 3);
-    // With two or more draws the first card must be a first weapon of the rolled quality.
+    // Each draw gives an equipment card of the rolled quality; with two or more draws the
+    // first must be a first weapon.
     for (int q = layer.Equip_star_min; q <= layer.Equip_star_max && layer.Equip_num_max >= 1; ++q) {
-      bool weapon = false;
+      bool card = false, weapon = false;
       for (const ItemConfig& item : c.t.item.Data) {
-        weapon = weapon || (item.Type == 3 && item.Quality == q && item.Subtype == 1 && !Has(kNamedCards, item.Id));
+        if (item.Type != 3 || item.Quality != q || Has(kNamedCards, item.Id)) continue;
+        card = true;
+        weapon = weapon || item.Subtype == 1;
       }
-      if (!weapon) c.report.Add(where + "no first-weapon card of quality " + std::to_string(q));
+      if (!card) c.report.Add(where + "no equipment card of quality " + std::to_string(q));
+      if (layer.Equip_num_max >= 2 && !weapon) c.report.Add(where + "no first-weapon card of quality " + std::to_string(q));
     }
   }
   for (int id = 1; id <= kTrialLayers; ++id) {

@@ -138,6 +138,13 @@ const Fault kFaults[] = {
     {"ArenaTipWithoutItsNumber", [](Tables& t) { Find(t.language.Data, 10120).En = "The arena is long."; }, "LanguageConfig 10120: the tip shows"},
     {"PerkNeverOffered", [](Tables& t) { t.battleSkill.Data.front().Show_type = 2; }, "never offered"},
     {"UnreachableHeroTarget", [](Tables& t) { Find(t.chengjiu.Data, 5).Neednum[2] = 30; }, "ChengjiuConfig 5: counts owned heroes"},
+    {"NoCardOfQuality", [](Tables& t) {
+       std::erase_if(t.item.Data, [](const auto& i) { return i.Type == 3 && i.Quality == 2; });
+     }, "no equipment card of quality 2"},
+    {"PassiveEffectToAFoe", [](Tables& t) {
+       auto& s = Find(t.skill.Data, 7);  // hero 2's party skill
+       s.Skill_type = {3}; s.Skill_target_list = {4}; s.Skill_value1 = {104}; s.Skill_value2 = {0}; s.Skill_value3 = {0}; s.Skill_target_pct = {100};
+     }, "HeroConfig 2: skill 7 adds a status effect"},
     // Dangling cross-references.
     {"HeroSkillDangling", [](Tables& t) { Find(t.hero.Data, 3).Skill_list[2] = 9999; }, "HeroConfig 3: skill_list 9999 is not a skill"},
     {"TeamSkillDangling", [](Tables& t) { Find(t.hero.Data, 3).Team_skill = 9998; }, "HeroConfig 3: team_skill 9998"},
