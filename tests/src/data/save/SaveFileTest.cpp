@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "ByteBuilder.h"
 #include "SaveTestSupport.h"
@@ -163,6 +164,27 @@ TEST_F(SaveFileTest, APlayedGameReadsBackFieldForField) {
   Reload();
   EXPECT_EQ(Dump(data()), before);
   EXPECT_EQ(data().SaveBytes(), bytes);  // and writes the same bytes again
+}
+
+TEST_F(SaveFileTest, MaskedCurrenciesRoundTripThroughTheFileAtExtremeOffsets) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  for (int offset : {kMin, -1, 0, 1, kMax}) {
+    SCOPED_TRACE(offset);
+    ResetSingletonsForTesting();
+    PutRecords();
+    data().Init();
+    data().baseRandom = offset;
+    data()._diamond = data()._gold = data()._bone = masked::Hide(0, offset);
+    data().AddDiamond(kMax);
+    data().AddGold(1);
+    ASSERT_TRUE(data().Save());
+    Reload();
+    EXPECT_EQ(data().baseRandom, offset);
+    EXPECT_EQ(data().GetDiamond(), kMax);
+    EXPECT_EQ(data().GetGold(), 1);
+    EXPECT_EQ(data().GetBone(), 0);
+  }
 }
 
 TEST_F(SaveFileTest, TheHeadOfTheFileIsTheOffsetThenTheMaskedCurrencies) {
