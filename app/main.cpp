@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #ifdef QUESSEL_HAS_GAME
 #include "core/GameBoot.h"
+#include "engine/assets/Resources.h"
 #include "core/MainGame.h"
 #endif
 
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   if (runner.maxFrames < 0 && runner.maxSeconds < 0) runner.maxFrames = 300;
 
   engine::Engine engine(engine::EngineOptions{dataFolder});
+  // The built-in resources: $QUESSEL_ASSETS, else the build tree's compiled content, then assets/.
+  engine::Resources::SetRoots(engine::Resources::DefaultRoots(argv[0]));
   RegisterScenes(engine, scriptFile.empty());
   if (!engine.Boot("Boot")) return 1;
   if (!scriptFile.empty()) return ScriptRunner::RunFile(engine, scriptFile);
