@@ -7,12 +7,12 @@
 
 #include "HeadlessRunner.h"
 #include "ScriptRunner.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #ifdef QUESSEL_HAS_GAME
 #include "core/GameBoot.h"
-#include "engine/assets/Resources.h"
 #include "core/MainGame.h"
 #endif
 
