@@ -625,27 +625,18 @@ void DownLoadHelper::Update() {
   updating_ = true;
   std::vector<std::unique_ptr<Task>> running;
   running.swap(tasks_);
-  std::vector<std::unique_ptr<Task>> keep;
   for (auto& task : running) {
     bool more = false;
     try {
       more = task->Step(*this);
-    } catch (...) {
-      updating_ = false;
-      for (auto& rest : running) {
-        if (rest && rest.get() != task.get()) keep.push_back(std::move(rest));
-      }
-      for (auto& t : started_) keep.push_back(std::move(t));
-      started_.clear();
-      tasks_ = std::move(keep);
-      throw;
+    } catch (const std::exception& error) {
+      // An error of a completion callback ends that task only; the others go on.
+      engine::Log::Exception(error);
     }
-    if (more) keep.push_back(std::move(task));
+    if (more) tasks_.push_back(std::move(task));
   }
-  for (auto& task : started_) keep.push_back(std::move(task));
+  for (auto& task : started_) tasks_.push_back(std::move(task));
   started_.clear();
-  for (auto& task : tasks_) keep.push_back(std::move(task));  // started from outside a step
-  tasks_ = std::move(keep);
   updating_ = false;
 }
 

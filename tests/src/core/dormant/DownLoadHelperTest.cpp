@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,19 @@ TEST_F(DownLoadHelperTasks, FailuresAlwaysReportOnce) {
   EXPECT_FALSE(fs::exists(Path("bad.out")));
   ASSERT_FALSE(progress_.empty());
   EXPECT_EQ(progress_.back().first, "解压错误");
+}
+
+TEST_F(DownLoadHelperTasks, AThrowingCallbackEndsOnlyItsOwnTask) {
+  server_.SetRoute("/one", {Pattern(100)});
+  server_.SetRoute("/two", {Pattern(200)});
+  helper_->StartDownload(server_.Url("/one"), Path("one"), "",
+                         [](bool) { throw std::runtime_error("callback failed"); }, {});
+  helper_->StartDownload(server_.Url("/two"), Path("two"), "", Done(), {});
+  RunUntilReported();
+  EXPECT_EQ(reports_, 1);
+  EXPECT_TRUE(success_);
+  EXPECT_TRUE(bed_.log().Contains("callback failed"));
+  EXPECT_EQ(helper_->RunningTaskCount(), 0);
 }
 
 TEST_F(DownLoadHelperTasks, ProgressTextsOfADownload) {
