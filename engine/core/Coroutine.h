@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -64,34 +66,50 @@ class Coroutine {
 
 namespace detail {
 // Fills the wait of the suspended routine from the current engine's clocks.
+// Takes ownership of `condition` (may be null).
 void BeginWait(CoroutineWait& wait, CoroutineWait::Kind kind, double seconds,
-               std::function<bool()> condition);
+               std::function<bool()>* condition);
 
+// Kept trivially destructible on purpose: GCC 12 may destroy a temporary awaiter of a co_await
+// expression twice, so the condition lives on the heap until the wait takes it over.
 struct WaitAwaiter {
   CoroutineWait::Kind kind;
   double seconds = 0;
-  std::function<bool()> condition;
+  std::function<bool()>* condition = nullptr;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle handle) {
-    BeginWait(handle.promise().wait, kind, seconds, std::move(condition));
+    std::function<bool()>* owned = condition;
+    condition = nullptr;
+    BeginWait(handle.promise().wait, kind, seconds, owned);
   }
   void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
 }  // namespace detail
 
 // Resume in the next frame's waits pass.
-inline detail::WaitAwaiter NextFrame() { return {CoroutineWait::Kind::NextFrame, 0, {}}; }
+inline detail::WaitAwaiter NextFrame() { return {CoroutineWait::Kind::NextFrame, 0, nullptr}; }
 // Resume once game (scaled) time has advanced by `seconds`; frozen while the time scale is 0.
 inline detail::WaitAwaiter WaitSeconds(float seconds) {
-  return {CoroutineWait::Kind::ScaledSeconds, seconds, {}};
+  return {CoroutineWait::Kind::ScaledSeconds, seconds, nullptr};
 }
 // Resume once real time has advanced by `seconds`, whatever the time scale.
 inline detail::WaitAwaiter WaitRealSeconds(float seconds) {
-  return {CoroutineWait::Kind::RealSeconds, seconds, {}};
+  return {CoroutineWait::Kind::RealSeconds, seconds, nullptr};
 }
 // Resume in the first waits pass in which `condition` answers true.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  return {CoroutineWait::Kind::Until, 0, std::move(condition)};
+// GCC 12 can destroy a temporary of a co_await expression twice, so a condition that owns
+// something (a lambda capturing a shared_ptr or a string, a std::function) must be named first:
+//   auto ready = [p] { return p->done; };
+//   co_await engine::WaitUntil(ready);
+// A temporary lambda that captures only pointers and numbers is fine; others do not compile.
+template <class Condition>
+detail::WaitAwaiter WaitUntil(Condition&& condition) {
+  static_assert(std::is_lvalue_reference_v<Condition> ||
+                    std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+                "name a condition that owns something before co_await (see WaitUntil)");
+  return {CoroutineWait::Kind::Until, 0,
+          new std::function<bool()>(std::forward<Condition>(condition))};
 }
 
 }  // namespace engine

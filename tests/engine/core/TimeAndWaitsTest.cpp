@@ -129,3 +129,28 @@ TEST(Time, RoutinesStopWithTheirObjectAndLogTheirErrors) {
   bed.step(2);
   EXPECT_TRUE(waiter->steps.empty());
 }
+
+namespace {
+class OwnerWaiter : public engine::Behaviour {
+ public:
+  int done = 0;
+  engine::Coroutine Run(std::shared_ptr<int> value) {
+    auto ready = [value] { return *value > 0; };  // owns a reference: named, not a temporary
+    co_await engine::WaitUntil(ready);
+    ++done;
+  }
+};
+}  // namespace
+
+TEST(Time, ConditionOwningItsStateKeepsItUntilTheWaitEnds) {
+  TestBed bed;
+  auto* waiter = GameObject::Create("w")->AddComponent<OwnerWaiter>();
+  auto value = std::make_shared<int>(0);
+  waiter->StartCoroutine(waiter->Run(value));
+  bed.step(2);
+  EXPECT_EQ(waiter->done, 0);
+  *value = 1;
+  bed.step();
+  EXPECT_EQ(waiter->done, 1);
+  EXPECT_EQ(value.use_count(), 1);  // the routine's frame and its condition are gone
+}
