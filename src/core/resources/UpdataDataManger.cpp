@@ -6,6 +6,7 @@
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
 #include "data/config/DataManager.h"
+#include "core/dormant/ServiceSettings.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -16,6 +17,8 @@ bool IsTableName(const std::string& name) {
 }
 
 }  // namespace
+
+std::string UpdataDataManger::ServerAddress() { return ServiceSettings::Get("dormant.dataServer"); }
 
 void UpdataDataManger::StartCheckDataUpdate(const std::string& URL) {
   UpdateURL = URL;

@@ -11,6 +11,9 @@ class UpdataDataManger : public Singleton<UpdataDataManger> {
  public:
   UpdataDataManger() = default;
 
+  // The data server's base address: the setting "dormant.dataServer" ("" when unset).
+  static std::string ServerAddress();
+
   std::string UpdateURL;
   const std::string localres = "ResTxt/";
   const std::string md5File = "md5_list.txt";

@@ -14,6 +14,7 @@
 #include "core/resources/FileUtils.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/UpdataDataManger.h"
+#include "core/dormant/ServiceSettings.h"
 #include "engine/core/Log.h"
 #include "sdk/AndroidPackage.h"
 
@@ -28,6 +29,8 @@ DownLoadHelper* Helper() {
 }
 
 }  // namespace
+
+std::string UpdateManager::ServerAddress() { return ServiceSettings::Get("dormant.resourceServer"); }
 
 void UpdateManager::After(float seconds, void (UpdateManager::*method)(Timer*)) {
   TimerManager::Instance().Schedule(seconds, TimerTickCallback(this, method), true);

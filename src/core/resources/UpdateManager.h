@@ -14,6 +14,10 @@ class UpdateManager : public Singleton<UpdateManager> {
  public:
   UpdateManager() = default;
 
+  // The resource server's base address: the setting "dormant.resourceServer" ("" when unset,
+  // which turns the version check off). The address to hand to CheckResource.
+  static std::string ServerAddress();
+
   std::string UpdateResUrl;
   VersionList localVersionData;
   int clientResVersion = 0;

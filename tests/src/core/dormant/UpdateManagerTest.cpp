@@ -10,7 +10,9 @@
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "core/resources/DownLoadHelper.h"
+#include "core/dormant/ServiceSettings.h"
 #include "core/resources/FilePath.h"
+#include "core/resources/UpdataDataManger.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -186,6 +188,18 @@ TEST_F(UpdateFlow, FirstUnpackCopiesUnzipsAndChecksTheVersion) {
   EXPECT_FALSE(fs::exists(Data("Resource.zip")));
   EXPECT_TRUE(bed_.log().Contains("DoAndroidPreDeCompression end"));
   EXPECT_EQ(bed_.log().Count("backInfo"), 1);
+}
+
+TEST_F(UpdateFlow, ServerAddressesAreSettingsEmptyByDefault) {
+  ServiceSettings::Set("dormant.resourceServer", "");
+  ServiceSettings::Set("dormant.dataServer", "");
+  EXPECT_EQ(UpdateManager::ServerAddress(), "");
+  EXPECT_EQ(UpdataDataManger::ServerAddress(), "");
+  ServiceSettings::Set("dormant.resourceServer", "http://res.example");
+  ServiceSettings::Set("dormant.dataServer", "http://data.example");
+  EXPECT_EQ(UpdateManager::ServerAddress(), "http://res.example");
+  EXPECT_EQ(UpdataDataManger::ServerAddress(), "http://data.example");
+  ServiceSettings::Reload();
 }
 
 TEST_F(UpdateFlow, AnUnpackedFolderSkipsTheCopyAndAnEmptyAddressStops) {
