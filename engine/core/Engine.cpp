@@ -284,18 +284,21 @@ int Engine::SceneIndex(const std::string& name) const {
   return -1;
 }
 
-bool Engine::Boot(const std::string& sceneName) {
-  int index = SceneIndex(sceneName);
+int Engine::ResolveScene(const std::string& name) {
+  int index = SceneIndex(name);
   if (index < 0 && resolver_) {
-    if (SceneBuilder builder = resolver_(sceneName)) {
-      RegisterScene(sceneName, std::move(builder));
-      index = SceneIndex(sceneName);
+    if (SceneBuilder builder = resolver_(name)) {
+      RegisterScene(name, std::move(builder));
+      index = SceneIndex(name);
     }
   }
-  if (index < 0) {
-    Log::Error("Scene '" + sceneName + "' couldn't be loaded: it is not in the build");
-    return false;
-  }
+  if (index < 0) Log::Error("Scene '" + name + "' couldn't be loaded: it is not in the build");
+  return index;
+}
+
+bool Engine::Boot(const std::string& sceneName) {
+  const int index = ResolveScene(sceneName);
+  if (index < 0) return false;
   Engine* outer = g_current;
   g_current = this;
   activeScene_ = sceneName;
@@ -306,17 +309,7 @@ bool Engine::Boot(const std::string& sceneName) {
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& sceneName) {
-  int index = SceneIndex(sceneName);
-  if (index < 0 && resolver_) {
-    if (SceneBuilder builder = resolver_(sceneName)) {
-      RegisterScene(sceneName, std::move(builder));
-      index = SceneIndex(sceneName);
-    }
-  }
-  if (index < 0) {
-    Log::Error("Scene '" + sceneName + "' couldn't be loaded: it is not in the build");
-    return nullptr;
-  }
+  if (ResolveScene(sceneName) < 0) return nullptr;
   if (pendingLoad_) pendingLoad_->isDone = true;  // superseded by the newer request
   pendingLoad_ = std::make_shared<AsyncOperation>();
   pendingLoad_->sceneName = sceneName;
@@ -422,21 +415,25 @@ void TearDown(Engine& engine, GameObject* object, const std::function<void(Behav
 }
 }  // namespace
 
+// The last callbacks of a behaviour that is going: its routines stop, OnDisable, OnDestroy.
+void Engine::FinishBehaviour(Behaviour* behaviour) {
+  StopRoutines(behaviour, 0);
+  if (behaviour->enableCalled_) {
+    behaviour->enableCalled_ = false;
+    Guard([&] { behaviour->OnDisable(); });
+  }
+  if (behaviour->awoken_ && !behaviour->destroyCalled_) {
+    behaviour->destroyCalled_ = true;
+    Guard([&] { behaviour->OnDestroy(); });
+  }
+}
+
 void Engine::ReleaseNow(GameObject* object) {
   if (object == nullptr || object->IsDestroyed()) return;
   auto keep = std::static_pointer_cast<GameObject>(object->shared_from_this());
   std::vector<GameObject*> released;
   TearDown(*this, object, [&](Behaviour* behaviour) {
-    if (behaviour->IsDestroyed()) return;
-    StopRoutines(behaviour, 0);
-    if (behaviour->enableCalled_) {
-      behaviour->enableCalled_ = false;
-      Guard([&] { behaviour->OnDisable(); });
-    }
-    if (behaviour->awoken_ && !behaviour->destroyCalled_) {
-      behaviour->destroyCalled_ = true;
-      Guard([&] { behaviour->OnDestroy(); });
-    }
+    if (!behaviour->IsDestroyed()) FinishBehaviour(behaviour);
   });
   // Mark the whole subtree released, then unlink it from its parent or the top level.
   std::function<void(GameObject*)> mark = [&](GameObject* node) {
@@ -458,17 +455,7 @@ void Engine::ReleaseNow(GameObject* object) {
 void Engine::ReleaseComponentNow(Component* component) {
   if (component == nullptr || component->IsDestroyed()) return;
   auto keep = component->shared_from_this();
-  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
-    StopRoutines(behaviour, 0);
-    if (behaviour->enableCalled_) {
-      behaviour->enableCalled_ = false;
-      Guard([&] { behaviour->OnDisable(); });
-    }
-    if (behaviour->awoken_ && !behaviour->destroyCalled_) {
-      behaviour->destroyCalled_ = true;
-      Guard([&] { behaviour->OnDestroy(); });
-    }
-  }
+  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) FinishBehaviour(behaviour);
   component->MarkDestroyed();
   if (GameObject* owner = component->owner_) {
     std::erase_if(owner->components_,

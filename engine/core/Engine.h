@@ -98,6 +98,8 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeScene_; }
   int ActiveSceneIndex() const { return activeSceneIndex_; }
   int SceneIndex(const std::string& name) const;
+  // The index of a registered scene or one the resolver supplies; -1 (logged) when neither.
+  int ResolveScene(const std::string& name);
 
   void AddSystem(std::shared_ptr<EngineSystem> system);
 
@@ -138,6 +140,7 @@ class Engine {
   void Activate(GameObject* object, bool becameActive);
   void SetBehaviourEnabled(Behaviour* behaviour, bool enabled);
   void MarkForDestroy(Object* target, float delaySeconds);
+  void FinishBehaviour(Behaviour* behaviour);
   void ReleaseNow(GameObject* object);
   void ReleaseComponentNow(Component* component);
   CoroutineId StartRoutine(Behaviour* owner, Coroutine routine);
