@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiComponents.h"
+#include "ui/WidgetComponents.h"
 
 namespace GameBoot {
 namespace {
@@ -56,6 +57,7 @@ void RegisterComponents() {
   engine::RegisterAnimComponents();
   engine::ui::RegisterComponents();
   RegisterCoreComponents();
+  RegisterWidgetComponents();
   engine::ComponentRegistry::Register<AppMain>("AppMain");
   engine::ComponentRegistry::Register<GameStartLogic>("GameStartLogic");
   engine::ComponentRegistry::Register<DoNotDestory>("DoNotDestory");
