@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/UILogicBase.h"
+
+class Timer;
+
+// The full-screen fade (EUILogicType 9, tip layer): the cover fades in over 0.4 s, its picture
+// "Sprite" fades out over the last 0.4 s of showTime, and the layer removes itself after showTime.
+class ChangeDayEffectUI : public UILogicBase {
+ public:
+  static ChangeDayEffectUI& Instance();
+
+  // The total length of the next fade, in seconds.
+  float showTime = 1.0f;
+
+  static constexpr float kFadeSeconds = 0.4f;
+
+  void Open(float seconds);
+  void Awake(UIBehaviourBase* ui) override;
+
+ private:
+  void OnShowEnd(Timer* timer);
+  std::string closingName_;
+};

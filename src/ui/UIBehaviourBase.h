@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+class Texture;
+}
+
+// The root component of every screen the screen manager creates. When it wakes it finds the
+// screen's logic by the object's name, relabels the screen in the current language and runs the
+// logic's set-up; each frame it runs UpdateAction; when it is destroyed it gives back the screen
+// asset and every asset requested through it, then unbinds the logic. Screen logics bind their
+// widgets' handlers through it. Main thread only.
+class UIBehaviourBase : public engine::Behaviour {
+ public:
+  using ObjectHandler = std::function<void(engine::GameObject*)>;
+  using FlagHandler = std::function<void(engine::GameObject*, bool)>;
+
+  // Asset names requested through this component, one entry per request; each released once
+  // when the component is destroyed.
+  std::vector<std::string> resourceList;
+  // Run once per frame while set and the screen is active.
+  std::function<void()> UpdateAction;
+
+  // Each binding replaces the object's earlier handler of that event; nothing without object or
+  // handler.
+  void AddClick(engine::GameObject* go, ObjectHandler handler);
+  void AddPress(engine::GameObject* go, FlagHandler handler);
+  void AddHover(engine::GameObject* go, FlagHandler handler);
+  void AddDragOut(engine::GameObject* go, ObjectHandler handler);
+  void AddDragEnd(engine::GameObject* go, ObjectHandler handler);
+  void AddOnDrag(engine::GameObject* go, ObjectHandler handler);  // the drag start
+
+  // The button's integer tag; -1 (get) or nothing (set) for an object without a button.
+  void SetButtonID(engine::GameObject* go, int id);
+  int GetButtonID(engine::GameObject* go) const;
+
+  // Shows the named texture asset on the widget once it arrives; "" clears the widget; the name
+  // it already shows requests nothing.
+  void SetUITexture(engine::ui::Texture* texture, const std::string& name);
+  // As SetUITexture; on arrival the widget also takes the texture's pixel size.
+  void SetUITexturePerfect(engine::ui::Texture* texture, const std::string& name);
+  // Requests an asset for the screen from the resource registry (released with the screen); the
+  // completion gets the name on arrival, while this component still exists.
+  void LoadAsset(const std::string& name, std::function<void(const std::string& name)> completion);
+
+  // Runs `action` once after `delay` seconds of game time, on its own one-shot timer (every call
+  // has a key of its own, so calls never replace each other). The action runs even when the
+  // screen was destroyed meanwhile.
+  void BehaviourInvoke(std::function<void()> action, float delay);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void RequestTexture(engine::ui::Texture* texture, const std::string& name, bool perfect);
+};

@@ -1,0 +1,38 @@
+#include "ui/UILogicBase.h"
+
+#include "engine/core/Log.h"
+#include "ui/PanelManager.h"
+#include "ui/UIBehaviourBase.h"
+
+void UILogicBase::Awake(UIBehaviourBase* ui) {
+  uibase = ui;
+  gameObject = ui != nullptr ? ui->GetGameObject() : nullptr;
+  UIName = gameObject ? gameObject->Name() : std::string();
+  transform = gameObject ? gameObject->GetTransform() : nullptr;
+}
+
+void UILogicBase::Destroy() {
+  uibase.Reset();
+  gameObject.Reset();
+  transform.Reset();
+}
+
+void UILogicBase::CloseUI() {
+  if (UIBehaviourBase* ui = uibase.Get()) ui->UpdateAction = nullptr;
+  if (PanelManager* panels = PanelManager::Instance()) panels->ClosePanel(UIName);
+}
+
+void UILogicBase::SetShown(bool shown) const {
+  if (engine::GameObject* root = gameObject.Get()) root->SetActive(shown);
+}
+
+engine::GameObject* UILogicBase::FindChild(const std::string& path) const {
+  engine::Transform* root = transform.Get();
+  if (root == nullptr) return nullptr;
+  engine::Transform* found = root->Find(path);
+  if (found == nullptr) {
+    engine::Log::Error(UIName + " child not found: " + path);
+    return nullptr;
+  }
+  return found->GetGameObject();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+class UIBehaviourBase;
+
+// The logic of one screen: a process-wide object (one per screen class, made by the class's own
+// static Instance on its first read and never destroyed) that holds the screen's state and
+// handlers. It is bound to at most one live screen object: Awake binds it, Destroy unbinds it.
+// The bindings are weak handles, so once the screen object is gone they read as empty ("not
+// built") even for a logic whose Destroy does not run the base version.
+class UILogicBase {
+ public:
+  UILogicBase() = default;
+  UILogicBase(const UILogicBase&) = delete;
+  UILogicBase& operator=(const UILogicBase&) = delete;
+  virtual ~UILogicBase() = default;
+
+  // The screen's root object name, taken at the set-up; "" until the first one; kept after the
+  // screen is destroyed.
+  std::string UIName;
+  engine::Ref<UIBehaviourBase> uibase;
+  engine::Ref<engine::GameObject> gameObject;
+  engine::Ref<engine::Transform> transform;
+
+  // The set-up of a freshly created screen object. Overrides call this first.
+  virtual void Awake(UIBehaviourBase* ui);
+  // The screen object is being destroyed: clears the bindings (not UIName).
+  virtual void Destroy();
+  // Clears the root's per-frame action and asks the screen manager to close UIName.
+  virtual void CloseUI();
+  // Tab pages show and hide their kept screen; nothing here.
+  virtual void Show() {}
+  virtual void Hide() {}
+
+  // Whether the screen object of this logic exists now.
+  bool IsBuilt() const { return static_cast<bool>(gameObject); }
+  // Shows or hides the live screen object in place (tab pages); nothing when it is not built.
+  void SetShown(bool shown) const;
+  // The widget at `path` below the screen root, or nullptr (logged with the screen's name).
+  engine::GameObject* FindChild(const std::string& path) const;
+};

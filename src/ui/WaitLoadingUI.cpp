@@ -1,0 +1,29 @@
+#include "ui/WaitLoadingUI.h"
+
+#include "ui/PanelManager.h"
+
+WaitLoadingUI& WaitLoadingUI::Instance() {
+  static WaitLoadingUI* _instance = new WaitLoadingUI();  // lives to the end of the process
+  return *_instance;
+}
+
+void WaitLoadingUI::Show() {
+  bshow = true;
+  if (engine::GameObject* root = gameObject.Get()) {
+    root->SetActive(true);
+  } else if (PanelManager* panels = PanelManager::Instance()) {
+    panels->CreatePanel(EUILogicType::WaitLoadingUI);
+  }
+}
+
+void WaitLoadingUI::Hide() {
+  bshow = false;
+  if (engine::GameObject* root = gameObject.Get()) root->SetActive(false);
+}
+
+void WaitLoadingUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  if (!bshow) {
+    if (engine::GameObject* root = gameObject.Get()) root->SetActive(false);
+  }
+}
