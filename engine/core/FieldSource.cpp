@@ -86,7 +86,8 @@ int HexDigit(char c) {
 bool FieldSource::Read(std::string_view key, int& out) {
   const nlohmann::json* v = Take(key);
   if (v == nullptr) return true;
-  if (!ToInt(*v, out)) return WrongType(key, "a 32-bit whole number");
+  if (!v->is_number_integer()) return WrongType(key, "a whole number");
+  if (!ToInt(*v, out)) return WrongType(key, "a whole number a 32-bit int can hold");
   return true;
 }
 
@@ -156,7 +157,7 @@ bool FieldSource::Read(std::string_view key, std::vector<int>& out) {
   std::vector<int> values;
   for (auto& item : *v) {
     int value = 0;
-    if (!ToInt(item, value)) return WrongType(key, "a list of 32-bit whole numbers");
+    if (!ToInt(item, value)) return WrongType(key, "a list of whole numbers a 32-bit int can hold");
     values.push_back(value);
   }
   out = std::move(values);
