@@ -265,3 +265,22 @@ TEST_F(PanelManagerTest, SlidesMoveTheNewScreenInFromItsSide) {
   bed.step(40);
   EXPECT_FALSE(oldRef);  // the previous screen went when its slide finished
 }
+
+TEST_F(PanelManagerTest, TheFirstPressLoadsTheTapEffectOutOfSightAndLaterPressesShowItThere) {
+  EXPECT_EQ(panels().TouchEffect(), nullptr);
+  ASSERT_GT(engine::Application::ScreenWidth(), 0);
+  bed.tapAt({100, 200});
+  bed.step(2);
+  engine::GameObject* effect = panels().TouchEffect();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->GetTransform()->Parent(), bed.find("/UIRoot_uipkg/Camera/UITips")->GetTransform());
+  EXPECT_FLOAT_EQ(effect->GetTransform()->LocalPosition().x, -1000.0f);
+  EXPECT_FLOAT_EQ(effect->GetTransform()->LocalPosition().y, 1000.0f);
+  const float cx = static_cast<float>(engine::Application::ScreenWidth()) / 2;
+  const float cy = static_cast<float>(engine::Application::ScreenHeight()) / 2;
+  bed.tapAt({cx, cy});
+  bed.step();
+  EXPECT_NEAR(effect->GetTransform()->LocalPosition().x, 0.0f, 1e-3);
+  EXPECT_NEAR(effect->GetTransform()->LocalPosition().y, 0.0f, 1e-3);
+  EXPECT_EQ(panels().TouchEffect(), effect);  // restarted, not loaded again
+}
