@@ -6,6 +6,7 @@
 #include "screens/collection/HeroListUI.h"
 #include "screens/main/GameSetUI.h"
 #include "ui/UILogicManager.h"
+#include "core/GlobalScripts.h"
 #include "ui/WaitLoadingUI.h"
 
 namespace {
@@ -283,4 +284,28 @@ TEST_F(PanelManagerTest, TheFirstPressLoadsTheTapEffectOutOfSightAndLaterPresses
   EXPECT_NEAR(effect->GetTransform()->LocalPosition().x, 0.0f, 1e-3);
   EXPECT_NEAR(effect->GetTransform()->LocalPosition().y, 0.0f, 1e-3);
   EXPECT_EQ(panels().TouchEffect(), effect);  // restarted, not loaded again
+}
+
+TEST_F(PanelManagerTest, ATabletDisplayScalesScreensThatAskForItButNotTipScreens) {
+  WriteScreen("CardUI", R"({"name": "CardUI", "components": [{"type": "Panel"},
+    {"type": "UIScaleSizeForPad", "PadScaleSize": 1.3}]})");
+  WriteScreen("GMUI", R"({"name": "GMUI", "components": [{"type": "Panel"}, {"type": "UIScaleSizeForPad"}]})");
+  GlobalScripts::g_Instance();  // made first: its making clears the sizes
+  GlobalScripts::SetScreenWidth(1024);
+  GlobalScripts::SetScreenHeight(1024 * 0.755f);
+  panels().CreatePanel(EUILogicType::HeroListUI);  // no UIScaleSizeForPad
+  panels().CreatePanel(EUILogicType::CardUI);
+  panels().CreateTipPanel(EUILogicType::GMUI);
+  bed.step();
+  EXPECT_FLOAT_EQ(Screen("CardUI")->GetTransform()->LocalScale().x, 1.3f);
+  EXPECT_FLOAT_EQ(Screen("HeroListUI")->GetTransform()->LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(Tip("GMUI")->GetTransform()->LocalScale().x, 1.0f);
+  panels().ForceCLosePanel("CardUI");
+  bed.step();
+  GlobalScripts::SetScreenHeight(1024 * 0.765f);  // 0.015 away: normal size
+  panels().CreatePanel(EUILogicType::CardUI);
+  bed.step(2);
+  ASSERT_NE(Screen("CardUI"), nullptr);
+  EXPECT_FLOAT_EQ(Screen("CardUI")->GetTransform()->LocalScale().x, 1.0f);
+  GlobalScripts::Forget();
 }
