@@ -9,6 +9,13 @@
 #include "ui/UILabelLoadingEffect.h"
 #include "ui/UILabelTimeCount.h"
 #include "ui/UILabelTimeUpDownCount.h"
+#include "ui/RandomFaceBehaviour.h"
+#include "ui/UIBlinkBehaviour.h"
+#include "ui/UIBroadcastBehaviour.h"
+#include "ui/UIBulletScreenBehaviour.h"
+#include "ui/UIButtonPosition.h"
+#include "ui/UIFixSceneSprite.h"
+#include "ui/UIShakeBehaviour.h"
 
 namespace {
 
@@ -58,10 +65,78 @@ void RegisterLabelWidgets() {
       });
 }
 
+// A list of object references: ["#a", "#b/c", ...].
+bool ReadObjectList(FieldSource& f, const char* key, std::vector<engine::Ref<engine::GameObject>>& out) {
+  const nlohmann::json* value = f.Raw(key);
+  if (value == nullptr || value->is_null()) return true;
+  if (!value->is_array()) return f.Fail(std::string(key) + ": a list of references \"#path\" is needed");
+  out.assign(value->size(), nullptr);
+  for (size_t i = 0; i < value->size(); ++i) {
+    const nlohmann::json& entry = (*value)[i];
+    if (!entry.is_string() || entry.get<std::string>().empty() || entry.get<std::string>()[0] != '#') {
+      return f.Fail(std::string(key) + ": a reference must be a string \"#path\"");
+    }
+    engine::Ref<engine::GameObject>* slot = &out[i];
+    f.PendingRefs().push_back({std::string(key), entry.get<std::string>().substr(1),
+                               [slot](engine::GameObject* target) {
+                                 *slot = target;
+                                 return true;
+                               }});
+  }
+  return true;
+}
+
+bool ReadScalcType(FieldSource& f, UIFixSceneSprite::ScalcType& out) {
+  static const char* const kNames[] = {"ScaleByHeight", "ScaleByWidth", "StretchHeight", "StretchFull",
+                                       "StretchWidth"};
+  const nlohmann::json* value = f.Raw("m_scalcType");
+  if (value == nullptr) return true;
+  if (value->is_number_integer()) {
+    const long long number = value->get<long long>();
+    if (number < 0 || number > 4) return f.Fail("m_scalcType: 0 to 4 expected");
+    out = static_cast<UIFixSceneSprite::ScalcType>(number);
+    return true;
+  }
+  if (value->is_string()) {
+    for (int i = 0; i < 5; ++i) {
+      if (value->get<std::string>() == kNames[i]) {
+        out = static_cast<UIFixSceneSprite::ScalcType>(i);
+        return true;
+      }
+    }
+  }
+  return f.Fail("m_scalcType: one of ScaleByHeight, ScaleByWidth, StretchHeight, StretchFull, StretchWidth");
+}
+
+void RegisterEffectWidgets() {
+  ComponentRegistry::Register<UIShakeBehaviour>("UIShakeBehaviour", [](UIShakeBehaviour& c, FieldSource& f) {
+    return f.Read("maxtime", c.maxtime) && f.Read("shakex", c.shakex) && f.Read("shakey", c.shakey);
+  });
+  ComponentRegistry::Register<RandomFaceBehaviour>(
+      "RandomFaceBehaviour", [](RandomFaceBehaviour& c, FieldSource& f) { return f.Read("ctime", c.ctime); });
+  ComponentRegistry::Register<UIBlinkBehaviour>("UIBlinkBehaviour", [](UIBlinkBehaviour& c, FieldSource& f) {
+    return ReadObjectList(f, "objList", c.objList) && f.Read("changeTime", c.changeTime);
+  });
+  ComponentRegistry::Register<UIBroadcastBehaviour>(
+      "UIBroadcastBehaviour", [](UIBroadcastBehaviour& c, FieldSource& f) {
+        return f.Read("speed", c.speed) && f.Read("startx", c.startx);
+      });
+  ComponentRegistry::Register<UIBulletScreenBehaviour>(
+      "UIBulletScreenBehaviour", [](UIBulletScreenBehaviour& c, FieldSource& f) {
+        return f.Read("from", c.from) && f.Read("to", c.to) && f.Read("speed", c.speed);
+      });
+  ComponentRegistry::Register<UIButtonPosition>("UIButtonPosition", [](UIButtonPosition& c, FieldSource& f) {
+    return f.ReadRef("tweenTarget", c.tweenTarget) && f.Read("hover", c.hover) &&
+           f.Read("pressed", c.pressed) && f.Read("duration", c.duration);
+  });
+  ComponentRegistry::Register<UIFixSceneSprite>(
+      "UIFixSceneSprite", [](UIFixSceneSprite& c, FieldSource& f) { return ReadScalcType(f, c.m_scalcType); });
+}
+
 }  // namespace
 
 void RegisterWidgetComponents() {
-  static const bool done = (RegisterLabelWidgets(), true);
+  static const bool done = (RegisterLabelWidgets(), RegisterEffectWidgets(), true);
   (void)done;
 }
 
