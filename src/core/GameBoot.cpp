@@ -8,6 +8,7 @@
 #include "core/DoNotDestory.h"
 #include "core/GameStartLogic.h"
 #include "core/ReloadSceneOnKeyDown.h"
+#include "core/resources/AudioTools.h"
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
@@ -39,12 +40,16 @@ engine::SceneBuilder FromFileOr(const std::string& name, std::function<void()> f
   };
 }
 
-// The game's behaviour on the boot scene's persistent root. The scene file holds the object
+// The game's behaviours on the boot scene's persistent roots. The scene file holds the objects
 // only: the engine's own tests build that file without the game's component types.
-void AttachAppMain() {
-  engine::GameObject* root = engine::GameObject::Find("/AppMain");
-  if (root == nullptr) root = engine::GameObject::Create("AppMain");
-  if (root->GetComponent<AppMain>() == nullptr) root->AddComponent<AppMain>();
+// With `create`, a missing root is made; otherwise the behaviour waits for a scene that has it
+// (the sound channels need the scene file's audio sources).
+template <class T>
+void AttachToRoot(const char* name, bool create) {
+  engine::GameObject* root = engine::GameObject::Find(std::string("/") + name);
+  if (root == nullptr && !create) return;
+  if (root == nullptr) root = engine::GameObject::Create(name);
+  if (root->GetComponent<T>() == nullptr) root->AddComponent<T>();
 }
 
 // Scene files and templates may name the game's types as soon as the game is linked.
@@ -73,7 +78,9 @@ void RegisterScenes(engine::Engine& engine) {
   const auto boot = FromFileOr(kBootScene, [] {});
   engine.RegisterScene(kBootScene, [boot] {
     boot();
-    AttachAppMain();
+    // The sound channels first: AppMain's start-up may already play a sound.
+    AttachToRoot<AudioTools>("AudioTools", false);
+    AttachToRoot<AppMain>("AppMain", true);
   });
   engine.RegisterScene(kMainScene, FromFileOr(kMainScene, [] {
     engine::GameObject* root = engine::GameObject::Create("MainRoot");

@@ -5,6 +5,7 @@
 
 #include "BootFixture.h"
 #include "core/AppMain.h"
+#include "core/resources/AudioTools.h"
 #include "core/DoNotDestory.h"
 #include "core/GameManager.h"
 #include "core/GameStartLogic.h"
@@ -104,6 +105,10 @@ TEST_F(BootTest, TheBootSceneFileKeepsItsRootsAndGetsTheRootBehaviour) {
   EXPECT_GT(FrameOf("LogicMainScene: MainScene loaded"), 0);
   EXPECT_NE(bed.find("/MainRoot/EffectRoot"), nullptr);
   EXPECT_NE(bed.find("/AudioTools/MusicSource"), nullptr);
+  // The sound channels are the boot scene's too: a sound plays on the first free channel.
+  ASSERT_NE(bed.find("/AudioTools")->GetComponent<AudioTools>(), nullptr);
+  EXPECT_TRUE(AudioTools::audiotools);
+  EXPECT_NE(AudioTools::PlaySound("ui_dianji_soundpkg", 0.5f, 1.0f), 0);
 }
 
 TEST_F(BootTest, AnErrorInTheAssetPumpIsLoggedAndTheTimersStillRun) {
