@@ -2,6 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldSource.h"
+#include "engine/render/RenderComponents.h"
+#include "ui/DrezUIBlur.h"
+#include "ui/DrezUIBlurHelper.h"
+#include "ui/RVUIRenderQueue.h"
 #include "ui/ELabel.h"
 #include "ui/LabelWaveEffectBehaviour.h"
 #include "ui/ShadowLabelEffect.h"
@@ -133,10 +137,23 @@ void RegisterEffectWidgets() {
       "UIFixSceneSprite", [](UIFixSceneSprite& c, FieldSource& f) { return ReadScalcType(f, c.m_scalcType); });
 }
 
+void RegisterRenderWidgets() {
+  engine::RegisterRenderComponents();
+  DrezUIBlur::DefineShader();
+  ComponentRegistry::Register<DrezUIBlur>("DrezUIBlur");
+  ComponentRegistry::Register<DrezUIBlurHelper>("DrezUIBlurHelper", [](DrezUIBlurHelper& c, FieldSource& f) {
+    return f.Read("width", c.width) && f.Read("height", c.height) && f.Read("blurTimes", c.blurTimes) &&
+           f.ReadRef("OwnerCamera", c.OwnerCamera) && f.Read("UseAllCamerasCapture", c.UseAllCamerasCapture);
+  });
+  ComponentRegistry::Register<RVUIRenderQueue>("RVUIRenderQueue", [](RVUIRenderQueue& c, FieldSource& f) {
+    return f.Read("renderQueue", c.renderQueue) && f.Read("sortingOrder", c.sortingOrder);
+  });
+}
+
 }  // namespace
 
 void RegisterWidgetComponents() {
-  static const bool done = (RegisterLabelWidgets(), RegisterEffectWidgets(), true);
+  static const bool done = (RegisterLabelWidgets(), RegisterEffectWidgets(), RegisterRenderWidgets(), true);
   (void)done;
 }
 

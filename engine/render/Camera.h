@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+// Sees the objects of the layers in its culling mask and draws them into its target texture, or
+// the screen without one. Cameras draw in order of depth. Headless, a render records what the
+// camera saw into its target (RenderTexture::drawn) and counts itself.
+class Camera : public Behaviour {
+ public:
+  float depth = 0;
+  int32_t cullingMask = -1;  // every layer
+  std::shared_ptr<RenderTexture> targetTexture;
+  // Runs at the start of every render (an error in it ends the render and reaches the caller).
+  std::function<void(Camera&)> onPreRender;
+
+  // Width over height; the screen's unless set.
+  float Aspect() const;
+  void SetAspect(float aspect);
+  void ResetAspect();
+  bool FollowsScreenAspect() const { return !aspectSet_; }
+  static float ScreenAspect();
+
+  // Renders once, now.
+  void Render();
+  int RenderCount() const { return renders_; }
+  // The paths of the active objects this camera sees now, in hierarchy order.
+  std::vector<std::string> Visible() const;
+
+  // The enabled cameras of active objects in the current engine, by depth (then hierarchy order).
+  static std::vector<Camera*> AllCameras();
+
+ protected:
+  void OnCloned(const CloneMap& map) override;
+
+ private:
+  float aspect_ = 1;
+  bool aspectSet_ = false;
+  int renders_ = 0;
+};
+
+}  // namespace engine
