@@ -1,9 +1,34 @@
 #include "ui/LanguageUI.h"
 
+#include <charconv>
+
+#include "core/TimerManager.h"
+#include "data/text/Language.h"
+#include "engine/assets/AssetRequirements.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "screens/main/MainUI.h"
+#include "ui/ChangeDayEffectUI.h"
 #include "ui/PanelManager.h"
+#include "ui/UIBehaviourBase.h"
+
+namespace {
+
+const char* const kButtons[] = {"setting/Grid/1", "setting/Grid/2", "setting/Grid/3"};
+
+const bool kDeclared = [] {
+  const std::string where = "screen LanguageUI";
+  engine::AssetRequirements::RequireAsset(LanguageUI::kTemplate, where);
+  engine::AssetRequirements::RequireNode(LanguageUI::kTemplate, "bg", where);
+  for (const char* button : kButtons) engine::AssetRequirements::RequireNode(LanguageUI::kTemplate, button, where);
+  return true;
+}();
+
+}  // namespace
 
 LanguageUI& LanguageUI::Instance() {
   static LanguageUI* _instance = new LanguageUI();  // lives to the end of the process
+  (void)kDeclared;
   return *_instance;
 }
 
@@ -11,4 +36,43 @@ void LanguageUI::Open() {
   if (PanelManager* panels = PanelManager::Instance()) panels->CreatePanel(EUILogicType::LanguageUI);
 }
 
-void LanguageUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
+void LanguageUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  ui->AddClick(FindChild("bg"), [this](engine::GameObject* go) { Close(go); });
+  for (const char* button : kButtons) {
+    ui->AddClick(FindChild(button), [this](engine::GameObject* go) { choice(go); });
+  }
+}
+
+void LanguageUI::Close(engine::GameObject*) { CloseUI(); }
+
+void LanguageUI::choice(engine::GameObject* go) {
+  if (go == nullptr) return;
+  const std::string& name = go->Name();
+  int type = 0;
+  auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), type);
+  if (error != std::errc() || end != name.data() + name.size() || type < 1 || type > 3) {
+    engine::Log::Error("LanguageUI choice: no language type " + name);
+    return;
+  }
+  if (type == Language::Type) {
+    CloseUI();
+    return;
+  }
+  engine::PlayerPrefs::SetInt(Language::LanguageTag, type);
+  Language::Type = type;
+  ChangeDayEffectUI::Instance().Open(1.1f);
+  TimerManager::Instance().Schedule(0.3f, TimerTickCallback(this, &LanguageUI::OnChangeTable), true);
+  TimerManager::Instance().Schedule(0.5f, TimerTickCallback(this, &LanguageUI::OnReopenMain), true);
+}
+
+void LanguageUI::OnChangeTable(Timer*) {
+  TimerManager::Instance().Dispose(TimerTickCallback(this, &LanguageUI::OnChangeTable));
+  Language::ChangeTableLanguage();
+  if (PanelManager* panels = PanelManager::Instance()) panels->CloseAllPanel();
+}
+
+void LanguageUI::OnReopenMain(Timer*) {
+  TimerManager::Instance().Dispose(TimerTickCallback(this, &LanguageUI::OnReopenMain));
+  MainUI::Instance().Open();
+}

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "ui/UILogicBase.h"
 
-// The logic of the screen LanguageUI (EUILogicType 31). The frame part only: the screen's own
-// set-up comes with its subsystem.
+class Timer;
+
+// The language choice panel (EUILogicType 31): three buttons "setting/Grid/1" to "/3" named after
+// the language type they choose (1 simplified Chinese, 2 traditional Chinese, 3 English) and a
+// background "bg" that closes it. A new choice is stored in the preference "Language", relabels
+// the records 0.3 s later and closes every screen, behind a 1.1 s fade; the main screen opens
+// again 0.5 s after the choice. Only the paid variant's settings screen opens it. Main thread.
 class LanguageUI : public UILogicBase {
  public:
   // Made on the first read, never destroyed.
@@ -12,4 +19,15 @@ class LanguageUI : public UILogicBase {
   // Opens the screen.
   void Open();
   void Awake(UIBehaviourBase* ui) override;
+
+  // The language buttons' click: the clicked object's name is the type chosen.
+  void choice(engine::GameObject* go);
+  // The background's click.
+  void Close(engine::GameObject* go);
+
+  static inline const char* const kTemplate = "BuildResData/ResUI/UIPKG/LanguageUI_uipkg";
+
+ private:
+  void OnChangeTable(Timer* timer);
+  void OnReopenMain(Timer* timer);
 };
