@@ -489,8 +489,11 @@ void CheckScenes(Context& c) {
       const int first = (*row)[0];
       const int last = row->size() >= 2 ? (*row)[1] : first;
       if (first > last) c.report.Add(where + "a monster range runs backwards");
-      for (int id = first; id <= last && id - first < 10000; ++id) {
-        if (c.monsters.count(id) == 0) c.report.Add(where + "monster " + std::to_string(id) + " of a range is missing");
+      // Counted in 64 bits: a range may end at the largest id.
+      for (int64_t id = first; id <= last && id - first < 10000; ++id) {
+        if (c.monsters.count(static_cast<int>(id)) == 0) {
+          c.report.Add(where + "monster " + std::to_string(id) + " of a range is missing");
+        }
       }
     }
     for (int id : scene.Monster_elite_id) {
@@ -641,7 +644,10 @@ void CheckTrial(Context& c) {
     range("train", layer.Train_min, layer.Train_max, 0, 3);
     // Each draw gives an equipment card of the rolled quality; with two or more draws the
     // first must be a first weapon.
-    for (int q = layer.Equip_star_min; q <= layer.Equip_star_max && layer.Equip_num_max >= 1; ++q) {
+    // Only the qualities 0-3 exist; a range beyond them is reported above.
+    const int lowest = std::max(layer.Equip_star_min, 0);
+    const int highest = std::min(layer.Equip_star_max, 3);
+    for (int q = lowest; q <= highest && layer.Equip_num_max >= 1; ++q) {
       bool card = false, weapon = false;
       for (const ItemConfig& item : c.t.item.Data) {
         if (item.Type != 3 || item.Quality != q || Has(kNamedCards, item.Id)) continue;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -186,6 +187,40 @@ TEST(ContentCheck, AnEquipmentCardWithoutProfessionLimitIsReported) {
   card.__isset.Professionlimit = false;
   const std::string all = Joined(contentcheck::Check(tables));
   EXPECT_NE(all.find("ItemConfig 10: equipment card without professionlimit"), std::string::npos) << all;
+}
+
+// Ranges that end at the top of the int range are walked without stepping past it, and a
+// quality range far wider than the four qualities is reported without walking every number.
+TEST(ContentCheck, AMonsterRangeEndingAtTheLargestIdIsReportedWithoutOverflow) {
+  Tables tables = Real();
+  Find(tables.scene.Data, 1).Monster_pro_id = {std::numeric_limits<int>::max() - 1,
+                                               std::numeric_limits<int>::max()};
+  const std::string all = Joined(contentcheck::Check(tables));
+  EXPECT_NE(all.find("SceneConfig 1: monster " + std::to_string(std::numeric_limits<int>::max()) +
+                     " of a range is missing"),
+            std::string::npos)
+      << all;
+}
+
+TEST(ContentCheck, ATrialQualityRangeEndingAtTheLargestIntIsReportedWithoutOverflow) {
+  Tables tables = Real();
+  ShiLianConfig& layer = Find(tables.shiLian.Data, 3);
+  layer.Equip_star_min = std::numeric_limits<int>::max() - 1;
+  layer.Equip_star_max = std::numeric_limits<int>::max();
+  const std::string all = Joined(contentcheck::Check(tables));
+  EXPECT_NE(all.find("ShiLianConfig 3: equip_star range"), std::string::npos) << all;
+}
+
+TEST(ContentCheck, AVeryWideTrialQualityRangeIsReportedOnce) {
+  Tables tables = Real();
+  ShiLianConfig& layer = Find(tables.shiLian.Data, 4);
+  layer.Equip_star_min = 0;
+  layer.Equip_star_max = 100000;
+  const std::vector<std::string> faults = contentcheck::Check(tables);
+  const auto about = std::count_if(faults.begin(), faults.end(), [](const std::string& f) {
+    return f.rfind("ShiLianConfig 4: ", 0) == 0;
+  });
+  EXPECT_EQ(about, 1) << Joined(faults);
 }
 
 // The tool over files: the shipped tables pass, a fixture folder with one fault fails, a folder
