@@ -303,7 +303,9 @@ bool Engine::Boot(const std::string& sceneName) {
   g_current = this;
   activeScene_ = sceneName;
   activeSceneIndex_ = index;
-  Guard([&] { scenes_[static_cast<size_t>(index)].second(); });
+  // A copy, as in a scene load: the builder may register scenes (or itself) while it runs.
+  SceneBuilder builder = scenes_[static_cast<size_t>(index)].second;
+  Guard([&] { builder(); });
   g_current = outer;
   return true;
 }

@@ -79,3 +79,33 @@ TEST(Scenes, ResolverSuppliesScenesNotRegisteredInCode) {
   EXPECT_NE(bed.find("Loaded"), nullptr);
   EXPECT_EQ(engine::Scenes::ActiveName(), "FromFile");
 }
+
+TEST(Scenes, BootBuilderMayRegisterScenesWhileItRuns) {
+  // A boot builder (or an Awake it triggers) that registers further scenes, as resolving a scene
+  // file does, grows the scene list under the running builder; the builder must stay intact.
+  TestBed bed;
+  int built = 0;
+  int* counter = &built;
+  bed.engine().RegisterScene("Boot", [counter] {
+    for (int i = 0; i < 16; ++i) {
+      engine::Engine::Get().RegisterScene("Extra" + std::to_string(i), [] {});
+    }
+    ++*counter;
+    GameObject::Create("BootRoot");
+  });
+  ASSERT_TRUE(bed.engine().Boot("Boot"));
+  EXPECT_EQ(built, 1);
+  EXPECT_NE(bed.find("BootRoot"), nullptr);
+  EXPECT_EQ(bed.engine().SceneIndex("Extra15"), 16);
+}
+
+TEST(Scenes, BootBuilderMayReplaceItselfWhileItRuns) {
+  TestBed bed;
+  auto name = std::make_shared<std::string>("FirstRoot");
+  bed.engine().RegisterScene("Boot", [name] {
+    engine::Engine::Get().RegisterScene("Boot", [] { GameObject::Create("SecondRoot"); });
+    GameObject::Create(*name);
+  });
+  ASSERT_TRUE(bed.engine().Boot("Boot"));
+  EXPECT_NE(bed.find("FirstRoot"), nullptr);
+}
