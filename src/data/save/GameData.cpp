@@ -1,6 +1,7 @@
 #include "data/save/GameData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <limits>
 
@@ -33,6 +34,10 @@ BossData FreshRecord(int id, int level, int index) {
 }
 
 BossData FreshSlime(int index) { return FreshRecord(600 + index, 10 * (index + 1), index); }
+
+// Adds 1 in 32-bit wrap-around: the counters come from the save file and may stand at the top
+// of the int range.
+int Next(int value) { return static_cast<int>(static_cast<uint32_t>(value) + 1u); }
 
 }  // namespace
 
@@ -96,7 +101,7 @@ void GameData::AddItem(int id, int num) {
   }
   auto card = std::make_shared<CardData>(id);
   card->UID = cardUIDIndex;
-  ++cardUIDIndex;
+  cardUIDIndex = Next(cardUIDIndex);
   if (num > 1) card->ChangeNum(num - 1);
   CardList.push_back(std::move(card));
 }
@@ -166,7 +171,11 @@ void GameData::SortCard() {
             });
 }
 
-int GameData::GetCardUID() { return cardUIDIndex++; }
+int GameData::GetCardUID() {
+  const int uid = cardUIDIndex;
+  cardUIDIndex = Next(cardUIDIndex);
+  return uid;
+}
 
 // ---- heroes and party ----
 
@@ -226,9 +235,9 @@ bool GameData::UpdateStageInfo() {
 }
 
 void GameData::ChengjiuCheck() { ChengjiuData[5] = static_cast<int>(HeroDataList.size()); }
-void GameData::AddKillMonster() { ++ChengjiuData[2]; }
-void GameData::AddKillBoss() { ++ChengjiuData[3]; }
-void GameData::AddOpenBox() { ++ChengjiuData[6]; }
+void GameData::AddKillMonster() { ChengjiuData[2] = Next(ChengjiuData[2]); }
+void GameData::AddKillBoss() { ChengjiuData[3] = Next(ChengjiuData[3]); }
+void GameData::AddOpenBox() { ChengjiuData[6] = Next(ChengjiuData[6]); }
 
 // ---- bosses, slimes and cool-downs ----
 

@@ -136,6 +136,36 @@ TEST_F(GameDataTest, ItemsStackAndCardsGetTheirOwnEntries) {
   EXPECT_EQ(game.cardUIDIndex, 8);
 }
 
+// The next UID and the achievement counters come from the file: at the top of the int range
+// they go on in 32-bit wrap-around instead of overflowing.
+TEST_F(GameDataTest, CountersFromTheFileWrapAtTheTopOfTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  data().Init();
+  GameData& game = data();
+  game.cardUIDIndex = kMax;
+  game.ChengjiuData[2] = kMax;
+  game.ChengjiuData[3] = kMax;
+  game.ChengjiuData[6] = kMax;
+  const std::string bytes = game.SaveBytes();
+  game.Init();
+  GameData& loaded = game;
+  loaded.LoadBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_EQ(loaded.cardUIDIndex, kMax);
+  loaded.AddItem(5, 1);
+  EXPECT_EQ(loaded.CardList.back()->UID, kMax);
+  EXPECT_EQ(loaded.cardUIDIndex, kMin);
+  loaded.cardUIDIndex = kMax;
+  EXPECT_EQ(loaded.GetCardUID(), kMax);
+  EXPECT_EQ(loaded.cardUIDIndex, kMin);
+  loaded.AddKillMonster();
+  loaded.AddKillBoss();
+  loaded.AddOpenBox();
+  EXPECT_EQ(loaded.ChengjiuData[2], kMin);
+  EXPECT_EQ(loaded.ChengjiuData[3], kMin);
+  EXPECT_EQ(loaded.ChengjiuData[6], kMin);
+}
+
 TEST_F(GameDataTest, RemovingAndChangingCounts) {
   struct Row {
     const char* op;
