@@ -344,8 +344,11 @@ std::shared_ptr<Asset> MakeTemplateAsset(std::string path, std::string file,
                                           std::move(root));
 }
 
-GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file, Transform* parent,
-                              bool activate) {
+namespace {
+// Builds the tree; `name` (when not empty) replaces the root's name before anything wakes, so
+// nothing of the template is read once Awake may have let it go.
+GameObject* BuildTree(const TemplateNode& node, const std::string& file, Transform* parent,
+                      bool activate, const std::string& name) {
   if (Engine::Current() == nullptr) {
     Log::Error("Template '" + file + "' cannot be built: no engine is running");
     return nullptr;
@@ -360,14 +363,19 @@ GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file,
     }
     return nullptr;
   }
+  if (!name.empty()) root->SetName(name);
   if (node.active && activate) root->SetActive(true);
   return root;
 }
+}  // namespace
+
+GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file, Transform* parent,
+                              bool activate) {
+  return BuildTree(node, file, parent, activate, std::string());
+}
 
 GameObject* Instantiate(const ObjectTemplate& original, Transform* parent) {
-  GameObject* copy = BuildTemplateNode(original.Root(), original.File(), parent);
-  if (copy != nullptr) copy->SetName(original.Root().name + "(Clone)");
-  return copy;
+  return BuildTree(original.Root(), original.File(), parent, true, original.Root().name + "(Clone)");
 }
 
 }  // namespace engine

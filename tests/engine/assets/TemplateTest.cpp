@@ -196,4 +196,43 @@ TEST_F(TemplateTest, ACopyWakesOnlyWhenItsTemplateRootIsActive) {
   EXPECT_TRUE(copy->GetComponent<FieldProbe>()->IsActiveAndEnabled());
 }
 
+
+// Records its object's name when it wakes and can drop the last hold on a template then, as a
+// screen's start-up may release the load that made it.
+std::shared_ptr<engine::ObjectTemplate> g_heldTemplate;
+class WakeProbe : public engine::Behaviour {
+ public:
+  std::string nameWhenAwake;
+  bool dropTemplate = false;
+
+ protected:
+  void Awake() override {
+    nameWhenAwake = GetGameObject()->Name();
+    if (dropTemplate) g_heldTemplate.reset();
+  }
+};
+
+TEST_F(TemplateTest, ACopyIsNamedBeforeItWakesAndNeedsNoTemplateAfterwards) {
+  engine::ComponentRegistry::Register<WakeProbe>("WakeProbe", [](WakeProbe& p, engine::FieldSource& f) {
+    return f.Read("dropTemplate", p.dropTemplate);
+  });
+  Write("ui/Wake.json", R"({"name": "Wake", "components": [{"type": "WakeProbe"}],
+                           "children": [{"name": "Inner", "components": [{"type": "WakeProbe"}]}]})");
+  GameObject* copy = engine::Instantiate(*Resources::Load<engine::ObjectTemplate>("ui/Wake"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<WakeProbe>()->nameWhenAwake, "Wake(Clone)");
+  EXPECT_EQ(copy->GetTransform()->Find("Inner")->GetGameObject()->GetComponent<WakeProbe>()->nameWhenAwake,
+            "Inner");
+
+  // The only holder lets the template go while the copy wakes.
+  Write("ui/Drop.json", R"({"name": "Drop", "components": [{"type": "WakeProbe", "dropTemplate": true}]})");
+  g_heldTemplate = Resources::Load<engine::ObjectTemplate>("ui/Drop");
+  ASSERT_NE(g_heldTemplate, nullptr);
+  Resources::Clear();  // the store no longer holds it either
+  GameObject* dropped = engine::Instantiate(*g_heldTemplate);
+  EXPECT_EQ(g_heldTemplate, nullptr);
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_EQ(dropped->Name(), "Drop(Clone)");
+}
+
 }  // namespace
