@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 #include "battle/BattleConfig.h"
 #include "battle/BattleFuncion.h"
@@ -564,10 +565,9 @@ void GameData::LoadBytes(std::span<const uint8_t> bytes) {
 void GameData::Load() {
   const std::string path = FilePath::GetDataFilePath(FileName);
   std::optional<std::string> bytes = engine::ReadWholeFile(path);
-  if (!bytes) {
-    engine::Log::Error("load: cannot read " + FileName);
-    bytes.emplace();
-  }
+  // Not an earlier, shorter layout: read as empty, the blank state would replace the player's
+  // file at the next save. The state stays as it is and the caller hears of it.
+  if (!bytes) throw std::runtime_error("load: cannot read " + FileName + "; the file is kept");
   LoadBytes(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
   engine::Log::Info("load");
 }

@@ -109,6 +109,8 @@ class GameData : public Singleton<GameData> {
   // Writes the save file through a temporary file; on an error logs it and keeps the old file.
   // Returns whether the file was written.
   bool Save();
+  // Reads the save file, then repairs (a short file is an earlier layout). Throws
+  // std::runtime_error, changing nothing, when the file cannot be read.
   void Load();
   // The save file's bytes for the current state.
   std::string SaveBytes() const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <stdexcept>
 
 #include "ByteBuilder.h"
 #include "SaveTestSupport.h"
@@ -443,6 +444,20 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenKeepsThePreviousFile) {
   std::filesystem::remove_all(Path() + ".tmp");
   EXPECT_TRUE(data().Save());
   EXPECT_NE(FileBytes(), previous);
+}
+
+// A save that cannot be read is not an empty earlier version: the state is left alone and the
+// caller hears of it, so that no later save replaces the player's file with a blank game.
+TEST_F(SaveFileTest, AFileThatCannotBeReadRaisesAndLeavesTheState) {
+  data().Init();
+  data().AddGold(1234);
+  std::filesystem::remove(Path());
+  EXPECT_THROW(data().Load(), std::runtime_error);
+  EXPECT_EQ(data().GetGold(), 1234);
+  EXPECT_EQ(data().HeroDataList.size(), 1u);
+  EXPECT_EQ(data().CardList.size(), 3u);
+  EXPECT_FALSE(bed.log().Contains("teamtag error"));
+  EXPECT_FALSE(std::filesystem::exists(Path()));
 }
 
 TEST_F(SaveFileTest, AnEmptyFileKeepsTheStateAndRepairs) {
