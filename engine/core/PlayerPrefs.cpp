@@ -53,8 +53,11 @@ void PrefStore::Write() const {
     else if (auto* f = std::get_if<float>(&value)) json[key] = {{"float", *f}};
     else json[key] = {{"string", std::get<std::string>(value)}};
   }
+  // Bytes that are not UTF-8 (in a key or a string) are written as U+FFFD: a strict dump would
+  // throw, and every later write of the same values with it.
+  const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string error;
-  if (!WriteFileAtomically(file_, json.dump(1), &error)) {
+  if (!WriteFileAtomically(file_, text, &error)) {
     Log::Error("Preferences could not be written: " + error);
   }
 }

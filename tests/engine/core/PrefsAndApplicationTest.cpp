@@ -48,6 +48,17 @@ TEST(PlayerPrefs, DamagedFileReadsAsEmptyAndIsKeptAside) {
   }
 }
 
+TEST(PlayerPrefs, AStringThatIsNotUtf8NeitherThrowsNorStopsLaterWrites) {
+  TestBed bed;
+  EXPECT_NO_THROW(PlayerPrefs::SetString("name", "ab\xff\xfe"));
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "ab\xff\xfe");  // as given, while the game runs
+  EXPECT_NO_THROW(PlayerPrefs::SetInt("Language", 2));
+  bed.reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("Language"), 2);
+  EXPECT_TRUE(PlayerPrefs::HasKey("name"));
+  EXPECT_FALSE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged"));
+}
+
 TEST(AtomicFile, ReplacesWholeFileAndLeavesNoTemporary) {
   TestBed bed;
   auto path = bed.dataPath() / "sub" / "save.bin";
