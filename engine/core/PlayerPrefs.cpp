@@ -1,5 +1,9 @@
 #include "engine/core/PlayerPrefs.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AtomicFile.h"
@@ -7,6 +11,26 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// JSON has no infinities or NaN (a dump writes null, which would refuse the whole file when read
+// back), so a float that is not finite is kept as the text "inf", "-inf" or "nan".
+nlohmann::json FloatJson(float value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  return value;
+}
+
+std::optional<float> SpecialFloat(const nlohmann::json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const auto& text = value.get_ref<const std::string&>();
+  if (text == "nan") return std::numeric_limits<float>::quiet_NaN();
+  if (text == "inf") return std::numeric_limits<float>::infinity();
+  if (text == "-inf") return -std::numeric_limits<float>::infinity();
+  return std::nullopt;
+}
+
+}  // namespace
 
 PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
@@ -26,6 +50,8 @@ void PrefStore::Load() {
           values_[key] = entry["int"].get<int>();
         } else if (entry.contains("float") && entry["float"].is_number()) {
           values_[key] = entry["float"].get<float>();
+        } else if (auto special = entry.contains("float") ? SpecialFloat(entry["float"]) : std::nullopt) {
+          values_[key] = *special;
         } else if (entry.contains("string") && entry["string"].is_string()) {
           values_[key] = entry["string"].get<std::string>();
         } else {
@@ -50,7 +76,7 @@ void PrefStore::Write() const {
   nlohmann::json json = nlohmann::json::object();
   for (auto& [key, value] : values_) {
     if (auto* i = std::get_if<int>(&value)) json[key] = {{"int", *i}};
-    else if (auto* f = std::get_if<float>(&value)) json[key] = {{"float", *f}};
+    else if (auto* f = std::get_if<float>(&value)) json[key] = {{"float", FloatJson(*f)}};
     else json[key] = {{"string", std::get<std::string>(value)}};
   }
   // Bytes that are not UTF-8 (in a key or a string) are written as U+FFFD: a strict dump would

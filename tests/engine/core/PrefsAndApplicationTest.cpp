@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
@@ -57,6 +59,20 @@ TEST(PlayerPrefs, AStringThatIsNotUtf8NeitherThrowsNorStopsLaterWrites) {
   EXPECT_EQ(PlayerPrefs::GetInt("Language"), 2);
   EXPECT_TRUE(PlayerPrefs::HasKey("name"));
   EXPECT_FALSE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged"));
+}
+
+TEST(PlayerPrefs, AFloatThatIsNotFiniteSurvivesAReopenWithTheOtherValues) {
+  TestBed bed;
+  PlayerPrefs::SetInt("Language", 2);
+  PlayerPrefs::SetFloat("up", std::numeric_limits<float>::infinity());
+  PlayerPrefs::SetFloat("down", -std::numeric_limits<float>::infinity());
+  PlayerPrefs::SetFloat("none", std::numeric_limits<float>::quiet_NaN());
+  bed.reopen();
+  EXPECT_FALSE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Language"), 2);
+  EXPECT_EQ(PlayerPrefs::GetFloat("up"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(PlayerPrefs::GetFloat("down"), -std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("none", 1.0f)));
 }
 
 TEST(AtomicFile, ReplacesWholeFileAndLeavesNoTemporary) {
