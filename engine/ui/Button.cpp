@@ -42,6 +42,8 @@ void Button::Click() {
       handler();
     } catch (const std::exception& error) {
       Log::Exception(error);
+    } catch (...) {  // anything else too: escaping here would leave this click "in progress"
+      Log::Exception(std::string_view("unknown exception in a click handler"));
     }
   }
   ui.SetClickingButton(other);

@@ -221,6 +221,8 @@ void UiSystem::Down(Vector2 pixels) {
       hook(pixels);
     } catch (const std::exception& error) {
       Log::Exception(error);
+    } catch (...) {  // anything else too: escaping here would drop the press half-done
+      Log::Exception(std::string_view("unknown exception in the press hook"));
     }
   }
   if (hit != nullptr) Send(hit, [](PointerHandler& h) { h.OnPointerPress(true); });

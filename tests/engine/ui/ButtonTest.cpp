@@ -112,5 +112,21 @@ TEST_F(ButtonTest, ItsOwnAudioNameIsPlayed) {
   EXPECT_EQ(sounds[0].name, "other_soundpkg");
 }
 
+TEST_F(ButtonTest, AHandlerThrowingSomethingElseThanAnExceptionDoesNotHoldOtherButtonsBack) {
+  GameObject* otherObject = Box("other", {300, 0, 0}, 100, 1);
+  auto* other = otherObject->AddComponent<Button>();
+  int otherRan = 0;
+  other->onClick.push_back([&] { ++otherRan; });
+  button->onClick.insert(button->onClick.begin(), [] { throw 42; });
+  bed.tap("Root/ok");
+  EXPECT_EQ(own, 1);  // the handlers after the throwing one still ran
+  EXPECT_EQ(bed.log().CountAtLevel(LogLevel::Exception), 1);
+  EXPECT_EQ(sounds.size(), 1u);
+
+  bed.run(0.5f);
+  bed.tap("Root/other");
+  EXPECT_EQ(otherRan, 1);
+}
+
 }  // namespace
 }  // namespace engine::ui::testing

@@ -152,6 +152,17 @@ TEST_F(InputTest, PressPositionsReachThePressHook) {
   EXPECT_EQ(presses[0], (Vector2{10, 20}));
 }
 
+TEST_F(InputTest, APressHookThrowingAnythingLeavesThePressAndTheReleaseWhole) {
+  GameObject* box = Box("box", {0, 0, 0}, 100, 1);
+  int clicks = 0;
+  EventListener::Get(box)->onClick = [&](GameObject*) { ++clicks; };
+  UiSystem::Current().onPress = [](Vector2) { throw 42; };
+  bed.tap("Root/box");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(bed.log().CountAtLevel(LogLevel::Exception), 1);
+  EXPECT_EQ(bed.engine().EscapedErrorCount(), 0);
+}
+
 TEST_F(InputTest, ScreenPixelsMapToUnitsAroundTheCentre) {
   struct Case {
     int w, h;
