@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <tuple>
@@ -53,11 +54,33 @@ DepthKey KeyOf(const GameObject& object) {
   return {0, 0, widgetDepth};
 }
 
+// The point of the z = 0 plane of a local space that `toWorld` maps onto the world point's place
+// on screen (x, y). False when the space has collapsed on screen (an x or y scale of 0): it covers
+// nothing there. A space flattened in depth only (z scale 0) is solved in x and y alone, where the
+// general inverse, singular then, would answer the identity.
+bool ScreenPointToLocal(const Matrix4& toWorld, Vector3 world, Vector3& local) {
+  const auto& m = toWorld.m;
+  const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                    m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                    m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  if (det != 0.0f) {
+    local = toWorld.InverseAffine().MultiplyPoint(world);
+    return true;
+  }
+  const float det2 = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+  if (det2 == 0.0f || !std::isfinite(det2)) return false;
+  const float x = world.x - m[0][3], y = world.y - m[1][3];
+  local = {(m[1][1] * x - m[0][1] * y) / det2, (m[0][0] * y - m[1][0] * x) / det2, 0};
+  return true;
+}
+
 // True when every clipping panel on the object or above it contains the world point.
 bool InsideClipping(const GameObject& object, Vector3 world) {
   for (const GameObject* node = &object; node != nullptr;) {
     if (Panel* panel = node->GetComponent<Panel>(); panel != nullptr && panel->clipping) {
-      if (!panel->ClipContainsLocal(node->GetTransform()->WorldToLocal().MultiplyPoint(world))) {
+      Vector3 local;
+      if (!ScreenPointToLocal(node->GetTransform()->LocalToWorld(), world, local) ||
+          !panel->ClipContainsLocal(local)) {
         return false;
       }
     }
@@ -96,8 +119,9 @@ struct HitSearch {
     const Transform& t = *object.GetTransform();
     const Matrix4 toWorld = parentToWorld * LocalMatrix(t);
     if (BoxCollider* box = object.GetComponent<BoxCollider>(); box != nullptr && box->enabled) {
-      const Vector3 local = toWorld.InverseAffine().MultiplyPoint(world);
-      if (box->ContainsLocal(local) && InsideClipping(object, world)) {
+      Vector3 local;
+      if (ScreenPointToLocal(toWorld, world, local) && box->ContainsLocal(local) &&
+          InsideClipping(object, world)) {
         DepthKey key = KeyOf(object);
         if (best == nullptr || key >= bestKey) {
           best = &object;

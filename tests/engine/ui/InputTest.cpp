@@ -57,6 +57,27 @@ TEST_F(InputTest, DisabledCollidersAndInactiveObjectsDoNotTakeTaps) {
   EXPECT_EQ(clicks.back(), "covered");
 }
 
+TEST_F(InputTest, AZeroScaledColliderTakesNoTapsAndAFlatOneStaysInPlace) {
+  GameObject* low = Box("low", {0, 0, 0}, 200, 1);
+  // Scaled to nothing (closed by a scale tween, say), away from the tap, drawn above.
+  GameObject* shrunk = Box("shrunk", {250, 0, 0}, 100, 5);
+  shrunk->GetTransform()->SetLocalScale({0, 0, 1});
+  Listen(low);
+  Listen(shrunk);
+  bed.tap("Root/low");
+  bed.tapAt(UiSystem::Current().WorldToScreen({250, 0, 0}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"low"}));
+
+  // Flattened in depth only (z scale 0), a box still takes taps where it is drawn, and only there.
+  clicks.clear();
+  GameObject* flat = Box("flat", {250, 0, 0}, 100, 5);
+  flat->GetTransform()->SetLocalScale({1, 1, 0});
+  Listen(flat);
+  bed.tap("Root/low");
+  bed.tapAt(UiSystem::Current().WorldToScreen({250, 0, 0}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"low", "flat"}));
+}
+
 TEST_F(InputTest, PanelsOrderBeforeWidgetDepthAndClipHits) {
   GameObject* front = GameObject::Create("front", root->GetTransform());
   front->AddComponent<Panel>()->depth = 10;
