@@ -272,7 +272,8 @@ std::shared_ptr<BossData> GameData::GetShilaimuData(int index) const {
 }
 
 void GameData::KillBossCheckOpen(int index) {
-  if (index < 0 || index + 1 >= static_cast<int>(BossID.size())) return;
+  // The index comes from a boss record of the file: compared without adding to it.
+  if (index < 0 || index >= static_cast<int>(BossID.size()) - 1) return;
   const int next = BossID[static_cast<size_t>(index) + 1];
   if (std::find(OpenBossIDList.begin(), OpenBossIDList.end(), next) == OpenBossIDList.end()) {
     OpenBossIDList.push_back(next);
@@ -280,12 +281,13 @@ void GameData::KillBossCheckOpen(int index) {
 }
 
 void GameData::DelBossTimes() {
-  BossTimes = std::max(0, BossTimes - 1);
+  // One less, never below 0; a count read from the file may be the lowest int.
+  BossTimes = BossTimes > 0 ? BossTimes - 1 : 0;
   if (BossTimesAddTime == 0) BossTimesAddTime = GameClock::Now();
 }
 
 void GameData::DelShilaimuTimes() {
-  ShilaimuTimes = std::max(0, ShilaimuTimes - 1);
+  ShilaimuTimes = ShilaimuTimes > 0 ? ShilaimuTimes - 1 : 0;
   if (ShilaimuTimesAddTime == 0) ShilaimuTimesAddTime = GameClock::Now();
 }
 

@@ -301,6 +301,35 @@ TEST_F(GameDataTest, RecordingABattle) {
   }
 }
 
+// Boss indices and attempt counts come from the file: at the ends of the int range they are
+// handled without overflowing.
+TEST_F(GameDataTest, BossIndicesAndAttemptsFromTheFileAtTheEndsOfTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  data().Init();
+  GameData& game = data();
+  game.BossList[0]->Index = kMax;
+  game.BossTimes = kMin;
+  game.ShilaimuTimes = kMin;
+  const std::string bytes = game.SaveBytes();
+  game.Init();
+  game.LoadBytes(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_EQ(game.BossList[0]->Index, kMax);
+  game.KillBossCheckOpen(game.BossList[0]->Index);
+  EXPECT_EQ(game.OpenBossIDList, std::vector<int>{1101});
+  ASSERT_EQ(game.BossTimes, kMin);
+  game.DelBossTimes();
+  EXPECT_EQ(game.BossTimes, 0);
+  ASSERT_EQ(game.ShilaimuTimes, kMin);
+  game.DelShilaimuTimes();
+  EXPECT_EQ(game.ShilaimuTimes, 0);
+  game.BossTimes = 3;
+  game.DelBossTimes();
+  EXPECT_EQ(game.BossTimes, 2);
+  game.KillBossCheckOpen(4);
+  EXPECT_EQ(game.OpenBossIDList, (std::vector<int>{1101, 1000}));
+}
+
 TEST_F(GameDataTest, BossesUnlockInOrder) {
   data().Init();
   GameData& game = data();
