@@ -29,13 +29,13 @@ void InputField::SetValue(std::string value) {
     if (byte == 0x7F) continue;
     clean.push_back(c);
   }
-  if (characterLimit > 0 && TextCodes::VisibleLength(clean) > static_cast<size_t>(characterLimit)) {
-    // Cut at a whole character; codes count as text in an input.
+  if (characterLimit > 0) {
+    // Cut at a whole character; codes count as text in an input, in the check as in the cut.
     size_t i = 0;
     for (int n = 0; n < characterLimit && i < clean.size(); ++n) {
       i += TextCodes::Utf8Length(static_cast<unsigned char>(clean[i]));
     }
-    clean.resize(std::min(i, clean.size()));
+    if (i < clean.size()) clean.resize(i);
   }
   if (clean == value_) return;
   value_ = std::move(clean);

@@ -320,5 +320,16 @@ TEST_F(WidgetTest, InputFieldKeepsACleanLimitedValue) {
   EXPECT_EQ(changes, (std::vector<std::string>{"ab", "ab你好", ""}));
 }
 
+TEST_F(WidgetTest, AnInputsLimitCountsTheCharactersOfColourCodesToo) {
+  GameObject* object = GameObject::Create("Typed", root->GetTransform());
+  object->AddComponent<Label>();
+  auto* input = object->AddComponent<InputField>();
+  input->characterLimit = 4;
+  input->SetValue("[ff0000]abcd");  // four letters to show, twelve characters typed
+  EXPECT_EQ(input->Value(), "[ff0");
+  input->SetValue("[u]好");
+  EXPECT_EQ(input->Value(), "[u]好");
+}
+
 }  // namespace
 }  // namespace engine::ui::testing
