@@ -12,6 +12,15 @@
 
 namespace engine {
 
+AudioSource::AudioSource(const AudioSource& other)
+    : Behaviour(other),
+      clip_(other.clip_),
+      volume_(other.volume_),
+      pitch_(other.pitch_),
+      loop_(other.loop_),
+      mute_(other.mute_),
+      playOnAwake_(other.playOnAwake_) {}
+
 double AudioSource::Now() {
   Engine* engine = Engine::Current();
   return engine != nullptr ? engine->Clock().realtime : 0.0;

@@ -13,6 +13,11 @@ namespace engine {
 // "playOnAwake".
 class AudioSource : public Behaviour {
  public:
+  AudioSource() = default;
+  // A copy has the clip and the settings, not the playback: it is stopped at 0 until played (or
+  // it plays on awake).
+  AudioSource(const AudioSource& other);
+
   // Changing the clip stops the source.
   void SetClip(std::shared_ptr<const AudioClip> clip);
   const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }

@@ -84,6 +84,32 @@ TEST_F(AudioSourceTest, TheMixerRecordsEachStartWithItsSettings) {
   EXPECT_TRUE(source->IsPlaying()) << "a muted source plays on";
 }
 
+TEST_F(AudioSourceTest, ACopyOfAPlayingSourceKeepsItsSettingsButDoesNotPlay) {
+  engine::testing::SoundProbe probe;
+  source->SetVolume(0.25f);
+  source->Play();
+  bed.run(0.5f);
+  engine::GameObject* copy = engine::GameObject::Instantiate(*object);
+  auto* copied = copy->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<AudioSource>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FLOAT_EQ(copied->Volume(), 0.25f);
+  EXPECT_EQ(copied->Clip(), source->Clip());
+  EXPECT_FALSE(copied->IsPlaying()) << "nothing started it";
+  EXPECT_EQ(copied->Time(), 0.0f);
+  copied->UnPause();
+  EXPECT_FALSE(copied->IsPlaying());
+  EXPECT_EQ(probe.Played().size(), 1u);
+  EXPECT_TRUE(source->IsPlaying());
+
+  // One that plays on awake starts from the beginning, recorded.
+  source->SetPlayOnAwake(true);
+  engine::GameObject* second = engine::GameObject::Instantiate(*object);
+  auto* started = second->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<AudioSource>();
+  EXPECT_TRUE(started->IsPlaying());
+  EXPECT_EQ(started->Time(), 0.0f);
+  EXPECT_EQ(probe.Played().size(), 2u);
+}
+
 TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrOnAnInactiveSource) {
   engine::testing::SoundProbe probe;
   source->Play();
