@@ -63,7 +63,10 @@ Engine::Engine(EngineOptions options) {
 }
 
 Engine::~Engine() {
-  // Tear the world down with the usual callbacks, persistent objects included.
+  // Tear the world down with the usual callbacks, persistent objects included, on this engine
+  // even when another one is current.
+  Engine* const outer = g_current;
+  g_current = this;
   auto roots = roots_;
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) ReleaseNow(it->get());
   roots_.clear();
@@ -71,7 +74,15 @@ Engine::~Engine() {
     if (routine.handle) routine.handle.destroy();
   }
   routines_.clear();
-  if (g_current == this) g_current = previous_;
+  // Leave the chain of engines made one over another: an engine made over this one falls back to
+  // the one below it, so no ended engine becomes current again.
+  g_current = outer == this ? previous_ : outer;
+  for (Engine* above = g_current; above != nullptr; above = above->previous_) {
+    if (above->previous_ == this) {
+      above->previous_ = previous_;
+      break;
+    }
+  }
 }
 
 Engine* Engine::Current() { return g_current; }

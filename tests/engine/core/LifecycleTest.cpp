@@ -139,3 +139,34 @@ TEST(Lifecycle, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
   EXPECT_TRUE(bed.log().Contains("boom in update"));
   EXPECT_EQ(bed.engine().EscapedErrorCount(), 1);
 }
+
+namespace {
+// Notes which engine is current when its object is torn down.
+class TeardownWitness : public engine::Behaviour {
+ public:
+  engine::Engine** seen = nullptr;
+
+ protected:
+  void OnDestroy() override { *seen = engine::Engine::Current(); }
+};
+}  // namespace
+
+TEST(Lifecycle, AnEngineEndedOutOfOrderTearsDownAsTheCurrentOneAndLeavesNoDanglingCurrent) {
+  engine::Engine* const before = engine::Engine::Current();
+  engine::Engine* seen = nullptr;
+  {
+    TestBed first;
+    engine::Engine* firstEngine = &first.engine();
+    GameObject::Create("kept")->AddComponent<TeardownWitness>()->seen = &seen;
+    auto second = std::make_unique<TestBed>();
+    EXPECT_EQ(engine::Engine::Current(), &second->engine());
+    first.reopen();  // ends the first engine while the second is current
+    EXPECT_EQ(seen, firstEngine) << "its objects are torn down on their own engine";
+    EXPECT_EQ(engine::Engine::Current(), &first.engine());
+    second.reset();  // ends the engine the reopened one was made over
+    EXPECT_EQ(engine::Engine::Current(), &first.engine());
+    GameObject::Create("later");
+    EXPECT_NE(first.find("later"), nullptr);
+  }
+  EXPECT_EQ(engine::Engine::Current(), before) << "no ended engine is left current";
+}
