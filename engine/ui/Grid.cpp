@@ -32,7 +32,7 @@ void Grid::Reposition() {
   const int perLine = maxPerLine > 0 ? maxPerLine : std::max(count, 1);
   // Cells along the line and lines used, to shift the block for its pivot.
   const int along = std::min(count, perLine);
-  const int lines = count == 0 ? 0 : (count + perLine - 1) / perLine;
+  const int lines = count == 0 ? 0 : (count - 1) / perLine + 1;  // no overflow for any perLine
   const int columns = arrangement == Arrangement::Horizontal ? along : lines;
   const int rows = arrangement == Arrangement::Horizontal ? lines : along;
   const Vector2 f = PivotFraction(pivot);

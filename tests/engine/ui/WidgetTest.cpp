@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,18 @@ TEST_F(WidgetTest, GridRepositionsItsChildrenInSiblingOrder) {
   grid->Reposition();
   EXPECT_EQ(at(4), (Vector3{-150, 0, 0}));
   EXPECT_EQ(at(3), (Vector3{150, 0, 0}));
+}
+
+TEST_F(WidgetTest, GridWithTheLargestLineLengthLaysOutOneLine) {
+  GameObject* object = GameObject::Create("grid", root->GetTransform());
+  auto* grid = object->AddComponent<Grid>();
+  grid->cellWidth = 100;
+  grid->maxPerLine = std::numeric_limits<int>::max();  // "no limit", as a template may say
+  grid->pivot = Pivot::Center;
+  for (int i = 0; i < 3; ++i) GameObject::Create("i" + std::to_string(i), object->GetTransform());
+  grid->Reposition();
+  EXPECT_EQ(object->GetTransform()->GetChild(0)->LocalPosition(), (Vector3{-100, 0, 0}));
+  EXPECT_EQ(object->GetTransform()->GetChild(2)->LocalPosition(), (Vector3{100, 0, 0}));
 }
 
 TEST_F(WidgetTest, TextUpdateActionRunsOnlyForANewNonEmptyText) {
