@@ -1,5 +1,7 @@
 #include "core/Timer.h"
 
+#include <cstdint>
+
 #include "core/TimerManager.h"
 #include "engine/core/Log.h"
 
@@ -15,7 +17,11 @@ Timer::Timer(float second, TimerTickCallback callback, int groupId)
   TakeNextName();
 }
 
-void Timer::TakeNextName() { name = "Timer-" + std::to_string(++Seq); }
+void Timer::TakeNextName() {
+  // Counted for the whole process: past the largest int it wraps instead of overflowing.
+  Seq = static_cast<int>(static_cast<uint32_t>(Seq) + 1u);
+  name = "Timer-" + std::to_string(Seq);
+}
 
 void Timer::OnUpdate(float deltaTime) {
   if (!b_Tricking) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -217,6 +218,18 @@ TEST_F(TimerManagerTest, ScheduledTimersTakeTheNextNameAndStartFromZero) {
   Timer* again = script.timers().Schedule(0.5f, script.Callback("C"), true);
   EXPECT_EQ(again, a);  // the first idle timer
   EXPECT_EQ(again->Name(), "Timer-3");
+}
+
+// The name counter runs for the whole process: past the largest int it goes on in 32-bit
+// wrap-around instead of overflowing.
+TEST_F(TimerManagerTest, TheNameCounterWrapsPastTheLargestInt) {
+  TimerScript script(bed);
+  Timer::Seq = std::numeric_limits<int>::max() - 1;
+  Timer* a = script.timers().Schedule(0.5f, script.Callback("A"), true);
+  Timer* b = script.timers().Schedule(0.5f, script.Callback("B"), true);
+  EXPECT_EQ(a->Name(), "Timer-" + std::to_string(std::numeric_limits<int>::max()));
+  EXPECT_EQ(b->Name(), "Timer-" + std::to_string(std::numeric_limits<int>::min()));
+  Timer::Seq = 0;
 }
 
 TEST_F(TimerManagerTest, The513thLiveTimerFailsAndRegistersNothing) {
