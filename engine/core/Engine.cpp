@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -118,7 +119,7 @@ void Engine::Guard(const std::function<void()>& call) {
 void Engine::Step(float unscaledDelta) {
   Engine* outer = g_current;
   g_current = this;
-  if (unscaledDelta < 0) unscaledDelta = 0;
+  if (!std::isfinite(unscaledDelta) || unscaledDelta < 0) unscaledDelta = 0;  // else every clock breaks
   clock_.unscaledDelta = unscaledDelta;
   clock_.delta = unscaledDelta * clock_.timeScale;
   clock_.time += clock_.delta;

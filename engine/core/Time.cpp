@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -13,7 +15,7 @@ uint64_t Time::FrameCount() { return Engine::Get().Clock().frameCount; }
 float Time::TimeScale() { return Engine::Get().Clock().timeScale; }
 
 void Time::SetTimeScale(float scale) {
-  if (!(scale >= 0.0f)) {
+  if (!(scale >= 0.0f) || !std::isfinite(scale)) {
     Log::Error("Time scale must be 0 or more");
     return;
   }

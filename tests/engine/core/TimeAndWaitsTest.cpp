@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestBed.h"
@@ -58,6 +60,26 @@ TEST(Time, ClocksAdvanceByScaledAndUnscaledSteps) {
   EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.15625);
   Time::SetTimeScale(-1);
   EXPECT_EQ(Time::TimeScale(), 2);
+}
+
+TEST(Time, AStepThatIsNotANumberOrInfiniteCountsAsNoTime) {
+  TestBed bed;
+  auto* waiter = GameObject::Create("w")->AddComponent<Waiter>();
+  waiter->StartCoroutine(waiter->Scaled());
+  waiter->StartCoroutine(waiter->Real());
+  bed.engine().Step(std::numeric_limits<float>::quiet_NaN());
+  bed.engine().Step(std::numeric_limits<float>::infinity());
+  EXPECT_EQ(Time::FrameCount(), 2u);
+  EXPECT_EQ(Time::GameTime(), 0.0);
+  EXPECT_EQ(Time::RealtimeSinceStartup(), 0.0);
+  bed.run(0.25f);
+  EXPECT_DOUBLE_EQ(Time::GameTime(), 0.25);
+  EXPECT_TRUE(Has(waiter->steps, "scaled-end"));
+  EXPECT_TRUE(Has(waiter->steps, "real-end"));
+  Time::SetTimeScale(std::numeric_limits<float>::infinity());  // refused: 0 * it is no number
+  EXPECT_EQ(Time::TimeScale(), 1.0f);
+  bed.engine().Step(0);
+  EXPECT_DOUBLE_EQ(Time::GameTime(), 0.25);
 }
 
 TEST(Time, ScaleZeroFreezesScaledWaitsAndDelayedDestroysButNotRealWaits) {
