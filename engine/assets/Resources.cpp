@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/assets/Manifest.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -21,6 +22,7 @@ struct Store {
   std::vector<fs::path> roots;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
   std::map<fs::path, Manifest> manifests;  // by manifest file
+  std::set<std::string, std::less<>> loading;  // paths being read, whose readers may load more
   std::vector<std::pair<int, std::function<void(const AssetEvent&)>>> handlers;
   int nextHandler = 1;
 };
@@ -181,6 +183,18 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path) {
     Notify(store, AssetEvent::Type::Missing, path);
     return nullptr;
   }
+  // A template whose component reader loads the template itself (or one that loads it back)
+  // would recurse until the stack runs out.
+  if (store.loading.find(path) != store.loading.end()) {
+    Log::Error("Asset '" + std::string(path) + "' refused: it needs itself while it loads");
+    Notify(store, AssetEvent::Type::Refused, path);
+    return nullptr;
+  }
+  struct Loading {
+    Store& store;
+    std::set<std::string, std::less<>>::iterator at;
+    ~Loading() { store.loading.erase(at); }
+  } loading{store, store.loading.emplace(path).first};
   bool found = false;
   std::shared_ptr<Asset> asset = ReadFromRoots(store, path, found);
   if (!asset) {

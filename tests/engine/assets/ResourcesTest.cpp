@@ -4,6 +4,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/StrictJson.h"
+#include "engine/core/FieldSource.h"
 #include "tests/engine/assets/AssetFixture.h"
 
 namespace {
@@ -129,6 +130,33 @@ TEST(StrictJson, RefusesDeepNestingAndOversizedTexts) {
   EXPECT_FALSE(engine::ParseStrictJson("[1, 2]", json, error, 8, 3));
   EXPECT_NE(error.find("larger than"), std::string::npos);
   EXPECT_TRUE(engine::ParseStrictJson(R"({"a": {"b": 1}, "b": {"b": 2}})", json, error));
+}
+
+// A component whose reader loads the asset its field names, as a clip or an atlas field does.
+class Loader : public engine::Component {
+ public:
+  std::shared_ptr<engine::Asset> loaded;
+};
+
+TEST_F(ResourcesTest, ATemplateThatNeedsItselfWhileItLoadsIsRefused) {
+  engine::ComponentRegistry::Register<Loader>("Loader", [](Loader& l, engine::FieldSource& f) {
+    std::string path;
+    if (!f.Read("asset", path)) return false;
+    l.loaded = Resources::Load(path);
+    return l.loaded != nullptr || f.Fail("asset: \"" + path + "\" does not load");
+  });
+  Write("ui/Self.json", R"({"name": "Self", "components": [{"type": "Loader", "asset": "ui/Self"}]})");
+  Write("ui/Ping.json", R"({"name": "Ping", "components": [{"type": "Loader", "asset": "ui/Pong"}]})");
+  Write("ui/Pong.json", R"({"name": "Pong", "components": [{"type": "Loader", "asset": "ui/Ping"}]})");
+  engine::testing::ResourceProbe probe;
+  EXPECT_EQ(Resources::Load("ui/Self"), nullptr);
+  EXPECT_TRUE(bed.log().Contains("ui/Self"));
+  EXPECT_EQ(Resources::Load("ui/Ping"), nullptr);
+  EXPECT_EQ(Resources::Load("ui/Pong"), nullptr);
+  // The store still loads what it can.
+  Write("ui/Plain.json", R"({"name": "Plain", "components": [{"type": "Loader", "asset": "ui/Leaf"}]})");
+  Write("ui/Leaf.json", R"({"name": "Leaf"})");
+  EXPECT_NE(Resources::Load("ui/Plain"), nullptr);
 }
 
 TEST_F(ResourcesTest, LoadsAreCachedAndUnusedAssetsAreReleased) {
