@@ -41,9 +41,12 @@ void LoadAssetInfo::HandleProgress() {
 }
 
 void LoadAssetInfo::HandleFinish() {
-  auto holders = m_mapResourceCallbackList;
-  for (const auto& [id, holder] : holders) holder.HandleFinish(m_eType, m_strName, m_resObject, id);
+  // Taken out before the calls: a request that a callback makes, also after giving the name back,
+  // then finds no pending holder and registers its own, which its due entry later in the same
+  // pass delivers. Cleared only afterwards, that holder would be dropped and never called.
+  auto holders = std::move(m_mapResourceCallbackList);
   m_mapResourceCallbackList.clear();
+  for (const auto& [id, holder] : holders) holder.HandleFinish(m_eType, m_strName, m_resObject, id);
 }
 
 void LoadAssetInfo::Reset() {

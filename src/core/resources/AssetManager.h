@@ -72,6 +72,7 @@ class LoadAssetInfo : public AssetInfoBase {
   // pending holder triggers the delivery of every request of the name.
   int AddCallbackParam(LoadResourceCallback holder);
   void HandleProgress();
+  // Calls the pending holders' completions; they are no longer pending while they run.
   void HandleFinish();
   // Revives a record whose references were all given back.
   void Reset();

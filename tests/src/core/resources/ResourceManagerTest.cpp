@@ -81,6 +81,26 @@ TEST_F(ResourceTest, ARequestFromACallbackArrivesInTheSamePass) {
   EXPECT_EQ(got.size(), 3u);
 }
 
+// A callback that gives its name back and asks for it again (a sound channel that takes the
+// same sound once more) still gets its new request delivered in the same pass.
+TEST_F(ResourceTest, ARequestAfterGivingTheNameBackInACallbackArrivesInTheSamePass) {
+  std::vector<Delivery> got;
+  Registry().CreateResource(
+      "LoadingUI_uipkg", AssetLoadFinish::Keyed(&got, "outer", [&](int, const std::any&) {
+        got.push_back({"outer", 0, 0});
+        Registry().ReleaseResource("LoadingUI_uipkg");
+        Registry().CreateResource("LoadingUI_uipkg", Record(got, "again"), 7);
+      }));
+  Frame();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1].what, "again");
+  EXPECT_EQ(got[1].param, 7);
+  EXPECT_NE(Registry().GetResource("LoadingUI_uipkg"), nullptr);
+  EXPECT_EQ(Cache().GetLocalAssetFinsishInfo("LoadingUI_uipkg")->RefCount(), 1);
+  Frame();
+  EXPECT_EQ(got.size(), 2u);
+}
+
 TEST_F(ResourceTest, RefusedKindsAndMissingAssets) {
   std::vector<Delivery> got;
   EXPECT_EQ(Registry().CreateResource("", Record(got, "empty")), -1);
