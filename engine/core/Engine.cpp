@@ -369,6 +369,9 @@ void Engine::Activate(GameObject* object, bool becameActive) {
   auto keep = object->shared_from_this();
   std::vector<std::shared_ptr<Component>> components = object->components_;
   for (auto& component : components) {
+    // A callback turned the object back (an OnDisable that reactivates it): the nested call has
+    // brought every behaviour to the new state, so the rest of this pass must not undo it.
+    if (object->ActiveInHierarchy() != becameActive) return;
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     if (behaviour == nullptr || behaviour->IsDestroyed()) continue;
     if (becameActive) {
@@ -383,6 +386,7 @@ void Engine::Activate(GameObject* object, bool becameActive) {
   }
   auto children = object->transform_->children_;
   for (auto& child : children) {
+    if (object->ActiveInHierarchy() != becameActive) return;
     if (child->activeSelf_ && !child->IsDestroyed()) Activate(child.get(), becameActive);
   }
 }

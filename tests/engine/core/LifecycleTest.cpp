@@ -170,3 +170,32 @@ TEST(Lifecycle, AnEngineEndedOutOfOrderTearsDownAsTheCurrentOneAndLeavesNoDangli
   }
   EXPECT_EQ(engine::Engine::Current(), before) << "no ended engine is left current";
 }
+
+namespace {
+// Puts its object straight back into the active hierarchy when it is deactivated.
+class Stubborn : public engine::Behaviour {
+ protected:
+  void OnDisable() override { GetGameObject()->SetActive(true); }
+};
+}  // namespace
+
+TEST(Lifecycle, AnObjectReactivatedFromOnDisableLeavesItsOtherBehavioursEnabled) {
+  Journal journal;  // outlives the bed, whose teardown still writes to it
+  TestBed bed;
+  GameObject* object = GameObject::Create("a");
+  object->AddComponent<Stubborn>();
+  object->AddComponent<Recorder>(&journal, "a");
+  GameObject::Create("child", object->GetTransform())->AddComponent<Recorder>(&journal, "child");
+  bed.step();
+  journal.clear();
+  object->SetActive(false);
+  EXPECT_TRUE(object->ActiveInHierarchy());
+  // Nothing told the others they were disabled, as they never left the active hierarchy.
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnDisable"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.OnDisable"), 0);
+  // And they pair their callbacks as usual from here.
+  journal.clear();
+  object->GetComponent<Stubborn>()->SetEnabled(false);
+  object->SetActive(false);
+  EXPECT_EQ(journal, (Journal{"a.OnDisable", "child.OnDisable"}));
+}
