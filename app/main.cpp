@@ -1,5 +1,6 @@
 // quessel: the game's executable. Headless for now: it boots the boot scene and runs fixed steps.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,7 +39,9 @@ bool ParseNumber(std::string_view text, double& out) {
   try {
     size_t used = 0;
     out = std::stod(std::string(text), &used);
-    return used == text.size() && out >= 0;
+    // Finite, and small enough for a frame count: an infinite time never ends a run, and a
+    // conversion of a larger number to a whole count is undefined.
+    return used == text.size() && std::isfinite(out) && out >= 0 && out < 9.0e18;
   } catch (...) {
     return false;
   }

@@ -96,3 +96,15 @@ TEST(StartupRoad, ADamagedTableStopsTheRunWithItsName) {
   EXPECT_NE(run.output.find("ItemConfig"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("PanelManager CreatePanel name=MainUI"), std::string::npos) << run.output;
 }
+
+TEST(StartupRoad, AFrameOrSecondCountNoNumberCanHoldIsABadArgument) {
+  Scratch scratch;
+  for (const char* arguments : {"--frames inf", "--frames 1e300", "--seconds inf", "--seconds nan"}) {
+    // Bounded: an endless --seconds would otherwise run for good.
+    const std::string command = "timeout 60 " + Quote(QUESSEL_EXE) + " --headless " + arguments + " --data " +
+                                Quote((scratch.path() / "data").string()) + " > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << arguments;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << arguments;
+  }
+}
