@@ -54,6 +54,14 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     errno = saved;
     return fail("cannot replace " + path.string());
   }
+  // Flush the folder too, so the rename itself survives a power loss. The new file is already
+  // whole and in place, so a folder that cannot be flushed is not a failure of the write.
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return true;
 }
 
