@@ -41,12 +41,13 @@ void Typewriter::Update() {
   if (label == nullptr) return;
   shown_ += Time::UnscaledDeltaTime() * std::fmax(charsPerSecond, 0.0f);
   const size_t total = TextCodes::VisibleLength(full_);
-  const auto count = static_cast<size_t>(shown_);
-  if (count >= total || charsPerSecond <= 0) {
+  // Compared as a float first: a count past every size_t (a very fast typewriter) converts to
+  // nothing defined, and did show nothing for good.
+  if (!(shown_ < static_cast<float>(total)) || charsPerSecond <= 0) {
     Finish();
     return;
   }
-  label->SetText(TextCodes::VisiblePrefix(full_, count));
+  label->SetText(TextCodes::VisiblePrefix(full_, static_cast<size_t>(shown_)));
 }
 
 }  // namespace engine::ui

@@ -257,6 +257,19 @@ TEST_F(WidgetTest, TypewriterTypesTheTextOut) {
   EXPECT_EQ(label->Text(), "xyz");
 }
 
+TEST_F(WidgetTest, ATypewriterFasterThanAnyCountShowsTheWholeTextAtOnce) {
+  GameObject* object = GameObject::Create("desc", root->GetTransform());
+  auto* label = object->AddComponent<Label>();
+  label->SetText("hello");
+  auto* typer = object->AddComponent<Typewriter>();
+  typer->charsPerSecond = std::numeric_limits<float>::max();  // "instantly", as a template may say
+  bool finished = false;
+  typer->onFinished = [&] { finished = true; };
+  bed.step(3);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(label->Text(), "hello");
+}
+
 TEST_F(WidgetTest, SpritesAndTexturesTakeTheirAssetSizeWhenPixelPerfect) {
   UiServices::SetSpriteSizeLookup([](const std::string& atlas, const std::string& name)
                                       -> std::optional<Vector2> {
