@@ -449,10 +449,19 @@ void Engine::FinishBehaviour(Behaviour* behaviour) {
 void Engine::ReleaseNow(GameObject* object) {
   if (object == nullptr || object->IsDestroyed()) return;
   auto keep = std::static_pointer_cast<GameObject>(object->shared_from_this());
-  std::vector<GameObject*> released;
-  TearDown(*this, object, [&](Behaviour* behaviour) {
-    if (!behaviour->IsDestroyed()) FinishBehaviour(behaviour);
-  });
+  // A callback may add objects or behaviours to the subtree as it goes (they wake at once): later
+  // passes give those their last callbacks too, until a pass finds nothing left to finish.
+  for (int pass = 0; pass < 16; ++pass) {
+    bool finished = false;
+    TearDown(*this, object, [&](Behaviour* behaviour) {
+      if (behaviour->IsDestroyed()) return;
+      if (behaviour->enableCalled_ || (behaviour->awoken_ && !behaviour->destroyCalled_)) {
+        finished = true;
+        FinishBehaviour(behaviour);
+      }
+    });
+    if (!finished) break;
+  }
   // Mark the whole subtree released, then unlink it from its parent or the top level.
   std::function<void(GameObject*)> mark = [&](GameObject* node) {
     for (auto& child : node->transform_->children_) mark(child.get());

@@ -199,3 +199,28 @@ TEST(Lifecycle, AnObjectReactivatedFromOnDisableLeavesItsOtherBehavioursEnabled)
   object->SetActive(false);
   EXPECT_EQ(journal, (Journal{"a.OnDisable", "child.OnDisable"}));
 }
+
+namespace {
+// Leaves something behind under its own object as it goes, as a death effect might.
+class Spawner : public engine::Behaviour {
+ public:
+  Journal* journal = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    GameObject::Create("effect", GetTransform())->AddComponent<Recorder>(journal, "effect");
+  }
+};
+}  // namespace
+
+TEST(Lifecycle, WhatATeardownCallbackAddsToTheGoingObjectGoesWithItsCallbacks) {
+  Journal journal;  // outlives the bed, whose teardown still writes to it
+  TestBed bed;
+  GameObject* object = GameObject::Create("enemy");
+  object->AddComponent<Spawner>()->journal = &journal;
+  bed.step();
+  engine::Destroy(object);
+  bed.step();
+  EXPECT_EQ(bed.find("enemy"), nullptr);
+  EXPECT_EQ(journal, (Journal{"effect.Awake", "effect.OnEnable", "effect.OnDisable", "effect.OnDestroy"}));
+}
