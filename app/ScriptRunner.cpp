@@ -68,7 +68,8 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t at = 0;
     const std::optional<std::string> command = NextWord(line, at);
-    if (!command || command->front() == '#') continue;
+    if (!command && at >= line.size()) continue;  // a blank line
+    if (command && !command->empty() && command->front() == '#') continue;
 
     std::string failure;
     auto path = [&]() -> std::optional<std::string> {
@@ -82,7 +83,9 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       return found;
     };
 
-    if (*command == "wait") {
+    if (!command) {
+      failure = "a quote is not closed";  // the line must not pass unread
+    } else if (*command == "wait") {
       auto word = NextWord(line, at);
       auto seconds = word ? Seconds(*word) : std::nullopt;
       if (!seconds) {

@@ -73,6 +73,14 @@ TEST_F(ScriptRunnerTest, AFailedLineIsPrintedWithItsNumberAndEndsTheScript) {
   EXPECT_EQ(label->Text(), "ready");  // the failed first line stopped the tap after it
 }
 
+TEST_F(ScriptRunnerTest, ALineWhoseCommandCannotBeReadFailsInsteadOfBeingSkipped) {
+  EXPECT_EQ(Run("\"expect-gone Root/Label\n"), 1);  // the quote never closes
+  EXPECT_NE(err.str().find(":1: failed"), std::string::npos) << err.str();
+  EXPECT_EQ(Run("\"\" Root/Label\n"), 1);  // an empty command
+  EXPECT_NE(err.str().find("unknown command"), std::string::npos) << err.str();
+  EXPECT_EQ(Run("   \n\t\n"), 0);  // blank lines are still skipped
+}
+
 TEST_F(ScriptRunnerTest, DumpShowsTheSubtreeWithTextsAndFlags) {
   GameObject* child = GameObject::Create("hidden", popup->GetTransform());
   child->SetActive(false);
