@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui/TextCodes.h"
 
@@ -22,13 +23,24 @@ Label::Label(const Label& other)
       supportEncoding(other.supportEncoding),
       text_(other.text_) {}
 
+namespace {
+// A printed measure as a whole size; one past the int range (a huge font) converts to nothing
+// defined, so it stops at the int range's ends.
+int WholeSize(float measure) {
+  const float up = std::ceil(measure);
+  if (!(up < 2147483648.0f)) return std::numeric_limits<int>::max();
+  if (up < -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(up);
+}
+}  // namespace
+
 void Label::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   if (overflow == Overflow::ResizeFreely || overflow == Overflow::ResizeHeight) {
     const Vector2 size = PrintedSize();
-    if (overflow == Overflow::ResizeFreely) width = static_cast<int>(std::ceil(size.x));
-    height = static_cast<int>(std::ceil(size.y));
+    if (overflow == Overflow::ResizeFreely) width = WholeSize(size.x);
+    height = WholeSize(size.y);
   }
   if (text_.empty()) return;
   if (auto action = TextUpdateAction) action();  // a copy: it may replace itself

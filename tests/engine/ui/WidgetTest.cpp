@@ -178,6 +178,16 @@ TEST_F(WidgetTest, GridWithTheLargestLineLengthLaysOutOneLine) {
   EXPECT_EQ(object->GetTransform()->GetChild(2)->LocalPosition(), (Vector3{100, 0, 0}));
 }
 
+TEST_F(WidgetTest, AResizingLabelTooLargeForAnIntKeepsThePositiveLargestSize) {
+  GameObject* object = GameObject::Create("huge", root->GetTransform());
+  auto* label = object->AddComponent<Label>();
+  label->overflow = Label::Overflow::ResizeFreely;
+  label->fontSize = 1000000000;  // a template may say so
+  label->SetText("abcde\nfghij\nklmno");
+  EXPECT_EQ(label->width, std::numeric_limits<int>::max());
+  EXPECT_EQ(label->height, std::numeric_limits<int>::max());
+}
+
 TEST_F(WidgetTest, TextUpdateActionRunsOnlyForANewNonEmptyText) {
   GameObject* object = GameObject::Create("label", root->GetTransform());
   auto* label = object->AddComponent<Label>();
