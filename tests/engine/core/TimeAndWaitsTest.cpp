@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -175,4 +177,25 @@ TEST(Time, ConditionOwningItsStateKeepsItUntilTheWaitEnds) {
   bed.step();
   EXPECT_EQ(waiter->done, 1);
   EXPECT_EQ(value.use_count(), 1);  // the routine's frame and its condition are gone
+}
+
+namespace {
+class NanWaiter : public engine::Behaviour {
+ public:
+  int done = 0;
+  engine::Coroutine Run() {
+    co_await engine::WaitSeconds(std::nanf(""));
+    ++done;
+  }
+};
+}  // namespace
+
+TEST(Time, AWaitOfNaNSecondsGoesOnInTheNextFrameWithALog) {
+  TestBed bed;
+  auto* waiter = GameObject::Create("w")->AddComponent<NanWaiter>();
+  waiter->StartCoroutine(waiter->Run());
+  EXPECT_EQ(waiter->done, 0);
+  bed.step();
+  EXPECT_EQ(waiter->done, 1);
+  EXPECT_TRUE(bed.log().Contains("NaN seconds"));
 }
