@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldSource.h"
+#include "engine/core/HierarchyPath.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
@@ -282,13 +283,7 @@ class TreeBuilder {
 
 const TemplateNode* TemplateNode::Find(std::string_view path) const {
   const TemplateNode* node = this;
-  size_t start = 0;
-  while (node != nullptr && start < path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view part = path.substr(start, end - start);
-    start = end + 1;
-    if (part.empty()) continue;
+  for (std::string_view part : SplitHierarchyPath(path)) {
     const TemplateNode* next = nullptr;
     for (const TemplateNode& child : node->children) {
       if (child.name == part) {
@@ -296,6 +291,7 @@ const TemplateNode* TemplateNode::Find(std::string_view path) const {
         break;
       }
     }
+    if (next == nullptr) return nullptr;
     node = next;
   }
   return node;

@@ -4,22 +4,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyPath.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    if (end > start) parts.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
 
 // Depth-first over active objects, in order; stops when visit answers true.
 GameObject* FirstActive(const std::vector<std::shared_ptr<GameObject>>& nodes,
@@ -58,7 +47,7 @@ GameObject* GameObject::Find(std::string_view path) {
   Engine* engine = Engine::Current();
   if (engine == nullptr || path.empty()) return nullptr;
   const bool anchored = path.front() == '/';
-  const std::vector<std::string_view> parts = SplitPath(path);
+  const std::vector<std::string_view> parts = SplitHierarchyPath(path);
   if (parts.empty()) return nullptr;
 
   if (anchored) {

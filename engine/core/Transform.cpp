@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyPath.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,15 +26,10 @@ Transform* Transform::GetChild(int index) const {
 
 Transform* Transform::Find(std::string_view path) const {
   const Transform* node = this;
-  size_t start = 0;
-  while (node != nullptr && start < path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view part = path.substr(start, end - start);
-    start = end + 1;
-    if (part.empty()) continue;
+  for (std::string_view part : SplitHierarchyPath(path)) {
     GameObject* child = node->GetGameObject()->FindChild(part);
-    node = child != nullptr ? child->GetTransform() : nullptr;
+    if (child == nullptr) return nullptr;
+    node = child->GetTransform();
   }
   return const_cast<Transform*>(node);
 }
