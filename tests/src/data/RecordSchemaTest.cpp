@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/AtomicFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -125,10 +127,7 @@ TEST(RecordSchema, ARecordWithoutFieldsKeepsEveryDefault) {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return engine::ReadWholeFile(path).value_or(std::string());
 }
 
 const tablec::Schema& LoadedSchema() {

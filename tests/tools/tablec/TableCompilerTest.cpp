@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/AtomicFile.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +16,7 @@ using Communication::ThriftSerialize;
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return engine::ReadWholeFile(path).value_or(std::string());
 }
 
 const tablec::Schema& GameSchema() {
