@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "screens/collection/HeroListUI.h"
+#include "screens/heroes/HeroListUI.h"
 #include "screens/main/GameSetUI.h"
 #include "ui/UILogicManager.h"
 #include "core/GlobalScripts.h"

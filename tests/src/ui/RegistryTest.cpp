@@ -4,7 +4,7 @@
 
 #include "battle/screens/PlayUI.h"
 #include "engine/core/Log.h"
-#include "screens/collection/TeamUI.h"
+#include "screens/heroes/TeamUI.h"
 #include "screens/main/GameSetUI.h"
 #include "screens/main/MainUI.h"
 #include "screens/main/XieyiUI.h"

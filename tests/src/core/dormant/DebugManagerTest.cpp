@@ -1,4 +1,4 @@
-#include "core/DebugManager.h"
+#include "core/dormant/DebugManager.h"
 
 #include <gtest/gtest.h>
 

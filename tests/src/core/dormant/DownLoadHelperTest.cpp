@@ -1,4 +1,4 @@
-#include "core/resources/DownLoadHelper.h"
+#include "core/dormant/DownLoadHelper.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "core/EncryptHelper.h"
+#include "core/dormant/EncryptHelper.h"
 
 #include <filesystem>
 #include <stdexcept>

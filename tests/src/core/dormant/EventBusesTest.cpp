@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EventManager.h"
-#include "core/LogicEventMgr.h"
-#include "core/MessageEventMgr.h"
+#include "core/dormant/EventManager.h"
+#include "core/dormant/LogicEventMgr.h"
+#include "core/dormant/MessageEventMgr.h"
 #include "core/Singleton.h"
 #include "engine/core/Log.h"
 

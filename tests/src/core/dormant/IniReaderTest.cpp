@@ -1,4 +1,4 @@
-#include "core/IniReader.h"
+#include "core/dormant/IniReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/LocalPushManager.h"
+#include "core/dormant/LocalPushManager.h"
 
 #include <gtest/gtest.h>
 

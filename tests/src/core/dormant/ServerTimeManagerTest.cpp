@@ -1,4 +1,4 @@
-#include "core/ServerTimeManager.h"
+#include "core/dormant/ServerTimeManager.h"
 
 #include <stdexcept>
 

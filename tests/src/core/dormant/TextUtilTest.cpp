@@ -1,4 +1,4 @@
-#include "core/TextUtil.h"
+#include "core/dormant/TextUtil.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "core/resources/UpdataDataManger.h"
+#include "core/dormant/UpdataDataManger.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +7,7 @@
 
 #include "TestHttpServer.h"
 #include "core/Singleton.h"
-#include "core/resources/DownLoadHelper.h"
+#include "core/dormant/DownLoadHelper.h"
 #include "core/resources/FilePath.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/GameObject.h"

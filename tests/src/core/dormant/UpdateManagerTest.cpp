@@ -1,4 +1,4 @@
-#include "core/resources/UpdateManager.h"
+#include "core/dormant/UpdateManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,10 +9,10 @@
 #include "TestHttpServer.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
-#include "core/resources/DownLoadHelper.h"
+#include "core/dormant/DownLoadHelper.h"
 #include "core/dormant/ServiceSettings.h"
 #include "core/resources/FilePath.h"
-#include "core/resources/UpdataDataManger.h"
+#include "core/dormant/UpdataDataManger.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
