@@ -34,6 +34,9 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  // Once per fixed step of game time (Engine::SetFixedDeltaTime), zero or more times a frame,
+  // before Update; Time::DeltaTime answers the fixed step meanwhile.
+  virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}

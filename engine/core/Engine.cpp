@@ -128,6 +128,7 @@ void Engine::Step(float unscaledDelta) {
 
   for (auto& system : std::vector(systems_)) Guard([&] { system->OnInput(); });
   RunStarts();
+  RunFixedSteps();
   RunUpdates(false);
   RunWaits();
   RunUpdates(true);
@@ -148,6 +149,48 @@ void Engine::RunStarts() {
     behaviour->started_ = true;
     Guard([&] { behaviour->Start(); });
   }
+}
+
+void Engine::SetFixedDeltaTime(float seconds) {
+  if (!std::isfinite(seconds) || seconds <= 0) {
+    Log::Error("The fixed step must be a number of seconds above 0");
+    return;
+  }
+  clock_.fixedDelta = seconds;
+}
+
+void Engine::SetMaxFixedStepsPerFrame(int steps) {
+  if (steps < 1) {
+    Log::Error("A frame runs at least one fixed step");
+    return;
+  }
+  clock_.maxFixedSteps = steps;
+}
+
+void Engine::RunFixedSteps() {
+  const double step = clock_.fixedDelta;
+  clock_.fixedAccumulator += clock_.delta;
+  // A step is due when the accumulator reaches it, within rounding: a sum of frame deltas that is
+  // a whole number of steps on paper runs all of them in that frame.
+  const double due = step * (1.0 - 1e-6);
+  int steps = 0;
+  while (clock_.fixedAccumulator >= due && steps < clock_.maxFixedSteps) {
+    clock_.fixedAccumulator = std::max(0.0, clock_.fixedAccumulator - step);
+    clock_.fixedTime += step;
+    ++steps;
+    const float frameDelta = clock_.delta;
+    clock_.delta = clock_.fixedDelta;
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+      auto behaviour = behaviours_[i].lock();
+      if (!behaviour || behaviour->IsDestroyed() || !behaviour->started_) continue;
+      if (!behaviour->IsActiveAndEnabled()) continue;
+      Guard([&] { behaviour->FixedUpdate(); });
+    }
+    clock_.delta = frameDelta;
+  }
+  // Behind by more than the cap allows: drop the whole steps left over, keep the fraction.
+  if (clock_.fixedAccumulator >= due) clock_.fixedAccumulator = std::fmod(clock_.fixedAccumulator, step);
 }
 
 void Engine::RunUpdates(bool late) {

@@ -23,6 +23,12 @@ struct FrameClock {
   float unscaledDelta = 0;
   float timeScale = 1;
   uint64_t frameCount = 0;
+  // The fixed-step pass (step 4 of the frame): game time is cut into steps of fixedDelta seconds,
+  // at most maxFixedSteps a frame; what the cap leaves over is dropped, less than one step kept.
+  float fixedDelta = 0.02f;
+  int maxFixedSteps = 8;
+  double fixedTime = 0;         // game time of the fixed steps run so far
+  double fixedAccumulator = 0;  // game time not yet cut into fixed steps
 };
 
 // A hook into the frame for the engine's other areas (input, tweens, audio, rendering).
@@ -30,9 +36,9 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void OnInput() {}     // step 2: dispatch queued input
-  virtual void OnWaits() {}     // step 5: tweens and other engine-driven waits
-  virtual void OnFrameEnd() {}  // after step 8
-  virtual void OnRender() {}    // step 9
+  virtual void OnWaits() {}     // step 6: tweens and other engine-driven waits
+  virtual void OnFrameEnd() {}  // after step 9
+  virtual void OnRender() {}    // step 10
 };
 
 // A scene load under way; done once the new scene's objects are built.
@@ -85,6 +91,12 @@ class Engine {
   const FrameClock& Clock() const { return clock_; }
   // The step of a fixed-step run: one frame at the target frame rate (30 when none is set).
   float FixedStep() const;
+  // The fixed-step pass: seconds of game time per FixedUpdate (0.02 by default) and the most
+  // steps one frame runs (8). Refused (logged) unless finite and above 0, or at least 1.
+  float FixedDeltaTime() const { return clock_.fixedDelta; }
+  void SetFixedDeltaTime(float seconds);
+  int MaxFixedStepsPerFrame() const { return clock_.maxFixedSteps; }
+  void SetMaxFixedStepsPerFrame(int steps);
   ApplicationState& App() { return app_; }
   PrefStore& Prefs();
 
@@ -151,6 +163,7 @@ class Engine {
 
   // Frame passes.
   void RunStarts();
+  void RunFixedSteps();
   void RunUpdates(bool late);
   void RunWaits();
   void CompleteSceneLoad();

@@ -12,6 +12,9 @@ float Time::UnscaledDeltaTime() { return Engine::Get().Clock().unscaledDelta; }
 double Time::GameTime() { return Engine::Get().Clock().time; }
 double Time::RealtimeSinceStartup() { return Engine::Get().Clock().realtime; }
 uint64_t Time::FrameCount() { return Engine::Get().Clock().frameCount; }
+float Time::FixedDeltaTime() { return Engine::Get().FixedDeltaTime(); }
+void Time::SetFixedDeltaTime(float seconds) { Engine::Get().SetFixedDeltaTime(seconds); }
+double Time::FixedTime() { return Engine::Get().Clock().fixedTime; }
 float Time::TimeScale() { return Engine::Get().Clock().timeScale; }
 
 void Time::SetTimeScale(float scale) {

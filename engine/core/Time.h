@@ -14,6 +14,10 @@ class Time {
   static uint64_t FrameCount();
   static float TimeScale();
   static void SetTimeScale(float scale);  // negative values are refused
+  // The fixed-step pass (Engine::SetFixedDeltaTime): its step and the game time it has reached.
+  static float FixedDeltaTime();
+  static void SetFixedDeltaTime(float seconds);
+  static double FixedTime();
 };
 
 }  // namespace engine

@@ -199,3 +199,95 @@ TEST(Time, AWaitOfNaNSecondsGoesOnInTheNextFrameWithALog) {
   EXPECT_EQ(waiter->done, 1);
   EXPECT_TRUE(bed.log().Contains("NaN seconds"));
 }
+
+namespace {
+
+// Counts its fixed steps frame by frame and records what the clocks say inside them.
+class Stepper : public engine::Behaviour {
+ public:
+  int steps = 0;
+  float deltaSeen = 0;
+  std::vector<std::string> order;
+
+ protected:
+  void FixedUpdate() override {
+    ++steps;
+    deltaSeen = Time::DeltaTime();
+    order.push_back("fixed");
+  }
+  void Update() override { order.push_back("update"); }
+};
+
+// Fixed steps taken in each of `frames` frames.
+std::vector<int> StepsPerFrame(TestBed& bed, Stepper& stepper, int frames) {
+  std::vector<int> counts;
+  for (int i = 0; i < frames; ++i) {
+    const int before = stepper.steps;
+    bed.step();
+    counts.push_back(stepper.steps - before);
+  }
+  return counts;
+}
+
+}  // namespace
+
+TEST(FixedSteps, CountsPerFrameFollowTheScaledTimeAtTheDefaultStep) {
+  struct Case {
+    float scale;
+    std::vector<int> counts;
+  };
+  for (const Case& c : {Case{0, {0, 0, 0, 0, 0, 0}}, Case{1, {1, 2, 2, 1, 2, 2}},
+                        Case{2.2f, {3, 4, 4, 3, 4, 4}}}) {
+    TestBed bed(1.0f / 30.0f);
+    auto* stepper = GameObject::Create("stepper")->AddComponent<Stepper>();
+    Time::SetTimeScale(c.scale);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+    // The first frame runs Start and then its fixed steps.
+    EXPECT_EQ(StepsPerFrame(bed, *stepper, 6), c.counts) << "time scale " << c.scale;
+    // Six frames of 1/30 s make 0.2 s: a whole number of steps, none left waiting.
+    EXPECT_NEAR(Time::FixedTime(), 0.2 * c.scale, 1e-6) << "time scale " << c.scale;
+  }
+}
+
+TEST(FixedSteps, RunBeforeUpdateWithTheStepAsDeltaAndAtMostTheCapAFrame) {
+  TestBed bed(1.0f / 30.0f);
+  auto* stepper = GameObject::Create("stepper")->AddComponent<Stepper>();
+  bed.step();
+  stepper->order.clear();
+  bed.step();
+  EXPECT_EQ(stepper->order, (std::vector<std::string>{"fixed", "fixed", "update"}));
+  EXPECT_FLOAT_EQ(stepper->deltaSeen, 0.02f);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 30.0f) << "the frame's delta is back after the pass";
+
+  bed.engine().SetMaxFixedStepsPerFrame(2);
+  Time::SetTimeScale(2.2f);
+  EXPECT_EQ(StepsPerFrame(bed, *stepper, 4), (std::vector<int>{2, 2, 2, 2})) << "the cap holds, the backlog is dropped";
+  bed.engine().SetMaxFixedStepsPerFrame(8);
+  Time::SetTimeScale(1);
+  const std::vector<int> after = StepsPerFrame(bed, *stepper, 3);
+  for (int count : after) EXPECT_LE(count, 2) << "no burst of dropped steps after the cap is raised";
+
+  Time::SetFixedDeltaTime(1.0f / 30.0f);
+  EXPECT_EQ(StepsPerFrame(bed, *stepper, 3), (std::vector<int>{1, 1, 1}));
+  bed.engine().SetMaxFixedStepsPerFrame(0);
+  Time::SetFixedDeltaTime(0);
+  Time::SetFixedDeltaTime(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(bed.engine().MaxFixedStepsPerFrame(), 8);
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 1.0f / 30.0f);
+  EXPECT_EQ(bed.log().CountAtLevel(engine::LogLevel::Error), 3);
+}
+
+TEST(FixedSteps, SkipDisabledAndInactiveBehaviours) {
+  TestBed bed(1.0f / 30.0f);
+  GameObject* object = GameObject::Create("stepper");
+  auto* stepper = object->AddComponent<Stepper>();
+  bed.step(4);
+  const int running = stepper->steps;
+  EXPECT_GT(running, 0);
+  stepper->SetEnabled(false);
+  bed.step(3);
+  object->SetActive(false);
+  stepper->SetEnabled(true);
+  bed.step(3);
+  EXPECT_EQ(stepper->steps, running);
+}
