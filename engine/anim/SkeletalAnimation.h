@@ -7,6 +7,7 @@
 
 #include "engine/anim/PlaybackClock.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Listeners.h"
 
 namespace engine {
 
@@ -17,6 +18,21 @@ namespace engine {
 // set on track 0 when the object wakes), "loop" (for it; true), "timeScale" (1).
 class SkeletalAnimation : public Behaviour {
  public:
+  // What the event listeners hear, in the Update of the frame the playback clock reaches it:
+  // End when an animation that does not loop reaches its end (not when a later entry replaced
+  // it before), Start when a queued entry (AddAnimation) begins. An end and the start of the
+  // entry queued at it come in that order. Animations set by SetAnimation, and entries dropped by
+  // SetAnimation or ClearTrack, raise nothing.
+  struct Event {
+    enum class Kind { Start, End };
+    Kind kind;
+    int track;
+    std::string name;
+  };
+  // Listeners are kept until removed; a copy of the component starts without any.
+  int AddEventListener(std::function<void(const Event&)> listener) { return listeners_.Add(std::move(listener)); }
+  bool RemoveEventListener(int id) { return listeners_.Remove(id); }
+
   void SetAnimations(std::map<std::string, float, std::less<>> durations);
   const std::map<std::string, float, std::less<>>& Animations() const { return durations_; }
   bool HasAnimation(std::string_view name) const;
@@ -49,6 +65,7 @@ class SkeletalAnimation : public Behaviour {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnEnable() override { clock_.Start(); }
   void OnDisable() override { clock_.Stop(); }
 
@@ -58,15 +75,23 @@ class SkeletalAnimation : public Behaviour {
     bool loop = false;
     double duration = 0;
     double start = 0;  // on clock_
+    bool queued = false;     // added by AddAnimation: its start is an event
+    bool startHeard = false;
+    bool endHeard = false;   // its end was told, or can no longer come
   };
-  // Drops the entries that later entries have replaced by now; returns the track or nullptr.
-  std::vector<Entry>* Settle(int track) const;
+  // The track's entries, nullptr when it has none.
+  const std::vector<Entry>* Track(int track) const;
+  // The entry playing at `now`: the last whose start has come (the first when none has).
+  static size_t CurrentIndex(const std::vector<Entry>& entries, double now);
 
   std::map<std::string, float, std::less<>> durations_;
   std::string startName_;
   bool startLoop_ = true;
   PlaybackClock clock_;
-  mutable std::map<int, std::vector<Entry>> tracks_;
+  // Entries before the current one stay until Update has told their events.
+  std::map<int, std::vector<Entry>> tracks_;
+  Listeners<const Event&> listeners_;
+  std::vector<Event> due_;  // reused by Update
 };
 
 }  // namespace engine

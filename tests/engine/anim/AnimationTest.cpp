@@ -56,6 +56,50 @@ TEST_F(AnimationTest, AQueuedAnimationFollowsTheCurrentOneAfterItsDuration) {
   EXPECT_FLOAT_EQ(skeleton->TrackTime(), 0.75f);
 }
 
+TEST_F(AnimationTest, TheEndEventComesOnceAtTheAnimationsLengthThenTheQueuedStart) {
+  SkeletalAnimation* skeleton = Model();
+  ASSERT_NE(skeleton, nullptr);
+  std::vector<std::string> heard;
+  skeleton->AddEventListener([&](const SkeletalAnimation::Event& event) {
+    const bool end = event.kind == SkeletalAnimation::Event::Kind::End;
+    heard.push_back((end ? "end " : "start ") + event.name + " at " +
+                    std::to_string(engine::Time::GameTime()));
+  });
+  // The attack lasts 1.5 s at speed 1.5: it ends at 1 s, and the idle queued after it starts.
+  ASSERT_TRUE(skeleton->SetAnimation(0, "attack", false));
+  ASSERT_TRUE(skeleton->AddAnimation(0, "idle", true, 0));
+  skeleton->SetTimeScale(1.5f);
+  bed.run(31.0f / 32.0f);
+  EXPECT_TRUE(heard.empty());
+  bed.step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"end attack at " + std::to_string(1.0),
+                                             "start idle at " + std::to_string(1.0)}));
+  bed.run(3.0f);  // idle loops: no end of its own, and the attack's end is not told again
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(AnimationTest, AnEndCutOffRaisesNothingAndAListenerMayPlayTheNextAnimation) {
+  SkeletalAnimation* skeleton = Model();
+  ASSERT_NE(skeleton, nullptr);
+  std::vector<std::string> heard;
+  const int id = skeleton->AddEventListener([&](const SkeletalAnimation::Event& event) {
+    heard.push_back(event.name);
+    if (event.name == "attack") skeleton->SetAnimation(0, "skill_1", false);
+  });
+  skeleton->SetAnimation(0, "skill_1", false);
+  skeleton->AddAnimation(0, "attack", false, 1.0f);  // starts 1 s into skill_1, cutting it off
+  bed.run(1.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"attack"})) << "its start only: skill_1 never ended";
+  bed.run(1.5f);  // the attack was replaced at once by the listener: no end of it
+  EXPECT_EQ(skeleton->CurrentAnimation(), "skill_1");
+  bed.run(1.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"attack", "skill_1"}));
+  EXPECT_TRUE(skeleton->RemoveEventListener(id));
+  skeleton->SetAnimation(0, "attack", false);
+  bed.run(2.0f);
+  EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(AnimationTest, DelaysCountFromTheStartOrFromTheEndOfTheEntryBefore) {
   SkeletalAnimation* skeleton = Model();
   ASSERT_NE(skeleton, nullptr);
