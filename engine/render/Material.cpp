@@ -37,6 +37,42 @@ Material::Material(std::shared_ptr<Shader> shader, std::string materialName)
       renderQueue(shader != nullptr ? shader->RenderQueue() : 2000),
       shader_(std::move(shader)) {}
 
+Color Material::GetColor(std::string_view property) const {
+  auto it = colors_.find(property);
+  return it == colors_.end() ? Color{} : it->second;
+}
+
+void Material::SetColor(std::string_view property, Color color) {
+  auto it = colors_.find(property);
+  if (it == colors_.end()) {
+    colors_.emplace(std::string(property), color);
+  } else {
+    it->second = color;
+  }
+}
+
+bool Material::HasColor(std::string_view property) const { return colors_.find(property) != colors_.end(); }
+
+Vector2 Material::GetTextureScale(std::string_view property) const {
+  auto it = textures_.find(property);
+  return it == textures_.end() ? Vector2{1, 1} : it->second.scale;
+}
+
+void Material::SetTextureScale(Vector2 scale, std::string_view property) {
+  auto it = textures_.try_emplace(std::string(property)).first;
+  it->second.scale = scale;
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+  auto it = textures_.find(property);
+  return it == textures_.end() ? Vector2{0, 0} : it->second.offset;
+}
+
+void Material::SetTextureOffset(Vector2 offset, std::string_view property) {
+  auto it = textures_.try_emplace(std::string(property)).first;
+  it->second.offset = offset;
+}
+
 std::shared_ptr<Material> Material::Named(const std::string& name) {
   std::shared_ptr<Material>& slot = SharedMaterials()[name];
   if (slot == nullptr) slot = std::make_shared<Material>(nullptr, name);

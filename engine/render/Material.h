@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
 
 #include "engine/render/RenderTexture.h"
 
@@ -39,11 +43,34 @@ class Material {
   int renderQueue;  // starts as the shader's, 2000 without one
   const std::shared_ptr<Shader>& GetShader() const { return shader_; }
 
+  // Colour properties by name; "_Color" is the main colour (a hit flash tints it). A property
+  // never set reads white.
+  static constexpr std::string_view kMainColor = "_Color";
+  Color GetColor() const { return GetColor(kMainColor); }
+  void SetColor(Color color) { SetColor(kMainColor, color); }
+  Color GetColor(std::string_view property) const;
+  void SetColor(std::string_view property, Color color);
+  bool HasColor(std::string_view property) const;
+
+  // Scale and offset of a texture property ("_MainTex" the main texture): (1, 1) and (0, 0)
+  // until set.
+  static constexpr std::string_view kMainTexture = "_MainTex";
+  Vector2 GetTextureScale(std::string_view property = kMainTexture) const;
+  void SetTextureScale(Vector2 scale, std::string_view property = kMainTexture);
+  Vector2 GetTextureOffset(std::string_view property = kMainTexture) const;
+  void SetTextureOffset(Vector2 offset, std::string_view property = kMainTexture);
+
   // The shared material of that name, made on first use (without a shader).
   static std::shared_ptr<Material> Named(const std::string& name);
 
  private:
+  struct TexturePlacement {
+    Vector2 scale{1, 1};
+    Vector2 offset{0, 0};
+  };
   std::shared_ptr<Shader> shader_;
+  std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, TexturePlacement, std::less<>> textures_;
 };
 
 class Graphics {
