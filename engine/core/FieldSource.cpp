@@ -178,6 +178,40 @@ bool FieldSource::Read(std::string_view key, std::vector<float>& out) {
   return true;
 }
 
+bool FieldSource::Read(std::string_view key, AnimationCurve& out) {
+  const nlohmann::json* v = Take(key);
+  if (v == nullptr) return true;
+  const char* shape = "a list of keys [time, value] or [time, value, inTangent, outTangent]";
+  if (!v->is_array()) return WrongType(key, shape);
+  std::vector<Keyframe> keys;
+  std::vector<bool> given;  // whether the key came with its tangents
+  for (auto& item : *v) {
+    float numbers[4] = {0, 0, 0, 0};
+    if (!item.is_array() || (item.size() != 2 && item.size() != 4) ||
+        !NumberArray(item, 2, 4, numbers)) {
+      return WrongType(key, shape);
+    }
+    if (!keys.empty() && !(numbers[0] > keys.back().time)) {
+      return Fail(std::string(key) + ": key times must rise from one key to the next");
+    }
+    keys.push_back({numbers[0], numbers[1], numbers[2], numbers[3]});
+    given.push_back(item.size() == 4);
+  }
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (given[i]) continue;
+    auto slope = [&](size_t a, size_t b) {
+      return (keys[b].value - keys[a].value) / (keys[b].time - keys[a].time);
+    };
+    keys[i].inTangent = i > 0 ? slope(i - 1, i) : 0.0f;
+    keys[i].outTangent = i + 1 < keys.size() ? slope(i, i + 1) : 0.0f;
+    if (!std::isfinite(keys[i].inTangent) || !std::isfinite(keys[i].outTangent)) {
+      return Fail(std::string(key) + ": keys too close for the values they change by");
+    }
+  }
+  out = AnimationCurve(std::move(keys));
+  return true;
+}
+
 bool FieldSource::Finish() {
   if (!error_.empty()) return false;
   if (!fields_.is_object()) return Fail("component fields must be an object");

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -38,6 +39,9 @@ class FieldSource {
   bool Read(std::string_view key, std::vector<std::string>& out);
   bool Read(std::string_view key, std::vector<int>& out);
   bool Read(std::string_view key, std::vector<float>& out);
+  // Keys [[time, value], [time, value, inTangent, outTangent], ...], times rising; a key given
+  // without tangents takes the slopes to its neighbours (keys of two numbers make straight lines).
+  bool Read(std::string_view key, AnimationCurve& out);
   // The raw value, for readers with their own shapes; nullptr when absent. Marks the key read.
   const nlohmann::json* Raw(std::string_view key);
 
