@@ -240,15 +240,7 @@ void UiSystem::Down(Vector2 pixels) {
     if (previous != nullptr) Send(previous, [](PointerHandler& h) { h.OnPointerSelect(false); });
     if (hit != nullptr) Send(hit, [](PointerHandler& h) { h.OnPointerSelect(true); });
   }
-  if (auto hook = onPress) {
-    try {
-      hook(pixels);
-    } catch (const std::exception& error) {
-      Log::Exception(error);
-    } catch (...) {  // anything else too: escaping here would drop the press half-done
-      Log::Exception(std::string_view("unknown exception in the press hook"));
-    }
-  }
+  pressListeners_.Invoke(pixels);  // each listener guarded: a throw leaves the press whole
   if (hit != nullptr) Send(hit, [](PointerHandler& h) { h.OnPointerPress(true); });
 }
 

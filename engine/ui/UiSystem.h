@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Math.h"
 
 namespace engine::ui {
@@ -51,8 +52,11 @@ class UiSystem : public EngineSystem {
   Vector2 PointerPosition() const { return pointer_; }
   // Pixels the pointer must travel while pressed before a drag starts.
   float dragThreshold = 5;
-  // Called with the press position in pixels at every press (a tap effect hooks in here).
-  std::function<void(Vector2 pixels)> onPress;
+  // Press listeners: each is called with the press position in pixels at every press (a tap
+  // effect hooks in here), in the order they were added, before the pressed object hears of it.
+  // AddPressListener answers the id RemovePressListener takes.
+  int AddPressListener(std::function<void(Vector2 pixels)> listener) { return pressListeners_.Add(std::move(listener)); }
+  bool RemovePressListener(int id) { return pressListeners_.Remove(id); }
 
   // The button whose click handlers are running, if any (the "other button" rule).
   Button* ClickingButton() const;
@@ -96,6 +100,7 @@ class UiSystem : public EngineSystem {
   Ref<Button> clicking_;
   std::vector<Ref<Tweener>> tweens_;
   std::vector<Ref<UiRoot>> roots_;
+  Listeners<Vector2> pressListeners_;
 };
 
 }  // namespace engine::ui

@@ -107,9 +107,9 @@ void PanelManager::Awake() {
       [](const std::string& atlas) { return "BuildResData/ResUI/Atlas/" + atlas; },
       [](const std::string& texture) { return "BuildResData/ResUI/Texture/" + texture; });
   engine::Ref<PanelManager> self = this;
-  engine::ui::UiSystem::Current().onPress = [self](engine::Vector2 pixels) {
+  engine::ui::UiSystem::Current().AddPressListener([self](engine::Vector2 pixels) {
     if (PanelManager* manager = self.Get()) manager->currentTouchpos = pixels;
-  };
+  });
 }
 
 void PanelManager::LateUpdate() {

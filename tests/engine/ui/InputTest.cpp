@@ -165,21 +165,37 @@ TEST_F(InputTest, APressMovesTheSelection) {
   EXPECT_FALSE(UiSystem::Current().IsUISelected());
 }
 
-TEST_F(InputTest, PressPositionsReachThePressHook) {
-  std::vector<Vector2> presses;
-  UiSystem::Current().onPress = [&](Vector2 pixels) { presses.push_back(pixels); };
+TEST_F(InputTest, PressPositionsReachEveryPressListenerInOrderUntilRemoved) {
+  std::vector<std::string> heard;
+  UiSystem& input = UiSystem::Current();
+  const int first = input.AddPressListener([&](Vector2 pixels) {
+    heard.push_back("first " + std::to_string(static_cast<int>(pixels.x)) + "," +
+                    std::to_string(static_cast<int>(pixels.y)));
+  });
+  int second = 0;
+  second = input.AddPressListener([&](Vector2) {
+    heard.push_back("second");
+    input.RemovePressListener(second);  // a listener may take itself out while it runs
+  });
   bed.tapAt({10, 20});
-  ASSERT_EQ(presses.size(), 1u);
-  EXPECT_EQ(presses[0], (Vector2{10, 20}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"first 10,20", "second"}));
+  bed.tapAt({30, 40});
+  EXPECT_TRUE(input.RemovePressListener(first));
+  EXPECT_FALSE(input.RemovePressListener(first));
+  bed.tapAt({50, 60});
+  EXPECT_EQ(heard, (std::vector<std::string>{"first 10,20", "second", "first 30,40"}));
 }
 
-TEST_F(InputTest, APressHookThrowingAnythingLeavesThePressAndTheReleaseWhole) {
+TEST_F(InputTest, APressListenerThrowingAnythingLeavesThePressTheReleaseAndTheOtherListenersWhole) {
   GameObject* box = Box("box", {0, 0, 0}, 100, 1);
   int clicks = 0;
   EventListener::Get(box)->onClick = [&](GameObject*) { ++clicks; };
-  UiSystem::Current().onPress = [](Vector2) { throw 42; };
+  int heard = 0;
+  UiSystem::Current().AddPressListener([](Vector2) { throw 42; });
+  UiSystem::Current().AddPressListener([&](Vector2) { ++heard; });
   bed.tap("Root/box");
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(heard, 1) << "the listener after the throwing one still hears the press";
   EXPECT_EQ(bed.log().CountAtLevel(LogLevel::Exception), 1);
   EXPECT_EQ(bed.engine().EscapedErrorCount(), 0);
 }
