@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "sdk/SimulatorOptions.h"
 #ifdef QUESSEL_HAS_GAME
 #include "core/GameBoot.h"
 #include "core/MainGame.h"
@@ -32,7 +33,9 @@ void PrintHelp() {
       "                 a failed expectation prints its line and exits with 1\n"
       "  --help         show this text\n"
       "\n"
-      "Exits with 1 when an error escaped a frame or a start-up step failed, 2 on bad arguments.");
+      "The phone SDKs' simulators (these win over the \"simulator\" section of the settings):");
+  std::fputs(sdk::SimulatorOptions::HelpText().c_str(), stdout);
+  std::puts("\nExits with 1 when an error escaped a frame or a start-up step failed, 2 on bad arguments.");
 }
 
 bool ParseNumber(std::string_view text, double& out) {
@@ -100,6 +103,8 @@ int main(int argc, char** argv) {
       dataFolder = std::string(text);
     } else if (arg == "--script" && value(text)) {
       scriptFile = std::string(text);
+    } else if (const int used = sdk::SimulatorOptions::TakeCommandLine(argc, argv, i); used > 0) {
+      i += used - 1;
     } else {
       std::fprintf(stderr, "quessel: bad argument '%s' (see --help)\n", argv[i]);
       return 2;

@@ -7,6 +7,7 @@
 #include "core/TimerManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "sdk/ServiceFrame.h"
 #include "screens/main/MainUI.h"
 
 void AppMain::Awake() {
@@ -26,6 +27,7 @@ void AppMain::Update() {
   try {
     MainGame::Instance().Update();
     TimerManager::Instance().OnUpdate();
+    sdk::RunServiceFrame();
   } catch (const std::exception& error) {
     engine::Log::Write(engine::LogLevel::Error, error.what(), engine::Log::StackText());
   } catch (...) {

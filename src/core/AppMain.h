@@ -12,6 +12,7 @@
 // timer service, and runs the game's own frame step each frame:
 //   1. MainGame::Update in its own guard ("[Application Update] " on error),
 //   2. TimerManager::OnUpdate,
+//   3. the SDK stand-ins' frame (sdk::RunServiceFrame: simulators, then the main-thread queue),
 //   both inside a second guard that logs an escaping error with its stack text and ends the step.
 // It forwards the engine's level-loaded callback to the current logic step.
 class AppMain : public engine::Behaviour {

@@ -58,7 +58,11 @@ std::string ServiceSettings::Get(std::string_view key) {
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
-  return node->is_string() ? node->get<std::string>() : std::string();
+  if (node->is_string()) return node->get<std::string>();
+  // Numbers and flags read as their JSON text ("30", "true"), so a simulator's frame count can be
+  // written as a number.
+  if (node->is_number() || node->is_boolean()) return node->dump();
+  return {};
 }
 
 void ServiceSettings::Set(std::string_view key, std::string value) {

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "ServicesFixture.h"
+#include "data/save/GameData.h"
+#include "engine/core/Time.h"
+#include "services/AdBuff.h"
+#include "services/AdManager.h"
+#include "services/AdMediationManager.h"
+#include "services/AnalyticsBridge.h"
+#include "services/FallbackVideoAds.h"
+#include "services/ServiceComponents.h"
+
+namespace {
+
+class RewardedVideoTest : public ServicesFixture {
+ public:
+  // The agreement given: the two components attached and through their first frame.
+  void Agree() {
+    ServiceComponents::Attach();
+    bed.step();
+    ASSERT_NE(AdMediationManager::Instance.Get(), nullptr);
+    ASSERT_NE(AnalyticsBridge::Instance.Get(), nullptr);
+  }
+  AdManager& Ads() {
+    AdManager* manager = AdManager::Instance();
+    EXPECT_NE(manager, nullptr);
+    return *manager;
+  }
+};
+
+TEST_F(RewardedVideoTest, TheSecondShowAdReplacesTheFirstAndOneRewardRunsItAfterOneChargeEvent) {
+  Agree();
+  ads->ready = true;
+  std::vector<std::string> runs;
+  size_t chargesWhenRun = 0;
+  EXPECT_TRUE(Ads().ShowAd([&] { runs.push_back("first"); }));
+  EXPECT_TRUE(Ads().ShowAd([&] {
+    runs.push_back("second");
+    chargesWhenRun = analytics->Charges().size();
+  }));
+  EXPECT_EQ(ads->Count("ShowAuto"), 2);
+  EXPECT_EQ(ads->lastExtra, (sdk::StringMap{{"Scenario", kScenario}}));
+  bed.step(3);
+  EXPECT_TRUE(runs.empty());  // nothing before the reward
+
+  ads->RaiseReward(kPlacement);
+  bed.step();
+  EXPECT_EQ(runs, std::vector<std::string>{"second"});
+  ASSERT_EQ(analytics->Charges().size(), 1u);
+  EXPECT_EQ(chargesWhenRun, 1u);  // the event went out before the action ran
+  const sdk::Analytics::Charge charge = analytics->Charges()[0];
+  EXPECT_EQ(charge.amount, 100);
+  EXPECT_EQ(charge.currency, "CNY");
+  EXPECT_EQ(charge.product, "");
+  EXPECT_EQ(charge.payment, "");
+  EXPECT_EQ(charge.orderId, AnalyticsBridge::OrderId());  // the same frame's game time
+  EXPECT_EQ(charge.orderId, AnalyticsBridge::TimeText(static_cast<float>(engine::Time::GameTime())) +
+                                engine::Application::DeviceUniqueIdentifier());
+  ExpectNoSecretLogged();
+}
+
+TEST_F(RewardedVideoTest, ARewardRaisedOnAnotherThreadRunsOnTheMainThreadInTheNextFrame) {
+  Agree();
+  ads->ready = true;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::thread::id ranOn;
+  int runs = 0;
+  ASSERT_TRUE(Ads().ShowAd([&] {
+    ++runs;
+    ranOn = std::this_thread::get_id();
+  }));
+  std::thread sdkThread([&] { ads->RaiseReward(kPlacement); });
+  sdkThread.join();
+  EXPECT_EQ(runs, 0);  // the SDK's thread only raised the flag
+  EXPECT_TRUE(AdMediationManager::Instance.Get()->Breward.load());
+  bed.step();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(ranOn, mainThread);
+  EXPECT_FALSE(AdMediationManager::Instance.Get()->Breward.load());
+}
+
+TEST_F(RewardedVideoTest, ADuplicatedRewardGrantsOnceAndARewardWithoutAShowSendsNothing) {
+  Agree();
+  ads->RaiseReward(kPlacement);  // no action was ever stored
+  bed.step();
+  EXPECT_TRUE(analytics->Charges().empty());
+
+  ads->ready = true;
+  int grants = 0;
+  ASSERT_TRUE(Ads().ShowAd([&] { ++grants; }));
+  ads->RaiseReward(kPlacement);
+  ads->RaiseReward(kPlacement);  // twice before one check: one run
+  bed.step();
+  ads->RaiseReward(kPlacement);  // again in a later frame, with no new ShowAd
+  bed.step();
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(analytics->Charges().size(), 1u);
+  EXPECT_FALSE(Ads().HasPendingAction());
+}
+
+TEST_F(RewardedVideoTest, NoVideoReadyGivesFalseAndOneReloadWithoutStackingTheHandlers) {
+  Agree();
+  EXPECT_EQ(ads->Count("AddAutoLoadPlacements"), 1);
+  EXPECT_EQ(ads->HandlerSets(), 1);
+  int grants = 0;
+  EXPECT_FALSE(Ads().ShowAd([&] { ++grants; }));
+  EXPECT_EQ(ads->Count("AddAutoLoadPlacements"), 2);  // one reload request for the one show
+  EXPECT_EQ(ads->Count("ShowAuto"), 0);
+  EXPECT_FALSE(Ads().ShowAd([&] { ++grants; }));
+  EXPECT_FALSE(Ads().ShowAd([&] { ++grants; }));
+  EXPECT_EQ(ads->HandlerSets(), 1);  // replaced each time
+  bed.step();
+  EXPECT_EQ(grants, 0);
+  ads->RaiseReward(kPlacement);  // a reward arriving later runs the pending action, once
+  bed.step();
+  EXPECT_EQ(grants, 1);
+}
+
+TEST_F(RewardedVideoTest, WithoutTheAdComponentShowAdStoresTheActionAndShowsNothing) {
+  int grants = 0;
+  EXPECT_FALSE(Ads().ShowAd([&] { ++grants; }));
+  EXPECT_TRUE(Ads().HasPendingAction());
+  EXPECT_TRUE(ads->Calls().empty());
+  AnalyticsBridge::AddAD("");  // before the agreement: nothing, no error
+  EXPECT_TRUE(analytics->Charges().empty());
+}
+
+TEST_F(RewardedVideoTest, ThreeBuildsOfTheGateSetTheSdksUpOnce) {
+  for (int build = 0; build < 3; ++build) {
+    ServiceComponents::Attach();
+    bed.step(2);
+  }
+  engine::GameObject* appMain = bed.find("AppMain");
+  ASSERT_NE(appMain, nullptr);
+  EXPECT_EQ(appMain->GetComponents<AdMediationManager>().size(), 1u);
+  EXPECT_EQ(appMain->GetComponents<AnalyticsBridge>().size(), 1u);
+  EXPECT_EQ(ads->Count("Init"), 1);
+  EXPECT_EQ(ads->HandlerSets(), 1);
+  EXPECT_EQ(analytics->StartCalls(), 1);
+  EXPECT_EQ(ads->lastAppId, kAppId);
+  EXPECT_EQ(ads->lastAppKey, kAppKey);
+  EXPECT_EQ(analytics->AppId(), kAnalyticsId);
+  EXPECT_EQ(analytics->User(), engine::Application::DeviceUniqueIdentifier());
+  EXPECT_EQ(analytics->Version(), engine::Application::Version());
+  EXPECT_FALSE(analytics->LogEnabled());
+
+  ads->ready = true;
+  int grants = 0;
+  ASSERT_TRUE(AdManager::Instance()->ShowAd([&] { ++grants; }));
+  ads->RaiseReward(kPlacement);
+  bed.step();
+  EXPECT_EQ(grants, 1);
+  ExpectNoSecretLogged();
+}
+
+TEST_F(RewardedVideoTest, AMissingSettingTurnsTheVideosOffAndSaysSoOnce) {
+  ServiceSettings::Set("ads.appKey", "");
+  Agree();
+  EXPECT_FALSE(AdMediationManager::Instance.Get()->IsOn());
+  EXPECT_TRUE(ads->Calls().empty());  // the SDK is never touched
+  ads->ready = true;
+  EXPECT_FALSE(AdManager::Instance()->ShowAd([] {}));
+  EXPECT_FALSE(AdManager::Instance()->ShowAd([] {}));
+  EXPECT_EQ(bed.log().Count("AdMediationManager: settings ads.appKey missing; rewarded video is off"), 1);
+  ExpectNoSecretLogged();
+}
+
+// The consent dialog opens once per set-up for a user inside the EU with no level recorded.
+TEST_F(RewardedVideoTest, TheConsentDialogOpensOnlyInsideTheEuWithoutARecordedLevel) {
+  using Location = sdk::AdMediation::Location;
+  using Consent = sdk::AdMediation::Consent;
+  struct Case {
+    Location location;
+    Consent consent;
+    int dialogs;
+  };
+  const Case cases[] = {
+      {Location::InEu, Consent::Unknown, 1},
+      {Location::InEu, Consent::Personalized, 0},
+      {Location::InEu, Consent::Nonpersonalized, 0},
+      {Location::OutsideEu, Consent::Unknown, 0},
+      {Location::Unknown, Consent::Unknown, 0},
+  };
+  for (const Case& c : cases) {
+    auto recording = std::make_shared<sdk::RecordingAdMediation>();
+    recording->consent = c.consent;
+    sdk::SetAdMediation(recording);
+    AdMediationManager::GetLocationListener::didGetUserLocation(c.location);
+    EXPECT_EQ(recording->Count("ShowConsentDialog"), c.dialogs)
+        << static_cast<int>(c.location) << " " << static_cast<int>(c.consent);
+  }
+  // Through the set-up: the location question is asked once, and its answer opens the dialog once.
+  sdk::SetAdMediation(ads);
+  Agree();
+  EXPECT_EQ(ads->Count("GetUserLocation"), 1);
+  ads->AnswerLocation(Location::InEu);
+  EXPECT_EQ(ads->Count("ShowConsentDialog"), 1);
+}
+
+TEST_F(RewardedVideoTest, TheFallbackResultsRewardOrToastAndAnythingElseDoesNothing) {
+  engine::GameObject* appMain = bed.find("AppMain");
+  ASSERT_NE(appMain, nullptr);
+  auto* fallback = appMain->AddComponent<FallbackVideoAds>();
+  bed.step();
+  EXPECT_EQ(video->initializeCalls, 1);
+  EXPECT_EQ(video->gameId, "1234567");
+  EXPECT_FALSE(video->testMode);
+  EXPECT_FALSE(fallback->ShowVideoADS());  // not ready
+
+  struct Case {
+    int result;
+    int grants;
+    std::vector<std::string> toasts;
+    std::string log;
+  };
+  const Case cases[] = {
+      {2, 1, {}, "The ad was successfully shown."},
+      {1, 0, {"跳过广告"}, "The ad was skipped before reaching the end."},
+      {0, 0, {"播放失败"}, "The ad failed to be shown."},
+      {3, 0, {}, ""},
+  };
+  for (const Case& c : cases) {
+    bed.run(5);  // the toasts of the case before are gone
+    bed.log().Clear();
+    int grants = 0;
+    AdManager::Instance()->ShowAd([&] { ++grants; });
+    video->ready = true;
+    ASSERT_TRUE(fallback->ShowVideoADS());
+    video->Report(c.result);
+    EXPECT_EQ(grants, c.grants) << c.result;
+    EXPECT_EQ(ToastTexts(), c.toasts) << c.result;
+    if (!c.log.empty()) {
+      EXPECT_TRUE(bed.log().Contains(c.log)) << c.result;
+    }
+    if (c.result != 2) AdManager::Instance()->ShowAdBack();  // clear the pending action for the next case
+  }
+}
+
+// The whole road on the simulated SDK, driven by the game's own frame step: the settings' simulator
+// section (overridden as the command line would) sets the frames; a doubled reward grants once.
+TEST_F(RewardedVideoTest, ASimulatedVideoWatchedToItsEndGrantsOnceEvenWithTwoRewardEvents) {
+  sdk::SetAdMediation(nullptr);  // the simulator, made from the options at first use
+  ServiceSettings::Set("simulator.ad.readyFrames", "4");
+  ServiceSettings::Set("simulator.ad.watchFrames", "6");
+  sdk::SimulatorOptions::Set("ad.rewardEvents", "2");
+  sdk::SimulatorOptions::Set("ad.rewardThread", "1");
+  Agree();
+  EXPECT_EQ(sdk::SimulatorOptions::Get("ad.readyFrames"), "4");
+  int grants = 0;
+  EXPECT_FALSE(Ads().ShowAd([&] { ++grants; }));  // not loaded yet
+  bed.step(4);
+  ASSERT_TRUE(Ads().ShowAd([&] { ++grants; }));
+  bed.step(5);
+  EXPECT_EQ(grants, 0);
+  bed.step(1);
+  EXPECT_EQ(grants, 1);
+  bed.step(3);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(analytics->Charges().size(), 1u);
+  EXPECT_EQ(bed.log().Count("Developer onReward------->"), 2);
+  ExpectNoSecretLogged();
+}
+
+TEST(AnalyticsBridge, TheOrderIdWritesTheGameTimeAsAShortDecimal) {
+  EXPECT_EQ(AnalyticsBridge::TimeText(12.5f), "12.5");
+  EXPECT_EQ(AnalyticsBridge::TimeText(0.0f), "0");
+  EXPECT_EQ(AnalyticsBridge::TimeText(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(AnalyticsBridge::TimeText(100.0f), "100");
+}
+
+TEST(AdBuff, RewardsAddToTheirClocksOrStartThem) {
+  ResetSingletonsForTesting();
+  GameData& data = GameData::Instance();
+  int attackResets = 0;
+  AdBuff::SetHeroAttackReset([&] { ++attackResets; });
+  struct Case {
+    int type;
+    float before;
+    float after;
+  };
+  const Case cases[] = {
+      {1, 100, 701}, {1, 0, 601}, {1, -5, 601}, {2, 0, 301}, {2, 10, 311}, {3, 0, 301}, {3, 1, 302},
+  };
+  for (const Case& c : cases) {
+    data.DoubleSpeedTime = data.DoubleGoldTime = data.DoubleAttackTime = 0;
+    float* clock = c.type == 1 ? &data.DoubleSpeedTime : c.type == 2 ? &data.DoubleGoldTime : &data.DoubleAttackTime;
+    *clock = c.before;
+    EXPECT_TRUE(AdBuff::Grant(data, c.type));
+    EXPECT_EQ(*clock, c.after) << c.type << " " << c.before;
+  }
+  EXPECT_EQ(attackResets, 2);  // each hero-attack reward
+  data.DoubleSpeedTime = data.DoubleGoldTime = data.DoubleAttackTime = 0;
+  EXPECT_FALSE(AdBuff::Grant(data, 4));
+  EXPECT_EQ(data.DoubleSpeedTime + data.DoubleGoldTime + data.DoubleAttackTime, 0);
+  AdBuff::SetHeroAttackReset(nullptr);
+  ResetSingletonsForTesting();
+}
+
+}  // namespace
