@@ -12,9 +12,14 @@ class CurrentInstance {
  public:
   template <class MakeDefault>
   T& Get(MakeDefault makeDefault) {
+    return *Shared(makeDefault);
+  }
+  // The same, shared: for a holder that must keep it alive while another one is set.
+  template <class MakeDefault>
+  std::shared_ptr<T> Shared(MakeDefault makeDefault) {
     std::lock_guard lock(mutex_);
     if (!value_) value_ = makeDefault();
-    return *value_;
+    return value_;
   }
   void Set(std::shared_ptr<T> value) {
     std::lock_guard lock(mutex_);

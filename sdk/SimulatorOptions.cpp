@@ -41,6 +41,12 @@ const std::vector<SimulatorOptions::Option>& SimulatorOptions::All() {
       {"video.result", "2", "its result: 2 finished, 1 skipped, 0 failed"},
       {"kit.codes", "500", "the age-check kit's result codes, one per start, comma-separated"},
       {"kit.frames", "10", "frames until the age-check kit reports"},
+      {"store.platform", "", "the store's platform: apple (purchases run) or empty (unsupported)"},
+      {"store.init", "ok", "the store's set-up: ok, fail or never (no answer)"},
+      {"store.frames", "5", "frames until the store answers a request"},
+      {"store.prices", "", "localised prices, id=text pairs separated by ','"},
+      {"store.outcomes", "", "purchase outcomes, id=ok|fail|cancel|never pairs separated by ','"},
+      {"store.restore", "", "the product ids a restore delivers, separated by ','"},
   };
   return options;
 }

@@ -10,9 +10,11 @@
 #include "sdk/AdMediation.h"
 #include "sdk/AgeCheckKit.h"
 #include "sdk/Analytics.h"
+#include "sdk/MailTransport.h"
 #include "sdk/RecordingAdMediation.h"
 #include "sdk/ServiceFrame.h"
 #include "sdk/SimulatorOptions.h"
+#include "sdk/Store.h"
 #include "sdk/VideoService.h"
 #include "services/ServiceSdk.h"
 
@@ -50,6 +52,9 @@ class ServicesFixture : public UiFixture {
     sdk::SetAnalytics(nullptr);
     sdk::SetVideoService(nullptr);
     sdk::SetAgeCheckKit(nullptr);
+    sdk::WaitForBackgroundMail();
+    sdk::SetMailTransport(nullptr);
+    sdk::SetStore(nullptr);
     sdk::ResetServiceFrameForTesting();
     sdk::SimulatorOptions::ResetForTesting();
     ServiceSettings::Reload();

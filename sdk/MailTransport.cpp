@@ -1,0 +1,262 @@
+#include "sdk/MailTransport.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "sdk/CurrentInstance.h"
+#include "sdk/ServiceFrame.h"
+
+namespace sdk {
+
+namespace {
+
+std::string Base64(std::string_view bytes) {
+  static const char* const kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                       static_cast<unsigned char>(bytes[i + 2]);
+    out += kAlphabet[v >> 18 & 63];
+    out += kAlphabet[v >> 12 & 63];
+    out += kAlphabet[v >> 6 & 63];
+    out += kAlphabet[v & 63];
+  }
+  if (i < bytes.size()) {
+    unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    out += kAlphabet[v >> 18 & 63];
+    out += kAlphabet[v >> 12 & 63];
+    out += i + 1 < bytes.size() ? kAlphabet[v >> 6 & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+// The length of the UTF-8 character that begins with `lead` (1 for a stray byte).
+size_t CharLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead < 0xF8) return 4;
+  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::string EncodeHeaderText(std::string_view text) {
+  // "=?UTF-8?B?" + "?=" is 12 characters; 63 left hold 45 bytes of text (60 base64 characters).
+  constexpr size_t kBytesPerWord = 45;
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size()) {
+      const size_t length = std::min(CharLength(static_cast<unsigned char>(text[end])), text.size() - end);
+      if (end + length - start > kBytesPerWord) break;
+      end += length;
+    }
+    if (!out.empty()) out += "\r\n ";
+    out += "=?UTF-8?B?" + Base64(text.substr(start, end - start)) + "?=";
+    start = end;
+  }
+  return out;
+}
+
+bool IsPlainMailbox(std::string_view address) {
+  const size_t at = address.find('@');
+  if (at == std::string_view::npos || at == 0 || at + 1 >= address.size() || address.size() > 254) return false;
+  if (address.find('@', at + 1) != std::string_view::npos) return false;
+  for (char c : address) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7F || std::strchr("<>,;:\"()[]\\", c) != nullptr) return false;
+  }
+  return true;
+}
+
+std::string BuildMailText(const MailMessage& message, std::string_view date) {
+  std::string text;
+  text += "Date: " + std::string(date) + "\r\n";
+  text += "From: <" + message.from + ">\r\n";
+  text += "To: <" + message.to + ">\r\n";
+  text += "Subject: " + EncodeHeaderText(message.subject) + "\r\n";
+  text += "MIME-Version: 1.0\r\n";
+  text += "Content-Type: text/plain; charset=UTF-8\r\n";
+  text += "Content-Transfer-Encoding: base64\r\n";
+  text += "\r\n";
+  const std::string body = Base64(message.body);
+  for (size_t i = 0; i < body.size(); i += 76) text += body.substr(i, 76) + "\r\n";
+  return text;
+}
+
+std::string MailDateNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char text[64];
+  std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", kDays[utc.tm_wday % 7], utc.tm_mday,
+                kMonths[utc.tm_mon % 12], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+  return text;
+}
+
+// ---- libcurl ------------------------------------------------------------------------------
+
+namespace {
+
+struct Upload {
+  std::string text;
+  size_t offset = 0;
+};
+
+size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
+  auto* upload = static_cast<Upload*>(user);
+  const size_t room = size * count;
+  const size_t left = upload->text.size() - upload->offset;
+  const size_t n = std::min(room, left);
+  std::memcpy(buffer, upload->text.data() + upload->offset, n);
+  upload->offset += n;
+  return n;
+}
+
+// Any trace of the secret is cut out of a text that may reach a log.
+std::string WithoutSecret(std::string text, const std::string& secret) {
+  if (secret.empty()) return text;
+  for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) text.replace(at, secret.size(), "***");
+  return text;
+}
+
+void EnsureCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+MailResult CurlMailTransport::Send(const SmtpAccount& account, const MailMessage& message) {
+  if (account.host.empty() || account.host.find_first_of("/?#@ \r\n") != std::string::npos) {
+    return {false, "the mail server's host name is not usable"};
+  }
+  if (!IsPlainMailbox(message.from) || !IsPlainMailbox(message.to)) return {false, "a mail address is not usable"};
+  EnsureCurl();
+  CURL* curl = curl_easy_init();
+  if (curl == nullptr) return {false, "the mail client could not start"};
+  const bool implicit = account.security == SmtpAccount::Security::ImplicitTls;
+  const int port = account.port > 0 ? account.port : implicit ? 465 : 587;
+  const std::string url = std::string(implicit ? "smtps://" : "smtp://") + account.host + ":" + std::to_string(port);
+  const std::string from = "<" + message.from + ">";
+  Upload upload{BuildMailText(message, MailDateNow()), 0};
+  curl_slist* recipients = curl_slist_append(nullptr, ("<" + message.to + ">").c_str());
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!account.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, account.caFile.c_str());
+  curl_easy_setopt(curl, CURLOPT_USERNAME, account.user.c_str());
+  curl_easy_setopt(curl, CURLOPT_PASSWORD, account.password.c_str());
+  curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+  curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadUpload);
+  curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, account.connectTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, account.totalTimeoutSeconds);
+
+  const CURLcode code = curl_easy_perform(curl);
+  curl_slist_free_all(recipients);
+  curl_easy_cleanup(curl);
+  if (code == CURLE_OK) return {true, ""};
+  std::string error = curl_easy_strerror(code);
+  if (errorText[0] != '\0') error += ": " + std::string(errorText);
+  return {false, WithoutSecret(error, account.password)};
+}
+
+// ---- recording ----------------------------------------------------------------------------
+
+MailResult RecordingMailTransport::Send(const SmtpAccount& account, const MailMessage& message) {
+  std::lock_guard lock(mutex_);
+  accounts_.push_back(account);
+  sent_.push_back(message);
+  return result_;
+}
+
+void RecordingMailTransport::SetResult(MailResult result) {
+  std::lock_guard lock(mutex_);
+  result_ = std::move(result);
+}
+
+std::vector<MailMessage> RecordingMailTransport::Sent() const {
+  std::lock_guard lock(mutex_);
+  return sent_;
+}
+
+std::vector<SmtpAccount> RecordingMailTransport::Accounts() const {
+  std::lock_guard lock(mutex_);
+  return accounts_;
+}
+
+// ---- the process's transport and the background sends -------------------------------------
+
+namespace {
+
+CurrentInstance<MailTransport>& TheCurrent() {
+  static CurrentInstance<MailTransport> current;
+  return current;
+}
+
+struct Workers {
+  std::mutex mutex;
+  std::vector<std::thread> threads;
+  ~Workers() { JoinAll(); }
+  void JoinAll() {
+    std::vector<std::thread> running;
+    {
+      std::lock_guard lock(mutex);
+      running.swap(threads);
+    }
+    for (std::thread& thread : running) thread.join();
+  }
+};
+
+Workers& TheWorkers() {
+  static Workers workers;
+  return workers;
+}
+
+}  // namespace
+
+static std::shared_ptr<MailTransport> SharedTransport() {
+  return TheCurrent().Shared([]() -> std::shared_ptr<MailTransport> { return std::make_shared<CurlMailTransport>(); });
+}
+
+MailTransport& GetMailTransport() { return *SharedTransport(); }
+
+void SetMailTransport(std::shared_ptr<MailTransport> transport) { TheCurrent().Set(std::move(transport)); }
+
+void SendMailInBackground(SmtpAccount account, MailMessage message, std::function<void(const MailResult&)> done) {
+  // The thread keeps its transport alive, also when another one is set meanwhile.
+  std::shared_ptr<MailTransport> transport = SharedTransport();
+  Workers& workers = TheWorkers();
+  std::lock_guard lock(workers.mutex);
+  workers.threads.emplace_back([transport, account = std::move(account), message = std::move(message),
+                                done = std::move(done)] {
+    MailResult result = transport->Send(account, message);
+    PostToMainThread([done, result] {
+      if (done) done(result);
+    });
+  });
+}
+
+void WaitForBackgroundMail() { TheWorkers().JoinAll(); }
+
+}  // namespace sdk

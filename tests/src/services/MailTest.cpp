@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "SmtpTestServer.h"
+#include "engine/core/Log.h"
+#include "sdk/MailTransport.h"
+#include "sdk/ServiceFrame.h"
+#include "services/FeedbackMail.h"
+
+namespace {
+
+using services_test::SmtpTestServer;
+
+constexpr const char* kUser = "feedback@example.test";
+constexpr const char* kPassword = "qwertyuiopasdfgh";  // 16 lowercase letters, as the account's code
+
+std::string Cert(const std::string& name) { return std::string(QUESSEL_TEST_CERTS) + "/" + name; }
+
+SmtpTestServer::Options ServerOptions(SmtpTestServer::Security security, const std::string& prefix = "") {
+  return {security, Cert(prefix + "server.pem"), Cert(prefix + "server.key"), kUser, kPassword};
+}
+
+sdk::SmtpAccount Account(const SmtpTestServer& server, sdk::SmtpAccount::Security security) {
+  sdk::SmtpAccount account;
+  account.host = "127.0.0.1";
+  account.port = server.Port();
+  account.security = security;
+  account.user = kUser;
+  account.password = kPassword;
+  account.caFile = Cert("ca.pem");
+  account.connectTimeoutSeconds = 5;
+  account.totalTimeoutSeconds = 15;
+  return account;
+}
+
+sdk::MailMessage Message(const std::string& subject, const std::string& body) {
+  return {kUser, kUser, subject, body};
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+int ClosedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+TEST(MailTransport, AGoodSendArrivesWithItsSubjectAndBodyOverEitherKindOfTls) {
+  // The subject tries to add a header; the encoding keeps it inside the subject.
+  const std::string subject = "卡关了 hello\r\nBcc: someone@example.test";
+  const std::string body = "第一行\r\n.\r\nline with a lone dot above, and a long one: " + std::string(300, 'x');
+  for (auto security : {SmtpTestServer::Security::StartTls, SmtpTestServer::Security::ImplicitTls}) {
+    SmtpTestServer server(ServerOptions(security));
+    ASSERT_TRUE(server.Ok());
+    sdk::CurlMailTransport transport;
+    const auto client = security == SmtpTestServer::Security::StartTls ? sdk::SmtpAccount::Security::StartTls
+                                                                       : sdk::SmtpAccount::Security::ImplicitTls;
+    const sdk::MailResult result = transport.Send(Account(server, client), Message(subject, body));
+    ASSERT_TRUE(result.ok) << result.error;
+    const auto mails = server.WaitForMails(1);
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].from, std::string("<") + kUser + ">");
+    EXPECT_EQ(mails[0].to, std::vector<std::string>{std::string("<") + kUser + ">"});
+    EXPECT_EQ(services_test::DecodeHeaderWords(services_test::HeaderValue(mails[0].data, "Subject")), subject);
+    EXPECT_EQ(services_test::HeaderValue(mails[0].data, "Bcc"), "");
+    EXPECT_EQ(services_test::DecodedBody(mails[0].data), body);
+    for (const std::string& line : server.PlainLines()) {
+      EXPECT_EQ(line.rfind("AUTH", 0), std::string::npos) << "logged in before TLS: " << line;
+    }
+  }
+}
+
+TEST(MailTransport, ABadPasswordAnotherAuthorityAndNoServerFailWithoutTheSecret) {
+  SmtpTestServer good(ServerOptions(SmtpTestServer::Security::StartTls));
+  SmtpTestServer stranger(ServerOptions(SmtpTestServer::Security::StartTls, "other-"));
+  ASSERT_TRUE(good.Ok());
+  ASSERT_TRUE(stranger.Ok());
+  sdk::SmtpAccount badPassword = Account(good, sdk::SmtpAccount::Security::StartTls);
+  badPassword.password = "zzzzzzzzzzzzzzzz";
+  sdk::SmtpAccount otherAuthority = Account(stranger, sdk::SmtpAccount::Security::StartTls);
+  sdk::SmtpAccount noServer = Account(good, sdk::SmtpAccount::Security::StartTls);
+  noServer.port = ClosedPort();
+  sdk::SmtpAccount wrongName = Account(good, sdk::SmtpAccount::Security::StartTls);
+  wrongName.host = "127.0.0.2";  // the certificate names 127.0.0.1 and localhost only
+
+  struct Case {
+    const char* what;
+    sdk::SmtpAccount account;
+  };
+  const Case cases[] = {{"bad password", badPassword},
+                        {"another authority", otherAuthority},
+                        {"no server", noServer},
+                        {"host name not in the certificate", wrongName}};
+  sdk::CurlMailTransport transport;
+  for (const Case& c : cases) {
+    const sdk::MailResult result = transport.Send(c.account, Message("subject", "body"));
+    EXPECT_FALSE(result.ok) << c.what;
+    EXPECT_FALSE(result.error.empty()) << c.what;
+    EXPECT_EQ(result.error.find(c.account.password), std::string::npos) << c.what;
+  }
+  EXPECT_EQ(good.FailedLogins(), 1);
+  EXPECT_TRUE(good.WaitForMails(1, std::chrono::milliseconds(10)).empty());
+  EXPECT_TRUE(stranger.WaitForMails(1, std::chrono::milliseconds(10)).empty());
+}
+
+TEST(MailTransport, AddressesThatCouldAddCommandsAreRefusedBeforeAnyConnection) {
+  sdk::CurlMailTransport transport;
+  sdk::SmtpAccount account;
+  account.host = "127.0.0.1";
+  account.port = ClosedPort();
+  for (const char* address : {"a@b\r\nRCPT TO:<x@y>", "<a@b>", "a b@c", "nobody", "a@b,c@d"}) {
+    EXPECT_FALSE(sdk::IsPlainMailbox(address)) << address;
+    const sdk::MailResult result = transport.Send(account, {address, "ok@example.test", "s", "b"});
+    EXPECT_EQ(result.error, "a mail address is not usable") << address;
+  }
+  EXPECT_TRUE(sdk::IsPlainMailbox("feedback@example.test"));
+}
+
+TEST(MailTransport, LongSubjectsAreSplitIntoWordsBetweenWholeCharacters) {
+  const std::string subject(40, 'a');
+  const std::string text = subject + "汉字汉字汉字汉字汉字汉字";
+  const std::string encoded = sdk::EncodeHeaderText(text);
+  size_t start = 0;
+  while (start < encoded.size()) {
+    size_t end = encoded.find("\r\n ", start);
+    if (end == std::string::npos) end = encoded.size();
+    const std::string word = encoded.substr(start, end - start);
+    EXPECT_LE(word.size(), 75u);
+    EXPECT_EQ(word.rfind("=?UTF-8?B?", 0), 0u);
+    start = end + 3;
+  }
+  EXPECT_EQ(services_test::DecodeHeaderWords(encoded), text);
+  EXPECT_EQ(sdk::EncodeHeaderText(""), "");
+}
+
+TEST(FeedbackMail, FieldsLinksAndTheSubjectLine) {
+  EXPECT_EQ(FeedbackMail::RefusalText("", ""), 2020);  // only the subject's refusal
+  EXPECT_EQ(FeedbackMail::RefusalText("", "text"), 2020);
+  EXPECT_EQ(FeedbackMail::RefusalText("s", ""), 2021);
+  EXPECT_EQ(FeedbackMail::RefusalText("   ", "t"), 0);  // blanks count as filled
+  EXPECT_EQ(FeedbackMail::SubjectLine("hello", "1.2"), "hello Vantrel 安卓1.2");
+  EXPECT_EQ(FeedbackMail::MyEscapeURL("a b+c"), "a%20b%2Bc");
+  EXPECT_EQ(FeedbackMail::MyEscapeURL("汉&=?#\r\n"), "%E6%B1%89%26%3D%3F%23%0D%0A");
+  EXPECT_EQ(FeedbackMail::MailtoLink("box@example.test", "hi there", "a b+c"),
+            "mailto:box@example.test?subject=hi%20there%20Orlimb&body=a%20b%2Bc");
+}
+
+}  // namespace
