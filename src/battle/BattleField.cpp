@@ -1,0 +1,21 @@
+#include "battle/BattleField.h"
+
+namespace {
+BattleField g_defaultField;
+BattleField* g_currentField = nullptr;
+}  // namespace
+
+int BattleField::HeroAtt(int) const { return 0; }
+int BattleField::EnemyAtt(int) const { return 0; }
+std::optional<BattleField::HeldPerk> BattleField::GetBattleSkillItem(int) const { return std::nullopt; }
+int BattleField::MapID() const { return 1; }
+engine::Vector3 BattleField::CenterPosition() const { return {}; }
+std::shared_ptr<BUnitbase> BattleField::ChooseFriend(BUnitbase&) { return nullptr; }
+void BattleField::PlaySkillBack(BUnitbase&) {}
+void BattleField::ShakeEffect(float, int) {}
+void BattleField::UpdateHeroAtt(BUnitbase&) {}
+void BattleField::UpdateHeroInfo(BUnitbase&) {}
+
+BattleField& BattleField::Current() { return g_currentField != nullptr ? *g_currentField : g_defaultField; }
+
+void BattleField::SetCurrent(BattleField* field) { g_currentField = field; }
