@@ -321,7 +321,10 @@ void BUnitbase::IncMP(int value, BUnitbase*) {
   const int bonus = GetAtt(EAID_restoreMP_addpct);
   if (bonus > 0) amount = Trunc(static_cast<float>(amount) * (1.0f + static_cast<float>(bonus) * 0.01f));
   SetMP(ClampToInt(std::min<long long>(static_cast<long long>(MP()) + amount, MaxMP())));
-  AddHeadTextInfo(HeadTextColorType::MP, amount, false);
+  // "+" and the amount, "+0" included (the number form would show a bare "+" for 0).
+  if (!View().AddHeadText("+" + std::to_string(amount), HeadTextColorType::MP, false)) {
+    engine::Log::Info("m_HeadTextComponent not create");
+  }
   UpdateHpBar();
 }
 

@@ -24,7 +24,7 @@ std::string HeroData::GetName() const { return heroConfig ? heroConfig->Name : "
 
 std::string HeroData::GetIcon() const { return heroConfig ? heroConfig->Icon : ""; }
 
-const std::array<int, 35>& HeroData::GetBaseAtt() {
+std::array<int, 35> HeroData::GetBaseAtt() {
   std::array<int, 35> att{};
   if (heroConfig) {
     const std::vector<int32_t>& values = heroConfig->Att_value;
@@ -40,7 +40,7 @@ const std::array<int, 35>& HeroData::GetBaseAtt() {
   att[5] += TrainData[3];
   att[4] += TrainData[4];
   baseAtt = att;
-  return baseAtt;
+  return att;
 }
 
 std::shared_ptr<ItemConfig> HeroData::SlotCardConfig(int slot) const {

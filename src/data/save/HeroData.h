@@ -26,8 +26,9 @@ class HeroData {
   std::string GetName() const;
   std::string GetIcon() const;
   // Base attributes by attribute id: max hit points, max mana and attack from the record's
-  // values per rank plus training; critical rate and miss rate from training.
-  const std::array<int, 35>& GetBaseAtt();
+  // values per rank plus training; critical rate and miss rate from training. A fresh array each
+  // call (also kept in baseAtt): callers add cards, passives and perks on top of their copy.
+  std::array<int, 35> GetBaseAtt();
   // The sum of the quality of the equipment cards in slots 0 to 2.
   int GetStarNum() const;
   // Dresses a hero model's two weapon sprites ("weapon1/Sprite", "weapon2/Sprite").

@@ -152,13 +152,24 @@ TEST_F(RecordsTest, BaseAttributesFromRankAndTraining) {
   HeroData hero(1);
   hero.Level = 3;
   hero.TrainData = {5, 0, 1, 2, 3};
-  const std::array<int, 35>& att = hero.GetBaseAtt();
+  const std::array<int, 35> att = hero.GetBaseAtt();
   EXPECT_EQ(att[1], 125);
   EXPECT_EQ(att[2], 60);
   EXPECT_EQ(att[3], 25);
   EXPECT_EQ(att[5], 2);
   EXPECT_EQ(att[4], 3);
   EXPECT_EQ(hero.baseAtt, att);
+}
+
+TEST_F(RecordsTest, BaseAttributesAreAFreshArrayThatCallersMayAddTo) {
+  HeroData hero(1);
+  std::array<int, 35> first = hero.GetBaseAtt();
+  first[1] += 500;  // a card on top
+  first[15] += 20;
+  const std::array<int, 35> second = hero.GetBaseAtt();
+  EXPECT_EQ(second[1], first[1] - 500) << "the caller's additions stay in its copy";
+  EXPECT_EQ(second[15], 0);
+  EXPECT_EQ(hero.baseAtt, second);
 }
 
 TEST_F(RecordsTest, AHeroWithoutItsRecordIsLoggedAndReadAllTheSame) {
