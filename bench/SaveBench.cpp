@@ -1,7 +1,11 @@
 // The player save: writing and reading "gamedata2_" for a late game (21 heroes, 300 cards),
-// against a plain write and read of the same bytes.
+// against a plain write (open, write, fsync, close: as durable as the save's own write) and a
+// plain read of the same bytes.
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -50,15 +54,26 @@ void BM_LoadGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGame);
 
-void BM_PlainWrite(benchmark::State& state) {
+void BM_PlainWriteWithFsync(benchmark::State& state) {
   LateGame& game = Game();
   for (auto _ : state) {
-    std::ofstream out(game.path, std::ios::binary | std::ios::trunc);
-    out.write(game.bytes.data(), static_cast<std::streamsize>(game.bytes.size()));
+    const int fd = ::open(game.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      state.SkipWithError("open failed");
+      break;
+    }
+    size_t written = 0;
+    while (written < game.bytes.size()) {
+      const ssize_t n = ::write(fd, game.bytes.data() + written, game.bytes.size() - written);
+      if (n <= 0) break;
+      written += static_cast<size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(game.bytes.size()));
 }
-BENCHMARK(BM_PlainWrite);
+BENCHMARK(BM_PlainWriteWithFsync);
 
 void BM_PlainRead(benchmark::State& state) {
   LateGame& game = Game();

@@ -1,9 +1,11 @@
-// One engine frame of a 500-widget screen with 20 running tweens, with and without a tap.
+// One engine frame of a 500-widget screen with 20 running tweens, with and without a tap, and
+// frames of screens whose anchored objects ask for world positions every frame.
 
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Application.h"
 #include "engine/testing/TestBed.h"
 #include "engine/ui/Anchor.h"
@@ -68,10 +70,48 @@ void BM_UiFrame(benchmark::State& state) {
   engine::testing::TestBed bed;
   BuildScreen();
   bed.step(2);  // everything has started, the grid has laid out
+  const uint64_t before = bench::Allocations();
   for (auto _ : state) {
     bed.engine().Step(1.0f / 30.0f);
   }
   state.counters["tweens"] = static_cast<double>(UiSystem::Current().RunningTweenCount());
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+}
+
+// `count` objects anchored to the corners of the screen and of a container widget, eight levels
+// below the root (each level turned and scaled a little), placed every frame.
+void BM_AnchoredFrame(benchmark::State& state) {
+  Log::SetStderrEnabled(false);
+  engine::testing::TestBed bed;
+  Application::SetScreenSize(720, 1440);
+  GameObject* root = GameObject::Create("UIRoot");
+  root->AddComponent<UiRoot>();
+  Transform* under = root->GetTransform();
+  for (int level = 0; level < 8; ++level) {
+    GameObject* node = GameObject::Create("level" + std::to_string(level), under);
+    node->GetTransform()->SetLocalPosition({3, 5, 0});
+    node->GetTransform()->SetLocalEulerAngles({0, 0, 1});
+    node->GetTransform()->SetLocalScale({1.01f, 1.01f, 1});
+    under = node->GetTransform();
+  }
+  GameObject* box = GameObject::Create("box", under);
+  auto* frame = box->AddComponent<Widget>();
+  frame->width = 400;
+  frame->height = 300;
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    GameObject* object = GameObject::Create("anchored", under);
+    auto* anchor = object->AddComponent<Anchor>();
+    anchor->side = static_cast<Pivot>(i % 9);
+    if (i % 2 == 0) anchor->container = frame;
+  }
+  bed.step(2);
+  const uint64_t before = bench::Allocations();
+  for (auto _ : state) bed.engine().Step(1.0f / 30.0f);
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_UiFrameWithTap(benchmark::State& state) {
@@ -92,3 +132,4 @@ void BM_UiFrameWithTap(benchmark::State& state) {
 
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiFrameWithTap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnchoredFrame)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
