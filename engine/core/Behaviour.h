@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
@@ -53,6 +54,7 @@ class Behaviour : public Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyCalled_ = false;
   uint64_t createdFrame_ = 0;
+  std::vector<CoroutineId> routines_;  // started here and perhaps still running
 };
 
 }  // namespace engine

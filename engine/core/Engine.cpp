@@ -75,6 +75,7 @@ Engine::~Engine() {
     if (routine.handle) routine.handle.destroy();
   }
   routines_.clear();
+  routineAt_.clear();
   // Leave the chain of engines made one over another: an engine made over this one falls back to
   // the one below it, so no ended engine becomes current again.
   g_current = outer == this ? previous_ : outer;
@@ -102,14 +103,11 @@ float Engine::FixedStep() const {
   return app_.targetFrameRate > 0 ? 1.0f / static_cast<float>(app_.targetFrameRate) : 1.0f / 30.0f;
 }
 
-void Engine::Guard(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    ++escapedErrors_;
-    Log::Exception(error);
-  } catch (...) {
-    ++escapedErrors_;
+void Engine::Escaped(const std::exception* error) {
+  ++escapedErrors_;
+  if (error != nullptr) {
+    Log::Exception(*error);
+  } else {
     Log::Exception(std::string_view("unknown exception"));
   }
 }
@@ -126,7 +124,8 @@ void Engine::Step(float unscaledDelta) {
   clock_.realtime += unscaledDelta;
   clock_.frameCount += 1;
 
-  for (auto& system : std::vector(systems_)) Guard([&] { system->OnInput(); });
+  // Systems are only ever added: by index, so one added meanwhile is safe (and runs too).
+  for (size_t i = 0; i < systems_.size(); ++i) Guard([&] { systems_[i]->OnInput(); });
   RunStarts();
   RunFixedSteps();
   RunUpdates(false);
@@ -134,20 +133,33 @@ void Engine::Step(float unscaledDelta) {
   RunUpdates(true);
   CompleteSceneLoad();
   RunEndOfFrame();
-  for (auto& system : std::vector(systems_)) Guard([&] { system->OnFrameEnd(); });
-  for (auto& system : std::vector(systems_)) Guard([&] { system->OnRender(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard([&] { systems_[i]->OnFrameEnd(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard([&] { systems_[i]->OnRender(); });
   g_current = outer;
 }
 
 void Engine::RunStarts() {
-  const size_t count = behaviours_.size();
+  // Only the behaviours not yet started, in creation order; those added meanwhile are of this
+  // frame and wait for the next.
+  const size_t count = unstarted_.size();
+  bool startedAny = false;
   for (size_t i = 0; i < count; ++i) {
-    auto behaviour = behaviours_[i].lock();
-    if (!behaviour || behaviour->IsDestroyed() || behaviour->started_) continue;
+    auto behaviour = unstarted_[i].lock();
+    if (!behaviour || behaviour->IsDestroyed() || behaviour->started_) {
+      startedAny = true;
+      continue;
+    }
     if (behaviour->createdFrame_ == clock_.frameCount) continue;  // added during this frame
     if (!behaviour->awoken_ || !behaviour->IsActiveAndEnabled()) continue;
     behaviour->started_ = true;
+    startedAny = true;
     Guard([&] { behaviour->Start(); });
+  }
+  if (startedAny) {
+    std::erase_if(unstarted_, [](const std::weak_ptr<Behaviour>& weak) {
+      auto behaviour = weak.lock();
+      return !behaviour || behaviour->IsDestroyed() || behaviour->started_;
+    });
   }
 }
 
@@ -229,6 +241,7 @@ void Engine::RunWaits() {
     if (!owner || owner->IsDestroyed() || behaviour->GetGameObject() == nullptr ||
         !behaviour->GetGameObject()->ActiveInHierarchy()) {
       routines_[i].stopped = true;
+      ++stoppedRoutines_;
       continue;
     }
     bool ready = false;
@@ -237,7 +250,7 @@ void Engine::RunWaits() {
   }
   SweepRoutines();
 
-  for (auto& system : std::vector(systems_)) Guard([&] { system->OnWaits(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard([&] { systems_[i]->OnWaits(); });
 
   std::vector<std::weak_ptr<Object>> due;
   std::erase_if(delayed_, [&](const DelayedDestroy& entry) {
@@ -251,6 +264,31 @@ void Engine::RunWaits() {
   }
 }
 
+void Engine::NoteReleasedChild(GameObject* parent) {
+  if (parent == nullptr) {
+    rootsDirty_ = true;
+    return;
+  }
+  Transform* transform = parent->transform_;
+  if (transform->childrenDirty_) return;  // listed already
+  transform->childrenDirty_ = true;
+  releasedFrom_.push_back(std::static_pointer_cast<GameObject>(parent->shared_from_this()));
+}
+
+void Engine::CompactRoots() const {
+  rootsDirty_ = false;
+  std::erase_if(roots_, [](const std::shared_ptr<GameObject>& root) { return root->IsDestroyed(); });
+}
+
+void Engine::CompactReleased() {
+  // The released objects are freed here, as their parents' lists let them go.
+  for (size_t i = 0; i < releasedFrom_.size(); ++i) {
+    if (auto parent = releasedFrom_[i].lock()) parent->transform_->CompactChildren();
+  }
+  releasedFrom_.clear();
+  if (rootsDirty_) CompactRoots();
+}
+
 void Engine::CompleteSceneLoad() {
   if (!pendingLoad_) return;
   auto load = std::move(pendingLoad_);
@@ -259,10 +297,11 @@ void Engine::CompleteSceneLoad() {
   if (index < 0) return;  // checked when requested
   SceneBuilder builder = scenes_[static_cast<size_t>(index)].second;
 
-  auto roots = roots_;
+  auto roots = Roots();
   for (auto& root : roots) {
     if (!root->persistent_) ReleaseNow(root.get());
   }
+  CompactReleased();
   activeScene_ = load->sceneName;
   activeSceneIndex_ = index;
   Guard([&] { builder(); });
@@ -286,6 +325,7 @@ void Engine::RunEndOfFrame() {
     }
   }
   SweepRoutines();
+  CompactReleased();
   if (behavioursDirty_) {
     std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& weak) {
       auto behaviour = weak.lock();
@@ -378,6 +418,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& sceneN
 void Engine::AddRoot(std::shared_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 std::shared_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
+  if (rootsDirty_) CompactRoots();
   for (auto it = roots_.begin(); it != roots_.end(); ++it) {
     if (it->get() == object) {
       auto shared = std::move(*it);
@@ -390,7 +431,9 @@ std::shared_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
 
 void Engine::Register(Behaviour* behaviour) {
   behaviour->createdFrame_ = clock_.frameCount;
-  behaviours_.push_back(std::static_pointer_cast<Behaviour>(behaviour->shared_from_this()));
+  auto shared = std::static_pointer_cast<Behaviour>(behaviour->shared_from_this());
+  unstarted_.push_back(shared);
+  behaviours_.push_back(std::move(shared));
 }
 
 void Engine::Wake(Behaviour* behaviour) {
@@ -512,13 +555,11 @@ void Engine::ReleaseNow(GameObject* object) {
     node->MarkDestroyed();
   };
   mark(object);
-  if (GameObject* parent = object->transform_->parent_) {
-    auto& siblings = parent->transform_->children_;
-    std::erase_if(siblings, [object](const std::shared_ptr<GameObject>& c) { return c.get() == object; });
-    object->transform_->parent_ = nullptr;
-  } else {
-    DetachRoot(object);
-  }
+  // It leaves its parent's list (or the top level) when that is next read, or at the latest at
+  // the end of this frame's release: one pass for all the siblings that go together.
+  NoteReleasedChild(object->transform_->parent_);
+  object->transform_->parent_ = nullptr;
+  GameObject::HierarchyChanged();
   behavioursDirty_ = true;
 }
 
@@ -546,7 +587,14 @@ CoroutineId Engine::StartRoutine(Behaviour* owner, Coroutine routine) {
   Coroutine::Handle handle = routine.Release();
   if (!handle) return 0;
   const CoroutineId id = nextRoutine_++;
-  routines_.push_back({id, owner->weak_from_this(), handle, false});
+  // The owner's list forgets routines that have ended, so it holds what the owner runs.
+  std::erase_if(owner->routines_, [this](CoroutineId old) {
+    auto it = routineAt_.find(old);
+    return it == routineAt_.end() || routines_[it->second].stopped;
+  });
+  owner->routines_.push_back(id);
+  routineAt_[id] = routines_.size();
+  routines_.push_back({id, owner->weak_from_this(), owner, handle, false});
   Resume(id, handle);
   return id;
 }
@@ -566,27 +614,52 @@ void Engine::Resume(CoroutineId id, Coroutine::Handle handle) {
       Log::Exception(std::string_view("unknown exception in a coroutine"));
     }
   }
-  for (auto& routine : routines_) {
-    if (routine.id == id) routine.stopped = true;
-  }
+  StopRoutine(id);
 }
 
-void Engine::StopRoutines(const Object* owner, CoroutineId id) {
-  for (auto& routine : routines_) {
-    if (routine.stopped) continue;
-    if (id != 0 && routine.id != id) continue;
-    auto locked = routine.owner.lock();
-    if (locked.get() == owner || (id != 0 && owner == nullptr)) routine.stopped = true;
+void Engine::StopRoutine(CoroutineId id) {
+  auto it = routineAt_.find(id);
+  if (it == routineAt_.end()) return;
+  Routine& routine = routines_[it->second];
+  if (routine.stopped) return;
+  routine.stopped = true;
+  ++stoppedRoutines_;
+}
+
+void Engine::StopRoutines(Behaviour* owner, CoroutineId id) {
+  if (owner == nullptr) {
+    if (id != 0) StopRoutine(id);
+    return;
   }
+  if (id != 0) {
+    auto it = routineAt_.find(id);
+    if (it != routineAt_.end() && routines_[it->second].ownerRaw == owner) StopRoutine(id);
+    return;
+  }
+  // What the owner runs, not every routine: stopping costs what the owner has started.
+  for (CoroutineId own : owner->routines_) StopRoutine(own);
+  owner->routines_.clear();
 }
 
 void Engine::SweepRoutines() {
   if (resumeDepth_ > 0) return;  // a routine is running: its frame must not go yet
-  std::erase_if(routines_, [](Routine& routine) {
-    if (!routine.stopped) return false;
-    if (routine.handle) routine.handle.destroy();
-    return true;
-  });
+  if (stoppedRoutines_ == 0) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    Routine& routine = routines_[i];
+    if (routine.stopped) {
+      if (routine.handle) routine.handle.destroy();
+      routineAt_.erase(routine.id);
+      continue;
+    }
+    if (kept != i) {
+      routines_[kept] = std::move(routine);
+      routineAt_[routines_[kept].id] = kept;
+    }
+    ++kept;
+  }
+  routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(kept), routines_.end());
+  stoppedRoutines_ = 0;
 }
 
 void Destroy(Object* target, float delaySeconds) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -124,7 +126,11 @@ class Engine {
   // Errors that escaped a callback (logged, then the frame went on).
   int EscapedErrorCount() const { return escapedErrors_; }
 
-  const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
+  // The top-level objects in order (released ones leave the list at once for every reader).
+  const std::vector<std::shared_ptr<GameObject>>& Roots() const {
+    if (rootsDirty_) CompactRoots();
+    return roots_;
+  }
   size_t BehaviourCount() const { return behaviours_.size(); }
 
  private:
@@ -136,6 +142,7 @@ class Engine {
   struct Routine {
     CoroutineId id;
     std::weak_ptr<Object> owner;
+    const Behaviour* ownerRaw;  // identity only; a live routine's owner is alive
     Coroutine::Handle handle;
     bool stopped = false;
   };
@@ -156,10 +163,16 @@ class Engine {
   void ReleaseNow(GameObject* object);
   void ReleaseComponentNow(Component* component);
   CoroutineId StartRoutine(Behaviour* owner, Coroutine routine);
-  void StopRoutines(const Object* owner, CoroutineId id);  // id 0: every routine of owner
+  void StopRoutines(Behaviour* owner, CoroutineId id);  // id 0: every routine of owner
+  void StopRoutine(CoroutineId id);
   void Resume(CoroutineId id, Coroutine::Handle handle);
   void SweepRoutines();
   bool RoutineReady(const Routine& routine) const;
+  // Released objects stay in their parent's (or the top level's) list until it is next read or
+  // the frame ends, so releasing many siblings costs one pass over the list, not one each.
+  void NoteReleasedChild(GameObject* parent);
+  void CompactRoots() const;
+  void CompactReleased();
 
   // Frame passes.
   void RunStarts();
@@ -169,19 +182,36 @@ class Engine {
   void CompleteSceneLoad();
   void RunEndOfFrame();
   void Broadcast(const std::function<void(Behaviour&)>& call);
-  void Guard(const std::function<void()>& call);
+  // Runs a callback; an exception escaping it is logged and counted. A template, so the frame's
+  // passes call behaviours without making a std::function for each.
+  template <class F>
+  void Guard(F&& call) {
+    try {
+      call();
+    } catch (const std::exception& error) {
+      Escaped(&error);
+    } catch (...) {
+      Escaped(nullptr);
+    }
+  }
+  void Escaped(const std::exception* error);
 
   FrameClock clock_;
   ApplicationState app_;
   std::unique_ptr<PrefStore> prefs_;
   Engine* previous_ = nullptr;
 
-  std::vector<std::shared_ptr<GameObject>> roots_;
+  mutable std::vector<std::shared_ptr<GameObject>> roots_;
+  mutable bool rootsDirty_ = false;
+  std::vector<std::weak_ptr<GameObject>> releasedFrom_;  // parents with released children listed
   std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
   bool behavioursDirty_ = false;
+  std::vector<std::weak_ptr<Behaviour>> unstarted_;  // creation order; the start pass's list
   std::vector<std::weak_ptr<Object>> doomed_;
   std::vector<DelayedDestroy> delayed_;
-  std::vector<Routine> routines_;
+  std::vector<Routine> routines_;  // creation order
+  std::unordered_map<CoroutineId, size_t> routineAt_;  // id -> index in routines_
+  size_t stoppedRoutines_ = 0;  // stopped, not yet swept
   CoroutineId nextRoutine_ = 1;
   int resumeDepth_ = 0;
   std::vector<std::shared_ptr<EngineSystem>> systems_;

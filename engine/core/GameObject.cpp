@@ -21,7 +21,12 @@ GameObject* FirstActive(const std::vector<std::shared_ptr<GameObject>>& nodes,
   return nullptr;
 }
 
+// Starts at 1: an object whose cache was never filled (epoch 0) always works it out.
+uint64_t g_hierarchyEpoch = 1;
+
 }  // namespace
+
+void GameObject::HierarchyChanged() { ++g_hierarchyEpoch; }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
@@ -132,6 +137,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
   } else {
     engine.AddRoot(std::move(root));
   }
+  HierarchyChanged();  // the copies' callbacks may have read their state before the link
   for (Component* component : copied) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) engine.Register(behaviour);
   }
@@ -156,20 +162,25 @@ bool GameObject::IsPersistent() const {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* node = this; node != nullptr; node = node->transform_->parent_) {
-    if (!node->activeSelf_) return false;
+  if (activeEpoch_ != g_hierarchyEpoch) {
+    // The parent's state is cached on the way, so siblings reuse it.
+    const GameObject* parent = transform_ != nullptr ? transform_->parent_ : nullptr;
+    activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->ActiveInHierarchy());
+    activeEpoch_ = g_hierarchyEpoch;
   }
-  return true;
+  return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   if (transform_ == nullptr || Engine::Current() == nullptr) {  // not yet in a scene
     activeSelf_ = active;
+    HierarchyChanged();
     return;
   }
   const bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   const bool now = ActiveInHierarchy();
   if (was != now && !IsDestroyed()) Engine::Get().Activate(this, now);
 }

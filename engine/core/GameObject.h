@@ -34,6 +34,7 @@ class GameObject : public Object {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   bool ActiveSelf() const { return activeSelf_; }
+  // Cached: worked out again only after an object was activated, deactivated or moved.
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
   int Layer() const { return layer_; }
@@ -102,14 +103,18 @@ class GameObject : public Object {
   bool VisitSubtree(bool includeInactive, F&& visit) const {
     if (!includeInactive && !ActiveInHierarchy()) return true;
     if (!visit(*this)) return false;
-    for (auto& child : transform_->children_) {
+    for (auto& child : transform_->Children()) {
       if (!child->VisitSubtree(includeInactive, visit)) return false;
     }
     return true;
   }
+  // Some object was activated, deactivated or moved: every cached active state is stale.
+  static void HierarchyChanged();
 
   std::string name_;
   bool activeSelf_ = true;
+  mutable bool activeInHierarchy_ = false;
+  mutable uint64_t activeEpoch_ = 0;  // activeInHierarchy_ holds for this epoch of changes
   bool persistent_ = false;
   int layer_ = 0;
   Transform* transform_ = nullptr;  // components_[0]

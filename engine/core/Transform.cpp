@@ -20,8 +20,53 @@ Transform* Transform::Parent() const {
 }
 
 Transform* Transform::GetChild(int index) const {
-  if (index < 0 || index >= ChildCount()) return nullptr;
-  return children_[static_cast<size_t>(index)]->GetTransform();
+  const auto& children = Children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+  return children[static_cast<size_t>(index)]->GetTransform();
+}
+
+void Transform::CompactChildren() const {
+  childrenDirty_ = false;
+  std::erase_if(children_, [](const std::shared_ptr<GameObject>& child) { return child->IsDestroyed(); });
+}
+
+void Transform::InvalidateWorld(bool force) {
+  if (!worldValid_ && !force) return;
+  worldValid_ = false;
+  for (auto& child : children_) child->GetTransform()->InvalidateWorld();
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+  if (position == localPosition_) return;
+  localPosition_ = position;
+  if (localValid_) {  // the translation column alone
+    local_.m[0][3] = position.x;
+    local_.m[1][3] = position.y;
+    local_.m[2][3] = position.z;
+  }
+  InvalidateWorld();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+  if (scale == localScale_) return;
+  localScale_ = scale;
+  localValid_ = false;
+  InvalidateWorld();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+  if (degrees == localEuler_) return;
+  localEuler_ = degrees;
+  localValid_ = false;
+  InvalidateWorld();
+}
+
+const Matrix4& Transform::LocalMatrix() const {
+  if (!localValid_) {
+    local_ = Matrix4::TRS(localPosition_, localEuler_, localScale_);
+    localValid_ = true;
+  }
+  return local_;
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -49,7 +94,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 int Transform::GetSiblingIndex() const {
   GameObject* self = GetGameObject();
-  const auto& list = parent_ != nullptr ? parent_->GetTransform()->children_ : Engine::Get().Roots();
+  const auto& list = parent_ != nullptr ? parent_->GetTransform()->Children() : Engine::Get().Roots();
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].get() == self) return static_cast<int>(i);
   }
@@ -58,7 +103,13 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   GameObject* self = GetGameObject();
-  auto& list = parent_ != nullptr ? parent_->GetTransform()->children_ : Engine::Get().roots_;
+  Engine& engine = Engine::Get();
+  if (parent_ != nullptr) {
+    parent_->GetTransform()->Children();
+  } else {
+    engine.Roots();
+  }
+  auto& list = parent_ != nullptr ? parent_->GetTransform()->children_ : engine.roots_;  // compacted
   auto it = std::find_if(list.begin(), list.end(), [self](auto& c) { return c.get() == self; });
   if (it == list.end()) return;
   auto shared = std::move(*it);
@@ -80,6 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::shared_ptr<GameObject> shared;
   if (parent_ != nullptr) {
+    parent_->GetTransform()->Children();  // compacted
     auto& siblings = parent_->GetTransform()->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [self](auto& c) { return c.get() == self; });
     if (it != siblings.end()) {
@@ -97,29 +149,34 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = nullptr;
     Engine::Get().AddRoot(std::move(shared));
   }
+  GameObject::HierarchyChanged();
+  InvalidateWorld(true);
 
   if (worldPositionStays) {
     SetPosition(worldPosition);
     const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
   }
   const bool nowActive = self->ActiveInHierarchy();
   if (wasActive != nowActive && !self->IsDestroyed()) Engine::Get().Activate(self, nowActive);
 }
 
 Matrix4 Transform::LocalToWorld() const {
-  Matrix4 local = Matrix4::TRS(localPosition_, localEuler_, localScale_);
-  const Transform* parent = Parent();
-  return parent != nullptr ? parent->LocalToWorld() * local : local;
+  if (!worldValid_) {
+    const Transform* parent = Parent();
+    world_ = parent != nullptr ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    worldValid_ = true;
+  }
+  return world_;
 }
 
 Vector3 Transform::Position() const { return LocalToWorld().MultiplyPoint({0, 0, 0}); }
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* parent = Parent();
-  localPosition_ = parent != nullptr ? parent->WorldToLocal().MultiplyPoint(world) : world;
+  SetLocalPosition(parent != nullptr ? parent->WorldToLocal().MultiplyPoint(world) : world);
 }
 
 Vector3 Transform::LossyScale() const {

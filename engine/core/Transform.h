@@ -21,7 +21,7 @@ class Transform : public Component {
   // `worldPositionStays` the world position and scale are kept; otherwise the local ones.
   void SetParent(Transform* parent, bool worldPositionStays = true);
 
-  int ChildCount() const { return static_cast<int>(children_.size()); }
+  int ChildCount() const { return static_cast<int>(Children().size()); }
   Transform* GetChild(int index) const;  // nullptr when out of range
   // A descendant by a relative path "a/b/c"; inactive objects are found too.
   Transform* Find(std::string_view path) const;
@@ -34,29 +34,45 @@ class Transform : public Component {
   bool IsChildOf(const Transform* ancestor) const;
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position);
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale);
   Vector3 LocalEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+  void SetLocalEulerAngles(Vector3 degrees);
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
   Vector3 LossyScale() const;
+  // Kept until this transform or one above it changes (a set value, a new parent).
   Matrix4 LocalToWorld() const;
   Matrix4 WorldToLocal() const { return LocalToWorld().InverseAffine(); }
 
-  const std::vector<std::shared_ptr<GameObject>>& Children() const { return children_; }
+  const std::vector<std::shared_ptr<GameObject>>& Children() const {
+    if (childrenDirty_) CompactChildren();
+    return children_;
+  }
 
  private:
   friend class GameObject;
   friend class Engine;
 
+  // Drops released children from the list (the engine leaves them there until it is read).
+  void CompactChildren() const;
+  // This transform's world matrix and those of every transform below it must be made again.
+  // A transform whose world matrix is stale has stale ones below it, so the walk stops there.
+  void InvalidateWorld(bool force = false);
+  const Matrix4& LocalMatrix() const;
+
   Vector3 localPosition_;
   Vector3 localScale_ = Vector3::One();
   Vector3 localEuler_;
   GameObject* parent_ = nullptr;  // the parent owns this object, so it outlives the link
-  std::vector<std::shared_ptr<GameObject>> children_;
+  mutable std::vector<std::shared_ptr<GameObject>> children_;
+  mutable bool childrenDirty_ = false;  // released children still in the list
+  mutable Matrix4 local_;
+  mutable Matrix4 world_;
+  mutable bool localValid_ = false;
+  mutable bool worldValid_ = false;
 };
 
 }  // namespace engine

@@ -326,9 +326,11 @@ size_t UiSystem::RunningTweenCount() const {
 }
 
 void UiSystem::OnWaits() {
-  auto tweens = tweens_;
-  for (auto& ref : tweens) {
-    Tweener* tween = ref.Get();
+  // By index over the tweens registered when the pass began: one that a finishing tween starts
+  // is added behind them and waits for the next pass, and no copy of the list is made.
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Tweener* tween = tweens_[i].Get();
     if (tween != nullptr && tween->IsActiveAndEnabled()) tween->Advance();
   }
   std::erase_if(tweens_, [](const Ref<Tweener>& ref) {

@@ -149,3 +149,103 @@ TEST(Hierarchy, LayersByName) {
   EXPECT_EQ(engine::Layers::LayerToName(5), "UI");
   EXPECT_EQ(engine::Layers::LayerToName(99), "");
 }
+
+namespace {
+
+// Reads its parent's children while it goes, as a list that tidies up after a removal would.
+class SiblingCounter : public engine::Behaviour {
+ public:
+  std::vector<int>* counts = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    Transform* parent = GetTransform()->Parent();
+    counts->push_back(parent != nullptr ? parent->ChildCount() : -1);
+    for (auto& child : parent->Children()) EXPECT_FALSE(child->IsDestroyed());
+  }
+};
+
+}  // namespace
+
+TEST(Hierarchy, WorldPositionsFollowEveryChangeAboveThemOnceAsked) {
+  TestBed bed;
+  GameObject* top = GameObject::Create("top");
+  GameObject* middle = GameObject::Create("middle", top->GetTransform());
+  GameObject* leaf = GameObject::Create("leaf", middle->GetTransform());
+  Transform* t = leaf->GetTransform();
+  t->SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(t->Position(), (Vector3{1, 0, 0}));
+  top->GetTransform()->SetLocalPosition({10, 0, 0});
+  EXPECT_EQ(t->Position(), (Vector3{11, 0, 0})) << "a move two levels up";
+  middle->GetTransform()->SetLocalScale({2, 2, 2});
+  EXPECT_EQ(t->Position(), (Vector3{12, 0, 0})) << "a scale one level up";
+  middle->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+  EXPECT_NEAR(t->Position().x, 10, 1e-5);
+  EXPECT_NEAR(t->Position().y, 2, 1e-5);
+  middle->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+  t->SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(t->Position(), (Vector3{16, 0, 0})) << "its own move after a turn was undone";
+
+  GameObject* other = GameObject::Create("other");
+  other->GetTransform()->SetLocalPosition({0, 100, 0});
+  middle->GetTransform()->SetParent(other->GetTransform(), false);
+  EXPECT_EQ(t->Position(), (Vector3{6, 100, 0})) << "a new parent above";
+  t->SetPosition({0, 0, 0});
+  EXPECT_EQ(t->LocalPosition(), (Vector3{0, -50, 0}));
+  EXPECT_EQ(t->Position(), (Vector3{0, 0, 0}));
+}
+
+TEST(Hierarchy, TheActiveStateFollowsActivationsMovesAndCopies) {
+  TestBed bed;
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b", a->GetTransform());
+  GameObject* c = GameObject::Create("c", b->GetTransform());
+  EXPECT_TRUE(c->ActiveInHierarchy());
+  a->SetActive(false);
+  EXPECT_FALSE(c->ActiveInHierarchy());
+  EXPECT_FALSE(b->ActiveInHierarchy());
+  GameObject* d = GameObject::Create("d", c->GetTransform());
+  EXPECT_FALSE(d->ActiveInHierarchy()) << "made under an inactive object";
+  c->GetTransform()->SetParent(nullptr);
+  EXPECT_TRUE(c->ActiveInHierarchy());
+  EXPECT_TRUE(d->ActiveInHierarchy());
+  GameObject* copy = GameObject::Instantiate(*c, b->GetTransform());
+  EXPECT_FALSE(copy->ActiveInHierarchy());
+  EXPECT_FALSE(copy->GetTransform()->GetChild(0)->GetGameObject()->ActiveInHierarchy());
+  a->SetActive(true);
+  EXPECT_TRUE(copy->GetTransform()->GetChild(0)->GetGameObject()->ActiveInHierarchy());
+  b->SetActive(false);
+  EXPECT_TRUE(a->ActiveInHierarchy());
+  EXPECT_FALSE(copy->ActiveInHierarchy());
+}
+
+TEST(Hierarchy, ReleasedSiblingsAreGoneForEveryReaderAtOnce) {
+  std::vector<int> counts;  // outlives the bed: the last children count at its teardown
+  TestBed bed;
+  GameObject* parent = GameObject::Create("parent");
+  std::vector<GameObject*> children;
+  for (int i = 0; i < 5; ++i) {
+    GameObject* child = GameObject::Create("c" + std::to_string(i), parent->GetTransform());
+    child->AddComponent<SiblingCounter>()->counts = &counts;
+    children.push_back(child);
+  }
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 3; ++i) roots.push_back(GameObject::Create("root" + std::to_string(i)));
+  const size_t rootCount = bed.engine().Roots().size();
+  engine::Destroy(children[1]);
+  engine::Destroy(children[3]);
+  engine::Destroy(children[0]);
+  engine::Destroy(roots[0]);
+  engine::Destroy(roots[2]);
+  bed.step();
+  // Each one going sees the ones released before it gone, itself still there.
+  EXPECT_EQ(counts, (std::vector<int>{5, 4, 3}));
+  ASSERT_EQ(parent->GetTransform()->ChildCount(), 2);
+  EXPECT_EQ(parent->GetTransform()->GetChild(0)->GetGameObject(), children[2]);
+  EXPECT_EQ(children[4]->GetTransform()->GetSiblingIndex(), 1);
+  EXPECT_EQ(bed.engine().Roots().size(), rootCount - 2);
+  EXPECT_EQ(roots[1]->GetTransform()->GetSiblingIndex(), static_cast<int>(rootCount) - 3);
+  EXPECT_EQ(bed.find("c3"), nullptr);
+  GameObject* again = GameObject::Create("again", parent->GetTransform());
+  EXPECT_EQ(again->GetTransform()->GetSiblingIndex(), 2);
+}

@@ -154,6 +154,38 @@ TEST(Time, RoutinesStopWithTheirObjectAndLogTheirErrors) {
   EXPECT_TRUE(waiter->steps.empty());
 }
 
+TEST(Time, StoppingRoutinesReachesOnlyTheirOwnerAndOtherRoutinesKeepTheirOrder) {
+  TestBed bed;
+  std::vector<Waiter*> waiters;
+  std::vector<engine::CoroutineId> ids;
+  for (int i = 0; i < 4; ++i) {
+    auto* waiter = GameObject::Create("w" + std::to_string(i))->AddComponent<Waiter>();
+    ids.push_back(waiter->StartCoroutine(waiter->Frames()));
+    waiter->StartCoroutine(waiter->Scaled());
+    waiters.push_back(waiter);
+  }
+  waiters[1]->StopAllCoroutines();
+  waiters[2]->StopCoroutine(ids[3]);  // another owner's routine: not this one's to stop
+  waiters[3]->StopCoroutine(ids[3]);
+  waiters[0]->GetGameObject()->SetActive(false);
+  bed.step(2);
+  EXPECT_EQ(waiters[0]->steps, (std::vector<std::string>{"scaled-begin"}));
+  EXPECT_EQ(waiters[1]->steps, (std::vector<std::string>{"scaled-begin"}));
+  EXPECT_EQ(waiters[2]->steps, (std::vector<std::string>{"scaled-begin", "frame-1", "frame-2"}));
+  EXPECT_EQ(waiters[3]->steps, (std::vector<std::string>{"scaled-begin"}));
+  bed.run(0.25f);
+  EXPECT_TRUE(Has(waiters[3]->steps, "scaled-end")) << "its other routine runs on";
+  EXPECT_FALSE(Has(waiters[1]->steps, "scaled-end"));
+  // Many routines ending in one frame, with others still waiting, are swept without a trace.
+  auto* many = GameObject::Create("many")->AddComponent<Waiter>();
+  for (int i = 0; i < 50; ++i) many->StartCoroutine(many->Frames());
+  many->StartCoroutine(many->Scaled());
+  bed.step(2);
+  EXPECT_EQ(std::count(many->steps.begin(), many->steps.end(), "frame-2"), 50);
+  bed.run(0.25f);
+  EXPECT_TRUE(Has(many->steps, "scaled-end"));
+}
+
 namespace {
 class OwnerWaiter : public engine::Behaviour {
  public:
