@@ -104,9 +104,10 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
             clone = std::make_shared<Transform>(*transform);
             copy->transform_ = static_cast<Transform*>(clone.get());
           } else {
-            const ComponentType* type = ComponentRegistry::FindByType(typeid(*component));
+            const Component& held = *component;
+            const ComponentType* type = ComponentRegistry::FindByType(typeid(held));
             if (type == nullptr || !type->clone) {
-              Log::Error(std::string("Instantiate: a component of type ") + typeid(*component).name() +
+              Log::Error(std::string("Instantiate: a component of type ") + typeid(held).name() +
                          " cannot be copied; left out of " + source.Name());
               continue;
             }

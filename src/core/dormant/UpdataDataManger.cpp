@@ -71,7 +71,10 @@ void UpdataDataManger::DownLoadData(VersionList fileList) {
   if (fileList.Empty()) return;
   DownLoadHelper* helper = DownLoadHelper::GetInstance();
   if (helper == nullptr) return;
-  auto [name, checksum] = fileList.Entries().front();
+  // Plain copies, not a structured binding: those cannot be captured by the callback below
+  // under every compiler the project builds with.
+  std::string name = fileList.Entries().front().first;
+  std::string checksum = fileList.Entries().front().second;
   saveLocalVersion(name, "12121211");
   std::string file = FilePath::GetDataFilePath(localres + name);
   FileUtils::DeleteFile(file);

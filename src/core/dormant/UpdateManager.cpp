@@ -206,7 +206,10 @@ void UpdateManager::DownLoadGZFile(VersionList data) {
   if (data.Empty()) return;
   DownLoadHelper* helper = Helper();
   if (helper == nullptr) return;
-  auto [name, checksum] = data.Entries().front();
+  // Plain copies, not a structured binding: those cannot be captured by the callback below
+  // under every compiler the project builds with.
+  std::string name = data.Entries().front().first;
+  std::string checksum = data.Entries().front().second;
   std::string url = UpdateResUrl + "/" + name + ".gz";
   std::string target = Data(name);
   // Unpacked beside the file first: only a copy that matches its checksum replaces it.

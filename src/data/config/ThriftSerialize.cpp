@@ -108,8 +108,11 @@ void Decode(std::span<const uint8_t> bytes, const ThriftSerialize::Reader& reade
   const int frameLimit = TConfiguration::DEFAULT_MAX_FRAME_SIZE;
   const int depthLimit = TConfiguration::DEFAULT_RECURSION_DEPTH;
   auto config = std::make_shared<TConfiguration>(size, frameLimit, depthLimit);
-  // The buffer only observes the bytes; it never writes to them.
-  auto transport = std::make_shared<TMemoryBuffer>(const_cast<uint8_t*>(bytes.data()),
+  // The buffer only observes the bytes; it never writes to them. An empty input still gets a
+  // real address: the buffer's read steps past its base pointer before it compares with the end.
+  static uint8_t nothing = 0;
+  uint8_t* base = bytes.empty() ? &nothing : const_cast<uint8_t*>(bytes.data());
+  auto transport = std::make_shared<TMemoryBuffer>(base,
                                                    static_cast<uint32_t>(bytes.size()),
                                                    TMemoryBuffer::OBSERVE, config);
   BoundedCompactProtocol protocol(transport, size);
