@@ -19,7 +19,9 @@ namespace Communication {
 // The table files' codec: one Thrift struct in the compact protocol over an in-memory
 // transport. Reads are bounded by the input: the protocol's string and container limits are the
 // input's size, a list or map whose count exceeds the bytes left fails with the transport's
-// end-of-data error before anything is allocated for it, and nesting stops at 64 levels.
+// end-of-data error before anything is allocated for it, and nesting stops at 64 levels. The
+// generated table types read their lists by appending each record as it arrives (see
+// GrowingListReads.cmake), so a count the data does not hold costs no memory before it fails.
 class ThriftSerialize {
  public:
   using Bytes = std::vector<uint8_t>;

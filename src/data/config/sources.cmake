@@ -19,7 +19,9 @@ foreach(idl IN LISTS quessel_config_idls)
     OUTPUT ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.cpp ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.h
     COMMAND ${QUESSEL_THRIFT_COMPILER} --gen cpp -I ${QUESSEL_CONFIG_IDL_DIR}
             -out ${QUESSEL_CONFIG_GEN_DIR} ${QUESSEL_CONFIG_IDL_DIR}/${idl}.thrift
-    DEPENDS ${idl_deps}
+    COMMAND ${CMAKE_COMMAND} -DFILE=${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.cpp
+            -P ${QUESSEL_CONFIG_IDL_DIR}/GrowingListReads.cmake
+    DEPENDS ${idl_deps} ${QUESSEL_CONFIG_IDL_DIR}/GrowingListReads.cmake
     COMMENT "Generating the ${idl} configuration types"
     VERBATIM)
   list(APPEND QUESSEL_GAME_SOURCES ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.cpp)

@@ -230,6 +230,27 @@ TEST(ThriftSerialize, CountsPastTheEndEndInEndOfData) {
   }
 }
 
+TEST(ThriftSerialize, ListsGrowWithTheRecordsReadNotWithTheCountAnnounced) {
+  // A count that the bytes left allow, over one record whose text fills them: the decode fails
+  // at the second record, and what it allocated by then is one record's worth, not the count's.
+  const uint32_t announced = 100000;
+  CB b;
+  b.Begin().Field(1, CB::kList).List(CB::kStruct, announced).Begin();
+  ItemWithId(b, 1).FieldStr(2, std::string(announced, 'x')).Stop();
+  ItemDataBase items;
+  EXPECT_THROW(items.ParseData(b.bytes()), TTransportException);
+  EXPECT_LT(items.GetDataList()->capacity(), 100u);
+  // An inner list of numbers, likewise: its second number never ends.
+  CB inner;
+  inner.Begin().Field(1, CB::kList).List(CB::kStruct, 1).Begin();
+  inner.Field(10, CB::kList).List(CB::kI32, announced).I32(1);
+  std::vector<uint8_t> bytes = inner.bytes();
+  bytes.insert(bytes.end(), announced, 0xFF);
+  EXPECT_THROW(items.ParseData(bytes), TProtocolException);
+  ASSERT_EQ(items.GetDataList()->size(), 1u);
+  EXPECT_LT(items.GetDataList()->front().Att_type.capacity(), 100u);
+}
+
 TEST(ThriftSerialize, ATextLongerThanTheFileEndsInEndOfData) {
   CB b;
   b.Begin().Field(1, CB::kList).List(CB::kStruct, 1).Begin();
