@@ -125,7 +125,10 @@ void AdMediationSimulator::OnServiceFrame() {
   questions.swap(locationQuestions_);
   for (auto& answer : questions) answer(config_.eu ? Location::InEu : Location::OutsideEu);
 
-  for (auto& [id, placement] : placements_) {
+  for (auto& entry : placements_) {
+    // Named references, not a structured binding: the handlers below capture them.
+    const auto& id = entry.first;
+    auto& placement = entry.second;
     if (placement.rewardsLeft > 0) {
       RaiseReward(id, placement);
       continue;
