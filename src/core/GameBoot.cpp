@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/BattleComponents.h"
 #include "core/AppMain.h"
 #include "core/CoreComponents.h"
 #include "core/DoNotDestory.h"
@@ -63,6 +64,7 @@ void RegisterComponents() {
   engine::ui::RegisterComponents();
   RegisterCoreComponents();
   RegisterWidgetComponents();
+  RegisterBattleComponents();
   engine::ComponentRegistry::Register<AppMain>("AppMain");
   engine::ComponentRegistry::Register<GameStartLogic>("GameStartLogic");
   engine::ComponentRegistry::Register<DoNotDestory>("DoNotDestory");

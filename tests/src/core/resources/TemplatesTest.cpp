@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ResourceFixture.h"
+#include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
 #include "core/GlobalFunction.h"
 #include "core/GlobalScripts.h"
@@ -58,6 +59,7 @@ TEST_F(ResourceTest, AudioToolsInASceneFileBindsItsChannels) {
 }
 
 TEST_F(ResourceTest, TheFloatingTextTemplateShips) {
+  RegisterBattleComponents();  // the template carries the floating-text component
   engine::Resources::SetRoots({std::filesystem::path(QUESSEL_SOURCE_DIR) / "assets"});
   EXPECT_GT(ResourceManager::Instance().CreateResource(GlobalVariable::HeadTextName), 0);
   Frame();
