@@ -12,12 +12,28 @@
 
 namespace engine {
 
+// A plain (non-engine) object whose callbacks belong to the life of an engine object that changes
+// over time: a delegate made for a member function of such a target is bound to the life that
+// LifeObject() names when the delegate is made (none: the delegate is born gone). Unbound() makes
+// a copy that outlives it.
+class LifeBound {
+ public:
+  virtual const Object* LifeObject() const = 0;
+
+ protected:
+  ~LifeBound() = default;
+};
+
 // A callback with identity: the target object plus the member function (or a free function, or
 // an owner plus a key). Two delegates made separately for the same target and method compare
 // equal, so they can key timers and event handlers. When the target is an engine object (a
 // component or a GameObject) it is held weakly and the delegate reads as gone once the target is
 // destroyed; calling a gone delegate does nothing and returns a default value. Other targets must
 // outlive the delegate (the game's process-wide managers do).
+//
+// A delegate may also be bound to a life (BoundTo, or made for a LifeBound target): it reads as
+// gone from the moment that engine object is doomed (destroy requested) on. A life takes no part
+// in equality, so a delegate made anew without it still finds a bound one's timer or handler.
 template <class Sig>
 class Delegate;
 
@@ -36,8 +52,11 @@ class Delegate<R(Args...)> {
     if constexpr (std::is_base_of_v<Object, T>) {
       if (target != nullptr) {
         weak_ = static_cast<const Object*>(target)->weak_from_this();
-        tracked_ = !weak_.expired();
+        tracked_ = true;
+        if (weak_.expired()) ReportUnownedHandle(target, "Delegate");
       }
+    } else if constexpr (std::is_base_of_v<LifeBound, T>) {
+      if (target != nullptr) BindLife(static_cast<const LifeBound*>(target)->LifeObject());
     }
     call_ = [target, method](Args... args) -> R {
       return (target->*method)(std::forward<Args>(args)...);
@@ -61,12 +80,34 @@ class Delegate<R(Args...)> {
     return d;
   }
 
-  // False for an empty delegate and for one whose engine target is gone.
+  // A copy bound to the life of `life`: gone once it is doomed or destroyed (at once for none).
+  Delegate BoundTo(const Object* life) const {
+    Delegate d = *this;
+    d.BindLife(life);
+    return d;
+  }
+  // A copy bound to no life: it runs as long as its target lives.
+  Delegate Unbound() const {
+    Delegate d = *this;
+    d.life_.reset();
+    d.hasLife_ = false;
+    return d;
+  }
+  bool HasLife() const { return hasLife_; }
+
+  // False for an empty delegate, for one whose engine target is gone and for one whose life is
+  // over.
   bool IsAlive() const {
     if (!call_) return false;
-    if (!tracked_) return true;
-    auto target = weak_.lock();
-    return target && !target->IsDestroyed();
+    if (tracked_) {
+      auto target = weak_.lock();
+      if (!target || target->IsDestroyed()) return false;
+    }
+    if (hasLife_) {
+      auto life = life_.lock();
+      if (!life || life->IsDestroyed() || life->IsDoomed()) return false;
+    }
+    return true;
   }
   explicit operator bool() const { return IsAlive(); }
 
@@ -94,6 +135,14 @@ class Delegate<R(Args...)> {
   }
 
  private:
+  void BindLife(const Object* life) {
+    hasLife_ = true;
+    life_.reset();
+    if (life == nullptr) return;
+    life_ = life->weak_from_this();
+    if (life_.expired()) ReportUnownedHandle(life, "Delegate life");
+  }
+
   using MethodBytes = std::array<unsigned char, 16>;
   const void* target_ = nullptr;
   std::type_index methodType_ = typeid(void);
@@ -101,6 +150,8 @@ class Delegate<R(Args...)> {
   std::string key_;
   std::weak_ptr<const Object> weak_;
   bool tracked_ = false;
+  std::weak_ptr<const Object> life_;
+  bool hasLife_ = false;
   std::function<R(Args...)> call_;
 };
 

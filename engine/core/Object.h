@@ -34,7 +34,13 @@ class Object : public std::enable_shared_from_this<Object> {
   bool destroyed_ = false;
 };
 
-// A weak handle: reads as empty once its object has been destroyed. Never owns.
+// A handle (Ref, Delegate) was made from an object that no shared pointer owns yet (or any more),
+// so it could never read as live: a fault of the caller. Debug builds stop here with the message;
+// release builds log it as an error and the handle stays empty.
+void ReportUnownedHandle(const Object* object, const char* what);
+
+// A weak handle: reads as empty once its object has been destroyed. Never owns. Made from an
+// object that no shared pointer owns, it reports the fault (ReportUnownedHandle).
 template <class T>
 class Ref {
  public:
@@ -43,7 +49,11 @@ class Ref {
   Ref(T* object) {  // NOLINT: implicit, as handles are made everywhere from raw lookups
     if (object != nullptr) {
       std::weak_ptr<Object> weak = object->weak_from_this();
-      if (auto shared = weak.lock()) ptr_ = std::static_pointer_cast<T>(shared);
+      if (auto shared = weak.lock()) {
+        ptr_ = std::static_pointer_cast<T>(shared);
+      } else {
+        ReportUnownedHandle(object, "Ref");
+      }
     }
   }
   template <class U>

@@ -13,9 +13,16 @@ int EventBase::Find(const HandlerEvent& handle) const {
   return -1;
 }
 
+int EventBase::Prune() {
+  if (!m_HandlerStore) return 0;
+  std::erase_if(*m_HandlerStore, [](const auto& handler) { return !handler || !handler->IsAlive(); });
+  return static_cast<int>(m_HandlerStore->size());
+}
+
 void EventBase::AddEvent(const HandlerEvent& handle) {
   if (IsEmpty(handle)) return;
   if (!m_HandlerStore) m_HandlerStore.emplace();
+  Prune();
   if (Find(handle) >= 0) return;
   m_HandlerStore->push_back(std::make_shared<const HandlerEvent>(handle));
 }

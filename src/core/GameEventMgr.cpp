@@ -19,6 +19,10 @@ void GameEventMgr::ExecuteEvent(int eEvent, const std::any& param) {
   auto it = m_UIEventDic.find(eEvent);
   if (it == m_UIEventDic.end()) return;
   const std::shared_ptr<EventBase> entry = it->second;
+  if (entry->Prune() == 0) {  // every handler's screen or object is gone
+    m_UIEventDic.erase(it);
+    return;
+  }
   entry->Execute(param);
 }
 

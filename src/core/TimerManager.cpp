@@ -77,6 +77,11 @@ bool TimerManager::Contains(const TimerTickCallback& callback) const {
   return timerMapping.find(callback) != timerMapping.end();
 }
 
+const Timer* TimerManager::Find(const TimerTickCallback& callback) const {
+  auto it = timerMapping.find(callback);
+  return it != timerMapping.end() ? it->second : nullptr;
+}
+
 Timer* TimerManager::CreateTimer(float time) { return RentTimer(time, TimerTickCallback(), 0); }
 
 Timer* TimerManager::CreateTimer(float time, const TimerTickCallback& callback, int groupId) {

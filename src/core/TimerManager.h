@@ -18,6 +18,11 @@
 //     ...                                                     // then the work; `timer` unused
 //   }
 //
+// A screen logic's callbacks are bound to its screen (TimerTickCallback(this, ...) made by a
+// UILogicBase is tied to the screen object live at the time): once the screen is closed its
+// timers never fire and the next pass disposes them. A delay that must go on after its screen is
+// gone says so with .Unbound() where it is scheduled.
+//
 // Created in AppMain's first frame, which calls Init; before Init, OnUpdate does nothing and
 // Schedule throws. At most Max timers exist at once (pooled, minimum 20).
 class TimerManager : public Singleton<TimerManager> {
@@ -41,6 +46,8 @@ class TimerManager : public Singleton<TimerManager> {
   bool Dispose(const TimerTickCallback& callback);
   bool Dispose(Timer* timer);
   bool Contains(const TimerTickCallback& callback) const;
+  // The callback's registered timer, or nullptr.
+  const Timer* Find(const TimerTickCallback& callback) const;
 
   // A timer from the pool that is neither registered nor running.
   Timer* CreateTimer(float time);
@@ -58,7 +65,8 @@ class TimerManager : public Singleton<TimerManager> {
   // The frame pass: every timer registered before the pass is advanced once by the frame's
   // scaled delta, in the order the timers were scheduled, unless an earlier callback of the
   // same pass disposed it. Timers scheduled during the pass wait for the next one. A timer whose
-  // callback's target object has been destroyed is disposed instead of advanced.
+  // callback's target object has been destroyed, or whose screen has been closed, is disposed
+  // instead of advanced.
   void OnUpdate();
   void OnUpdate(float deltaTime);
 

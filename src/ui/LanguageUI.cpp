@@ -62,8 +62,10 @@ void LanguageUI::choice(engine::GameObject* go) {
   engine::PlayerPrefs::SetInt(Language::LanguageTag, type);
   Language::Type = type;
   ChangeDayEffectUI::Instance().Open(1.1f);
-  TimerManager::Instance().Schedule(0.3f, TimerTickCallback(this, &LanguageUI::OnChangeTable), true);
-  TimerManager::Instance().Schedule(0.5f, TimerTickCallback(this, &LanguageUI::OnReopenMain), true);
+  // Both steps outlive this panel: the first closes every screen, this one included, and the
+  // second opens the main screen after that. Once the language is stored they must both run.
+  TimerManager::Instance().Schedule(0.3f, TimerTickCallback(this, &LanguageUI::OnChangeTable).Unbound(), true);
+  TimerManager::Instance().Schedule(0.5f, TimerTickCallback(this, &LanguageUI::OnReopenMain).Unbound(), true);
 }
 
 void LanguageUI::OnChangeTable(Timer*) {

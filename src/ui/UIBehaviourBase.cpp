@@ -54,38 +54,35 @@ void UIBehaviourBase::OnDestroy() {
 
 void UIBehaviourBase::AddClick(engine::GameObject* go, ObjectHandler handler) {
   if (go == nullptr || !handler) return;
-  engine::ui::EventListener::Get(go)->onClick = [handler](engine::GameObject* target) { handler(target); };
+  engine::ui::EventListener::Get(go)->onClick = std::move(handler);
 }
 
 void UIBehaviourBase::AddPress(engine::GameObject* go, FlagHandler handler) {
   if (go == nullptr || !handler) return;
-  engine::ui::EventListener::Get(go)->onPress = [handler](engine::GameObject* target, bool pressed) {
-    handler(target, pressed);
-  };
+  engine::ui::EventListener::Get(go)->onPress = std::move(handler);
 }
 
 void UIBehaviourBase::AddHover(engine::GameObject* go, FlagHandler handler) {
   if (go == nullptr || !handler) return;
-  engine::ui::EventListener::Get(go)->onHover = [handler](engine::GameObject* target, bool over) {
-    handler(target, over);
-  };
+  engine::ui::EventListener::Get(go)->onHover = std::move(handler);
 }
 
 void UIBehaviourBase::AddDragOut(engine::GameObject* go, ObjectHandler handler) {
   if (go == nullptr || !handler) return;
-  engine::ui::EventListener::Get(go)->onDragOut = [handler](engine::GameObject* target, engine::GameObject*) {
+  engine::ui::EventListener::Get(go)->onDragOut = [handler = std::move(handler)](engine::GameObject* target,
+                                                                                 engine::GameObject*) {
     handler(target);
   };
 }
 
 void UIBehaviourBase::AddDragEnd(engine::GameObject* go, ObjectHandler handler) {
   if (go == nullptr || !handler) return;
-  engine::ui::EventListener::Get(go)->onDragEnd = [handler](engine::GameObject* target) { handler(target); };
+  engine::ui::EventListener::Get(go)->onDragEnd = std::move(handler);
 }
 
 void UIBehaviourBase::AddOnDrag(engine::GameObject* go, ObjectHandler handler) {
   if (go == nullptr || !handler) return;
-  engine::ui::EventListener::Get(go)->onDragStart = [handler](engine::GameObject* target) { handler(target); };
+  engine::ui::EventListener::Get(go)->onDragStart = std::move(handler);
 }
 
 void UIBehaviourBase::SetButtonID(engine::GameObject* go, int id) {
@@ -139,13 +136,36 @@ void UIBehaviourBase::LoadAsset(const std::string& name,
   ResourceManager::Instance().CreateResource(name, AssetLoadFinish::Keyed(&kKeyOwner, NextKey("LoadAsset"), arrive));
 }
 
-void UIBehaviourBase::BehaviourInvoke(std::function<void()> action, float delay) {
-  if (!action) return;
-  TimerManager::Instance().Schedule(
-      delay, TimerTickCallback::Keyed(&kKeyOwner, NextKey("BehaviourInvoke"), [action](Timer* timer) {
-        auto run = action;
-        TimerManager::Instance().Dispose(timer->onTimerTick);
-        run();
-      }),
-      true);
+// One delayed action: its address is the identity of its timer, and the timer's callback owns it.
+struct Invocation::State {
+  std::function<void()> action;
+  TimerTickCallback Key() const { return TimerTickCallback::Keyed(this, "", {}); }
+};
+
+bool Invocation::Cancel() {
+  std::shared_ptr<State> state = state_.lock();
+  return state != nullptr && TimerManager::Instance().Dispose(state->Key());
+}
+
+bool Invocation::Pending() const {
+  std::shared_ptr<State> state = state_.lock();
+  if (state == nullptr) return false;
+  const Timer* timer = TimerManager::Instance().Find(state->Key());
+  return timer != nullptr && timer->onTimerTick.IsAlive();
+}
+
+Invocation UIBehaviourBase::BehaviourInvoke(std::function<void()> action, float delay, InvokeLife life) {
+  Invocation handle;
+  if (!action) return handle;
+  auto state = std::make_shared<Invocation::State>();
+  state->action = std::move(action);
+  handle.state_ = state;
+  TimerTickCallback fire = TimerTickCallback::Keyed(state.get(), "", [state](Timer*) {
+    const std::shared_ptr<Invocation::State> keep = state;  // the timer's callback goes with Dispose
+    TimerManager::Instance().Dispose(keep->Key());
+    keep->action();
+  });
+  if (life == InvokeLife::Screen) fire = fire.BoundTo(GetGameObject());
+  TimerManager::Instance().Schedule(delay, fire, true);
+  return handle;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,20 @@
 namespace engine::ui {
 class Texture;
 }
+
+// A pending delayed action of UIBehaviourBase::BehaviourInvoke. Empty (never pending) by default.
+class Invocation {
+ public:
+  // Stops the action before it runs; false when it is not pending.
+  bool Cancel();
+  // Still to run: not run, not cancelled, and (for a screen's action) its screen not closed.
+  bool Pending() const;
+
+ private:
+  friend class UIBehaviourBase;
+  struct State;
+  std::weak_ptr<State> state_;
+};
 
 // The root component of every screen the screen manager creates. When it wakes it finds the
 // screen's logic by the object's name, relabels the screen in the current language and runs the
@@ -49,10 +64,14 @@ class UIBehaviourBase : public engine::Behaviour {
   // completion gets the name on arrival, while this component still exists.
   void LoadAsset(const std::string& name, std::function<void(const std::string& name)> completion);
 
-  // Runs `action` once after `delay` seconds of game time, on its own one-shot timer (every call
-  // has a key of its own, so calls never replace each other). The action runs even when the
-  // screen was destroyed meanwhile.
-  void BehaviourInvoke(std::function<void()> action, float delay);
+  // Whose life a delayed action belongs to: the screen's (it never runs once the screen is
+  // closed) or the game's (it runs after the screen is gone: a step that goes on after a screen
+  // closed itself, such as a toast shown after a dialog closed or the main screen opened again).
+  enum class InvokeLife { Screen, Game };
+
+  // Runs `action` once after `delay` seconds of game time, on a one-shot timer of its own (calls
+  // never replace each other). Nothing for an empty action. The returned handle cancels it.
+  Invocation BehaviourInvoke(std::function<void()> action, float delay, InvokeLife life = InvokeLife::Screen);
 
  protected:
   void Awake() override;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -13,7 +15,15 @@ class UIBehaviourBase;
 // handlers. It is bound to at most one live screen object: Awake binds it, Destroy unbinds it.
 // The bindings are weak handles, so once the screen object is gone they read as empty ("not
 // built") even for a logic whose Destroy does not run the base version.
-class UILogicBase {
+//
+// Its callbacks live as long as its screen: every Delegate made for a member of a logic
+// (TimerTickCallback, HandlerEvent) is bound to the screen object live when it is made, so once
+// that screen is closed (destroy requested) its timers never fire and its event handlers are
+// never called; a delegate made while no screen is built is born gone. The next screen binds them
+// afresh in its Awake. Work that must go on after the screen is gone says so where it is made:
+// `.Unbound()` on the delegate, `InvokeLife::Game` for BehaviourInvoke. Plain std::function
+// callbacks handed to other systems get the same binding through WhileOpen.
+class UILogicBase : public engine::LifeBound {
  public:
   UILogicBase() = default;
   UILogicBase(const UILogicBase&) = delete;
@@ -36,6 +46,18 @@ class UILogicBase {
   // Tab pages show and hide their kept screen; nothing here.
   virtual void Show() {}
   virtual void Hide() {}
+
+  // The screen object whose life this logic's callbacks share (nullptr while none is built).
+  const engine::Object* LifeObject() const override { return gameObject.Get(); }
+
+  // `handler` wrapped so that it does nothing once the screen live now is closed.
+  template <class F>
+  auto WhileOpen(F handler) const {
+    return [life = gameObject, handler = std::move(handler)](auto&&... args) {
+      const engine::GameObject* screen = life.Get();
+      if (screen != nullptr && !screen->IsDoomed()) handler(std::forward<decltype(args)>(args)...);
+    };
+  }
 
   // Whether the screen object of this logic exists now.
   bool IsBuilt() const { return static_cast<bool>(gameObject); }

@@ -1,5 +1,7 @@
 #include "ui/UILogicManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/BattleUI.h"
@@ -185,6 +187,12 @@ void UILogicManager::Fill() {
 }
 
 size_t UILogicManager::Count() { return m_uiLogic.size(); }
+
+UILogicBase* UILogicManager::ReplaceForTesting(EUILogicType type, UILogicBase* logic) {
+  if (m_uiLogic.empty()) Fill();
+  UILogicBase*& slot = m_uiLogic[GetUIName(static_cast<int>(type))];
+  return std::exchange(slot, logic);
+}
 
 UILogicBase* UILogicManager::GetUILogic(const std::string& name) {
   if (m_uiLogic.empty()) Fill();

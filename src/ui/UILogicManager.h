@@ -20,6 +20,9 @@ class UILogicManager {
   static std::string GetUIName(int type);
   // The number of registered logics (54 once filled).
   static size_t Count();
+  // Tests: serves `logic` under the member's name instead of the game's; returns the one it
+  // replaced, to be put back the same way.
+  static UILogicBase* ReplaceForTesting(EUILogicType type, UILogicBase* logic);
 
  private:
   static void Fill();

@@ -73,3 +73,68 @@ TEST(Delegate, PlainTargetsAndEmptyDelegates) {
   EXPECT_FALSE(empty.IsAlive());
   empty(1.0f);  // harmless
 }
+
+namespace {
+
+// A plain object whose callbacks share the life of whichever object it serves now.
+struct Servant : engine::LifeBound {
+  engine::Ref<GameObject> serving;
+  int hits = 0;
+  const engine::Object* LifeObject() const override { return serving.Get(); }
+  void Tick(float) { ++hits; }
+};
+
+}  // namespace
+
+TEST(Delegate, ABoundLifeEndsWithTheDestroyRequestAndTakesNoPartInEquality) {
+  TestBed bed;
+  Manager manager;
+  GameObject* screen = GameObject::Create("screen");
+  Delegate<void(float)> plain(&manager, &Manager::Tick);
+  Delegate<void(float)> bound = plain.BoundTo(screen);
+  EXPECT_TRUE(bound.IsAlive());
+  EXPECT_EQ(bound, plain);
+  EXPECT_EQ(bound.Hash(), plain.Hash());
+  engine::Destroy(screen);
+  EXPECT_FALSE(bound.IsAlive());  // doomed is enough
+  bound(1.0f);
+  EXPECT_EQ(manager.hits, 0);
+  EXPECT_TRUE(bound.Unbound().IsAlive());
+  EXPECT_FALSE(plain.BoundTo(nullptr).IsAlive());  // no life: born gone
+}
+
+TEST(Delegate, ALifeBoundTargetBindsToTheLifeItServesWhenTheDelegateIsMade) {
+  TestBed bed;
+  Servant servant;
+  Delegate<void(float)> idle(&servant, &Servant::Tick);
+  EXPECT_FALSE(idle.IsAlive());
+  GameObject* first = GameObject::Create("first");
+  servant.serving = first;
+  Delegate<void(float)> during(&servant, &Servant::Tick);
+  during(0);
+  EXPECT_EQ(servant.hits, 1);
+  engine::Destroy(first);
+  bed.step();
+  servant.serving = GameObject::Create("second");
+  during(0);  // still bound to the first
+  Delegate<void(float)>(&servant, &Servant::Tick)(0);
+  EXPECT_EQ(servant.hits, 2);
+}
+
+#ifndef NDEBUG
+TEST(DelegateDeathTest, AHandleMadeFromAnObjectNoSceneOwnsStopsADebugBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        GameObject loose("loose");
+        engine::Ref<GameObject> handle(&loose);
+      },
+      "Ref made from object [0-9]+, which no scene owns");
+  EXPECT_DEATH(
+      {
+        Listener loose;
+        Delegate<int(int)> d(&loose, &Listener::OnValue);
+      },
+      "Delegate made from object [0-9]+, which no scene owns");
+}
+#endif

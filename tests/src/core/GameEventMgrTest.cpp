@@ -7,6 +7,7 @@
 
 #include "CoreFixture.h"
 #include "core/GameEventMgr.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 
@@ -127,4 +128,24 @@ TEST(EventBase, DelEventCountsWhatIsLeft) {
   EXPECT_EQ(list.DelEvent(h1), 1);
   EXPECT_EQ(list.DelEvent(h1), 1);
   EXPECT_EQ(list.DelEvent(h2), 0);
+}
+
+TEST_F(GameEventMgrTest, AHandlerWhoseLifeEndedIsNotCalledAndAnEqualOneSubscribesAgain) {
+  engine::GameObject* first = engine::GameObject::Create("first screen");
+  bus.RegisterEvent(kGold, a.Handler().BoundTo(first));
+  bus.RegisterEvent(kGold, b.Handler());
+  engine::Destroy(first);  // the life ends with the destroy request
+  bus.ExecuteEvent(kGold);
+  EXPECT_EQ(calls, (std::vector<std::string>{"B"}));
+  EXPECT_EQ(bus.GetEvent(kGold)->Count(), 1);  // dropped at the raise
+
+  engine::GameObject* second = engine::GameObject::Create("second screen");
+  bus.RegisterEvent(kGold, a.Handler().BoundTo(second));  // the same handler, a new life
+  bus.ExecuteEvent(kGold);
+  EXPECT_EQ(calls, (std::vector<std::string>{"B", "B", "A"}));
+
+  bus.UnRegisterEvent(kGold, b.Handler());
+  engine::Destroy(second);
+  bus.ExecuteEvent(kGold);
+  EXPECT_EQ(bus.GetEvent(kGold), nullptr);  // no live handler left: the entry goes
 }
