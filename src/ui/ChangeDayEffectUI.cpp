@@ -7,10 +7,7 @@
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
 
-ChangeDayEffectUI& ChangeDayEffectUI::Instance() {
-  static ChangeDayEffectUI* _instance = new ChangeDayEffectUI();  // lives to the end of the process
-  return *_instance;
-}
+QUESSEL_SCREEN(ChangeDayEffectUI);
 
 void ChangeDayEffectUI::Open(float seconds) {
   showTime = seconds;
@@ -28,7 +25,7 @@ void ChangeDayEffectUI::Awake(UIBehaviourBase* ui) {
     cover->ResetToBeginning();
     cover->PlayForward();
   }
-  if (engine::GameObject* picture = FindChild("Sprite")) {
+  if (engine::GameObject* picture = FindChild(kPicture)) {
     if (auto* fade = picture->GetComponent<engine::ui::TweenAlpha>()) {
       fade->from = 1;
       fade->to = 0;

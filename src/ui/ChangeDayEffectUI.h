@@ -1,14 +1,16 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 class Timer;
 
 // The full-screen fade (EUILogicType 9, tip layer): the cover fades in over 0.4 s, its picture
 // "Sprite" fades out over the last 0.4 s of showTime, and the layer removes itself after showTime.
-class ChangeDayEffectUI : public UILogicBase {
+class ChangeDayEffectUI : public UIScreen<ChangeDayEffectUI, EUILogicType::ChangeDayEffectUI> {
  public:
-  static ChangeDayEffectUI& Instance();
+  // The picture that fades out at the end.
+  static constexpr std::string_view kPicture = "Sprite";
+  static constexpr std::array kWidgets = {kPicture};
 
   // The total length of the next fade, in seconds.
   float showTime = 1.0f;

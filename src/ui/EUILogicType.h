@@ -2,70 +2,13 @@
 
 #include <cstdint>
 
-// The screens by name. A member's name is at once the name of the screen's root object, the key
-// of its logic in UILogicManager and, followed by "_uipkg", the name of its screen asset.
-// Members 6, 7, 8, 10, 11, 12 and 51 have no screen; Max counts the members.
+#include "ui/ScreenRows.h"
+
+// The screens by name, one member per row of the screen table (ui/ScreenRows.h). A member's name
+// is at once the name of the screen's root object, the key of its logic in UILogicManager and,
+// followed by "_uipkg", the name of its screen asset. Max counts the members.
 enum class EUILogicType : int32_t {
-  LoginUI = 0,
-  LoadingUI = 1,
-  MainUI = 2,
-  MessageBoxUI = 3,
-  GMUI = 4,
-  PopWordUI = 5,
-  MapUI = 6,
-  HeroBodyRenderUI = 7,
-  ChoiceTaskUI = 8,
-  ChangeDayEffectUI = 9,
-  EventUI = 10,
-  BuildHouseUI = 11,
-  MenuUI = 12,
-  BattleUI = 13,
-  WaitLoadingUI = 14,
-  GameSetUI = 15,
-  TeamUI = 16,
-  HeroListUI = 17,
-  HeroInfoUI = 18,
-  CardUI = 19,
-  BossBoxOpenUI = 20,
-  HeroTipUI = 21,
-  ShopUI = 22,
-  GetAdBuffUI = 23,
-  MonsterTipUI = 24,
-  LoadGameUI = 25,
-  ChengJiuUI = 26,
-  CardAttUI = 27,
-  EmailUI = 28,
-  ShowCardUI = 29,
-  HeroUpUI = 30,
-  LanguageUI = 31,
-  TeachUI = 32,
-  HeroTalentUI = 33,
-  BossListUI = 34,
-  PlayUI = 35,
-  PackageUI = 36,
-  SelectHeroUI = 37,
-  CardInfoUI = 38,
-  SelectCardUI = 39,
-  BuyUI = 40,
-  SelectSkillUI = 41,
-  QiyueUI = 42,
-  GetItemPopUI = 43,
-  BattlePauseUI = 44,
-  OpenBoxUI = 45,
-  BuyKeyUI = 46,
-  BattleResultUI = 47,
-  OpenGiftUI = 48,
-  FuhuoUI = 49,
-  ActivityUI = 50,
-  // 51 is reserved: no member.
-  TujianUI = 52,
-  HeroCardInfoUI = 53,
-  InfoTipUI = 54,
-  HeroTrainUI = 55,
-  ShilaimuListUI = 56,
-  ShiLianUI = 57,
-  ShiLianHeroInfoUI = 58,
-  FenjieUI = 59,
-  XieyiUI = 60,
-  Max = 61,
+#define QUESSEL_SCREEN_MEMBER(Name, value, ...) Name = value,
+  QUESSEL_SCREEN_ROWS(QUESSEL_SCREEN_MEMBER, QUESSEL_SCREEN_MEMBER)
+#undef QUESSEL_SCREEN_MEMBER
 };

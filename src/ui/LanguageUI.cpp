@@ -4,42 +4,19 @@
 
 #include "core/TimerManager.h"
 #include "data/text/Language.h"
-#include "engine/assets/AssetRequirements.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
-#include "screens/main/MainUI.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 
-namespace {
-
-const char* const kButtons[] = {"setting/Grid/1", "setting/Grid/2", "setting/Grid/3"};
-
-const bool kDeclared = [] {
-  const std::string where = "screen LanguageUI";
-  engine::AssetRequirements::RequireAsset(LanguageUI::kTemplate, where);
-  engine::AssetRequirements::RequireNode(LanguageUI::kTemplate, "bg", where);
-  for (const char* button : kButtons) engine::AssetRequirements::RequireNode(LanguageUI::kTemplate, button, where);
-  return true;
-}();
-
-}  // namespace
-
-LanguageUI& LanguageUI::Instance() {
-  static LanguageUI* _instance = new LanguageUI();  // lives to the end of the process
-  (void)kDeclared;
-  return *_instance;
-}
-
-void LanguageUI::Open() {
-  if (PanelManager* panels = PanelManager::Instance()) panels->CreatePanel(EUILogicType::LanguageUI);
-}
+QUESSEL_SCREEN(LanguageUI);
 
 void LanguageUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
-  ui->AddClick(FindChild("bg"), [this](engine::GameObject* go) { Close(go); });
-  for (const char* button : kButtons) {
+  ui->AddClick(FindChild(kBackground), [this](engine::GameObject* go) { Close(go); });
+  for (std::string_view button : kButtons) {
     ui->AddClick(FindChild(button), [this](engine::GameObject* go) { choice(go); });
   }
 }
@@ -76,5 +53,6 @@ void LanguageUI::OnChangeTable(Timer*) {
 
 void LanguageUI::OnReopenMain(Timer*) {
   TimerManager::Instance().Dispose(TimerTickCallback(this, &LanguageUI::OnReopenMain));
-  MainUI::Instance().Open();
+  // Through the registry: the main screen's logic sits above this panel's folder.
+  if (UILogicBase* main = UILogicManager::GetUILogic(EUILogicType::MainUI)) main->Open();
 }

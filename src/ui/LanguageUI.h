@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 class Timer;
 
@@ -11,13 +13,8 @@ class Timer;
 // background "bg" that closes it. A new choice is stored in the preference "Language", relabels
 // the records 0.3 s later and closes every screen, behind a 1.1 s fade; the main screen opens
 // again 0.5 s after the choice. Only the paid variant's settings screen opens it. Main thread.
-class LanguageUI : public UILogicBase {
+class LanguageUI : public UIScreen<LanguageUI, EUILogicType::LanguageUI> {
  public:
-  // Made on the first read, never destroyed.
-  static LanguageUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 
   // The language buttons' click: the clicked object's name is the type chosen.
@@ -25,7 +22,10 @@ class LanguageUI : public UILogicBase {
   // The background's click.
   void Close(engine::GameObject* go);
 
-  static inline const char* const kTemplate = "BuildResData/ResUI/UIPKG/LanguageUI_uipkg";
+  // Widget paths below the screen root.
+  static constexpr std::string_view kBackground = "bg";
+  static constexpr std::array<std::string_view, 3> kButtons = {"setting/Grid/1", "setting/Grid/2", "setting/Grid/3"};
+  static constexpr std::array kWidgets = {kBackground, kButtons[0], kButtons[1], kButtons[2]};
 
  private:
   void OnChangeTable(Timer* timer);

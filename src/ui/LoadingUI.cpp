@@ -5,14 +5,11 @@
 #include "core/GlobalVariable.h"
 #include "engine/core/Log.h"
 
-LoadingUI& LoadingUI::Instance() {
-  static LoadingUI* _instance = new LoadingUI();  // lives to the end of the process
-  return *_instance;
-}
+QUESSEL_SCREEN(LoadingUI);
 
 void LoadingUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
-  engine::GameObject* bar = FindChild("BottomAnchor/ProgressBar");
+  engine::GameObject* bar = FindChild(kProgressBar);
   progressbar = bar != nullptr ? bar->GetComponent<engine::ui::Slider>() : nullptr;
   if (engine::ui::Slider* slider = progressbar.Get()) slider->SetValue(0);
   GameEventMgr::Instance().RegisterEvent(GlobalVariable::Event_LoadingProgressbar,

@@ -4,14 +4,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The start-up loading screen (EUILogicType 1, screen layer). Start-up opens and closes it by type
 // through the screen manager. Its bar follows the loading-progress event 10002, which no flow of
 // the game raises, so it stays at 0.
-class LoadingUI : public UILogicBase {
+class LoadingUI : public UIScreen<LoadingUI, EUILogicType::LoadingUI> {
  public:
-  static LoadingUI& Instance();
+  static constexpr std::string_view kProgressBar = "BottomAnchor/ProgressBar";
+  static constexpr std::array kWidgets = {kProgressBar};
 
   engine::Ref<engine::ui::Slider> progressbar;
 

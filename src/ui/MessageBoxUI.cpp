@@ -5,6 +5,8 @@
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
 
+QUESSEL_SCREEN(MessageBoxUI);
+
 namespace {
 
 void SetLabel(engine::GameObject* go, const std::string& text) {
@@ -17,11 +19,6 @@ void SetActive(engine::GameObject* go, bool active) {
 }
 
 }  // namespace
-
-MessageBoxUI& MessageBoxUI::Instance() {
-  static MessageBoxUI* _instance = new MessageBoxUI();  // lives to the end of the process
-  return *_instance;
-}
 
 void MessageBoxUI::OpenMassageTip(const std::string& message, std::function<void()> back) {
   tipstr = message;
@@ -39,16 +36,16 @@ void MessageBoxUI::OpenMassageConfim(const std::string& message, ActionBoolBack 
 
 void MessageBoxUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
-  SetLabel(FindChild("infoLabel"), tipstr);
-  SetActive(FindChild("ButtonOK"), massageType == Tip);
-  SetActive(FindChild("ButtonConfim"), massageType == Confim);
-  SetActive(FindChild("ButtonCancle"), massageType == Confim);
-  ui->AddClick(FindChild("ButtonOK/Button"), [this](engine::GameObject* go) { BtnOKClick(go); });
-  ui->AddClick(FindChild("ButtonConfim/Button"), [this](engine::GameObject* go) { BtnConfimClick(go); });
-  ui->AddClick(FindChild("ButtonCancle/Button"), [this](engine::GameObject* go) { BtnCancleClick(go); });
-  SetLabel(FindChild("ButtonCancle/Button/Label"), Language::GetLanguage(Language::Cancle));
-  SetLabel(FindChild("ButtonConfim/Button/Label"), Language::GetLanguage(Language::queren));
-  SetLabel(FindChild("ButtonOK/Button/Label"), Language::GetLanguage(Language::queren));
+  SetLabel(FindChild(kInfoLabel), tipstr);
+  SetActive(FindChild(kButtonOK), massageType == Tip);
+  SetActive(FindChild(kButtonConfim), massageType == Confim);
+  SetActive(FindChild(kButtonCancle), massageType == Confim);
+  ui->AddClick(FindChild(kOKButton), [this](engine::GameObject* go) { BtnOKClick(go); });
+  ui->AddClick(FindChild(kConfimButton), [this](engine::GameObject* go) { BtnConfimClick(go); });
+  ui->AddClick(FindChild(kCancleButton), [this](engine::GameObject* go) { BtnCancleClick(go); });
+  SetLabel(FindChild(kCancleLabel), Language::GetLanguage(Language::Cancle));
+  SetLabel(FindChild(kConfimLabel), Language::GetLanguage(Language::queren));
+  SetLabel(FindChild(kOKLabel), Language::GetLanguage(Language::queren));
 }
 
 void MessageBoxUI::BtnOKClick(engine::GameObject*) {

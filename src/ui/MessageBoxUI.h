@@ -4,17 +4,30 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The modal message box (EUILogicType 3): one button (Tip) or confirm and cancel (Confim). Each
 // opening stores its text, its type and its own callback; a box already shown keeps what its
 // set-up showed, and its buttons run the callback stored for them at the time of the click.
-class MessageBoxUI : public UILogicBase {
+class MessageBoxUI : public UIScreen<MessageBoxUI, EUILogicType::MessageBoxUI> {
  public:
   enum EMassageType : int32_t { Tip = 0, Confim = 1 };
   using ActionBoolBack = std::function<void(bool)>;
 
-  static MessageBoxUI& Instance();
+
+  // Widget paths below the screen root.
+  static constexpr std::string_view kInfoLabel = "infoLabel";
+  static constexpr std::string_view kButtonOK = "ButtonOK";
+  static constexpr std::string_view kButtonConfim = "ButtonConfim";
+  static constexpr std::string_view kButtonCancle = "ButtonCancle";
+  static constexpr std::string_view kOKButton = "ButtonOK/Button";
+  static constexpr std::string_view kConfimButton = "ButtonConfim/Button";
+  static constexpr std::string_view kCancleButton = "ButtonCancle/Button";
+  static constexpr std::string_view kOKLabel = "ButtonOK/Button/Label";
+  static constexpr std::string_view kConfimLabel = "ButtonConfim/Button/Label";
+  static constexpr std::string_view kCancleLabel = "ButtonCancle/Button/Label";
+  static constexpr std::array kWidgets = {kInfoLabel,    kButtonOK, kButtonConfim, kButtonCancle, kOKButton,
+                                          kConfimButton, kCancleButton, kOKLabel, kConfimLabel, kCancleLabel};
 
   EMassageType massageType = Tip;
   std::string tipstr;

@@ -3,17 +3,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
-#include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
 
-PopWordUI& PopWordUI::Instance() {
-  static PopWordUI* _instance = new PopWordUI();  // lives to the end of the process
-  return *_instance;
-}
-
-void PopWordUI::Open() {
-  if (PanelManager* panels = PanelManager::Instance()) panels->CreateTipPanel(EUILogicType::PopWordUI);
-}
+QUESSEL_SCREEN(PopWordUI);
 
 void PopWordUI::Pop(const std::string& text) { Pop(text, 1, 1, 1, 1); }
 
@@ -57,7 +49,7 @@ void PopWordUI::Pop(const std::string& text, float r, float g, float b, float a)
   } else {
     engine::Destroy(toast, kLifeSeconds);
   }
-  if (engine::Transform* back = toast->GetTransform()->Find("Sprite")) {
+  if (engine::Transform* back = toast->GetTransform()->Find(kToastSprite)) {
     engine::GameObject* sprite = back->GetGameObject();
     if (auto* grow = sprite->GetComponent<engine::ui::TweenScale>()) {
       grow->ResetToBeginning();
@@ -69,7 +61,7 @@ void PopWordUI::Pop(const std::string& text, float r, float g, float b, float a)
 
 void PopWordUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
-  itemObj = FindChild("word_item");
+  itemObj = FindChild(kWordItem);
   if (engine::GameObject* item = itemObj.Get()) item->SetActive(false);
 }
 

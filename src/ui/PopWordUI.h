@@ -4,14 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The toast layer (EUILogicType 5, tip layer): each Pop clones the hidden template "word_item",
 // which rises 300 units while it fades out and is destroyed 4 s later (game time). Each toast is
 // drawn 2 deeper than the one before; the depth is never reset.
-class PopWordUI : public UILogicBase {
+class PopWordUI : public UIScreen<PopWordUI, EUILogicType::PopWordUI> {
  public:
-  static PopWordUI& Instance();
+  // Widget paths below the screen root: the toast template and its background.
+  static constexpr std::string_view kWordItem = "word_item";
+  static constexpr std::string_view kWordItemSprite = "word_item/Sprite";
+  // The background of a toast (a copy of word_item), below the toast.
+  static constexpr std::string_view kToastSprite = kWordItemSprite.substr(kWordItem.size() + 1);
+  static constexpr std::array kWidgets = {kWordItem, kWordItemSprite};
 
   int depth = 0;
   // The toast template; empty until the set-up and after the layer was destroyed.
@@ -20,8 +25,6 @@ class PopWordUI : public UILogicBase {
   static constexpr float kLifeSeconds = 4.0f;
   static constexpr float kRise = 300.0f;
 
-  // Opens the toast layer on the tip layer.
-  void Open();
   // One toast in white, or in the given colour; before the layer exists the text is dropped and
   // the layer is opened.
   void Pop(const std::string& text);

@@ -2,7 +2,20 @@
 
 #include "engine/core/Log.h"
 #include "ui/PanelManager.h"
+#include "ui/ScreenTable.h"
 #include "ui/UIBehaviourBase.h"
+
+void UILogicBase::Open() {
+  const ScreenRow* row = ScreenTable::Find(LogicType());
+  if (row == nullptr || row->layer == ScreenLayer::None) return;
+  PanelManager* panels = PanelManager::Instance();
+  if (panels == nullptr) return;
+  if (row->layer == ScreenLayer::Tip) {
+    panels->CreateTipPanel(row->type);
+  } else {
+    panels->CreatePanel(row->type);
+  }
+}
 
 void UILogicBase::Awake(UIBehaviourBase* ui) {
   uibase = ui;
@@ -26,12 +39,12 @@ void UILogicBase::SetShown(bool shown) const {
   if (engine::GameObject* root = gameObject.Get()) root->SetActive(shown);
 }
 
-engine::GameObject* UILogicBase::FindChild(const std::string& path) const {
+engine::GameObject* UILogicBase::FindChild(std::string_view path) const {
   engine::Transform* root = transform.Get();
   if (root == nullptr) return nullptr;
   engine::Transform* found = root->Find(path);
   if (found == nullptr) {
-    engine::Log::Error(UIName + " child not found: " + path);
+    engine::Log::Error(UIName + " child not found: " + std::string(path));
     return nullptr;
   }
   return found->GetGameObject();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "ui/EUILogicType.h"
 
 class UIBehaviourBase;
 
@@ -37,6 +40,15 @@ class UILogicBase : public engine::LifeBound {
   engine::Ref<engine::GameObject> gameObject;
   engine::Ref<engine::Transform> transform;
 
+  // The widget paths below the screen root that the logic looks up: screens list their path
+  // constants here (their own kWidgets), and the asset lint checks each one in the template.
+  static constexpr std::array<std::string_view, 0> kWidgets{};
+
+  // The screen-table member this logic serves (Max for none); UIScreen supplies it.
+  virtual EUILogicType LogicType() const { return EUILogicType::Max; }
+  // Asks the screen manager for this logic's screen, on the layer of its table row. Screens with
+  // arguments store them in their own Open overloads, then call this.
+  virtual void Open();
   // The set-up of a freshly created screen object. Overrides call this first.
   virtual void Awake(UIBehaviourBase* ui);
   // The screen object is being destroyed: clears the bindings (not UIName).
@@ -64,5 +76,5 @@ class UILogicBase : public engine::LifeBound {
   // Shows or hides the live screen object in place (tab pages); nothing when it is not built.
   void SetShown(bool shown) const;
   // The widget at `path` below the screen root, or nullptr (logged with the screen's name).
-  engine::GameObject* FindChild(const std::string& path) const;
+  engine::GameObject* FindChild(std::string_view path) const;
 };

@@ -1,24 +1,23 @@
 #include "ui/UIScreenPaths.h"
 
 #include "engine/assets/AssetRequirements.h"
+#include "ui/ScreenTable.h"
 
 const std::vector<UIScreenPaths>& UIScreenPaths::All() {
-  static const std::vector<UIScreenPaths> screens = {
-      {"LoadingUI", {"BottomAnchor/ProgressBar"}},
-      {"MainUI", {}},
-      {"MessageBoxUI",
-       {"infoLabel", "ButtonOK", "ButtonConfim", "ButtonCancle", "ButtonOK/Button", "ButtonConfim/Button",
-        "ButtonCancle/Button", "ButtonOK/Button/Label", "ButtonConfim/Button/Label", "ButtonCancle/Button/Label"}},
-      {"PopWordUI", {"word_item", "word_item/Sprite"}},
-      {"ChangeDayEffectUI", {"Sprite"}},
-      {"WaitLoadingUI", {}},
-  };
+  static const std::vector<UIScreenPaths> screens = [] {
+    std::vector<UIScreenPaths> out;
+    for (const ScreenRow& row : ScreenTable::Rows()) {
+      if (row.asset != ScreenTemplate::Shipped) continue;
+      UIScreenPaths entry{std::string(row.name), {}};
+      for (std::string_view node : row.widgets()) entry.nodes.emplace_back(node);
+      out.push_back(std::move(entry));
+    }
+    return out;
+  }();
   return screens;
 }
 
-std::string UIScreenPaths::TemplatePath(const std::string& screen) {
-  return "BuildResData/ResUI/UIPKG/" + screen + "_uipkg";
-}
+std::string UIScreenPaths::TemplatePath(const std::string& screen) { return ScreenTable::TemplatePath(screen); }
 
 void UIScreenPaths::Declare() {
   static const bool declared = [] {

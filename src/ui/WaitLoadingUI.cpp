@@ -2,10 +2,7 @@
 
 #include "ui/PanelManager.h"
 
-WaitLoadingUI& WaitLoadingUI::Instance() {
-  static WaitLoadingUI* _instance = new WaitLoadingUI();  // lives to the end of the process
-  return *_instance;
-}
+QUESSEL_SCREEN(WaitLoadingUI);
 
 void WaitLoadingUI::Show() {
   bshow = true;

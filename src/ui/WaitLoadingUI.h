@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The busy indicator (EUILogicType 14, screen layer): created by the first Show, then only
 // activated and deactivated; a close by the screen manager only hides it.
-class WaitLoadingUI : public UILogicBase {
+class WaitLoadingUI : public UIScreen<WaitLoadingUI, EUILogicType::WaitLoadingUI> {
  public:
-  static WaitLoadingUI& Instance();
-
   // Whether the indicator is wanted.
   bool bshow = true;
 

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen PlayUI (EUILogicType 35). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class PlayUI : public UILogicBase {
+class PlayUI : public UIScreen<PlayUI, EUILogicType::PlayUI> {
  public:
-  // Made on the first read, never destroyed.
-  static PlayUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
   // A tab page of the main screen: shown and hidden in place.
   void Show() override;

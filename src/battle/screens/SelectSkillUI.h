@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen SelectSkillUI (EUILogicType 41). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class SelectSkillUI : public UILogicBase {
+class SelectSkillUI : public UIScreen<SelectSkillUI, EUILogicType::SelectSkillUI> {
  public:
-  // Made on the first read, never destroyed.
-  static SelectSkillUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen CardAttUI (EUILogicType 27). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class CardAttUI : public UILogicBase {
+class CardAttUI : public UIScreen<CardAttUI, EUILogicType::CardAttUI> {
  public:
-  // Made on the first read, never destroyed.
-  static CardAttUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen FenjieUI (EUILogicType 59). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class FenjieUI : public UILogicBase {
+class FenjieUI : public UIScreen<FenjieUI, EUILogicType::FenjieUI> {
  public:
-  // Made on the first read, never destroyed.
-  static FenjieUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

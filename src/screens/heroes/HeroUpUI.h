@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen HeroUpUI (EUILogicType 30). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class HeroUpUI : public UILogicBase {
+class HeroUpUI : public UIScreen<HeroUpUI, EUILogicType::HeroUpUI> {
  public:
-  // Made on the first read, never destroyed.
-  static HeroUpUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen SelectCardUI (EUILogicType 39). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class SelectCardUI : public UILogicBase {
+class SelectCardUI : public UIScreen<SelectCardUI, EUILogicType::SelectCardUI> {
  public:
-  // Made on the first read, never destroyed.
-  static SelectCardUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

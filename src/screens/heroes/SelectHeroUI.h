@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen SelectHeroUI (EUILogicType 37). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class SelectHeroUI : public UILogicBase {
+class SelectHeroUI : public UIScreen<SelectHeroUI, EUILogicType::SelectHeroUI> {
  public:
-  // Made on the first read, never destroyed.
-  static SelectHeroUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen ShiLianUI (EUILogicType 57). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class ShiLianUI : public UILogicBase {
+class ShiLianUI : public UIScreen<ShiLianUI, EUILogicType::ShiLianUI> {
  public:
-  // Made on the first read, never destroyed.
-  static ShiLianUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen ShilaimuListUI (EUILogicType 56). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class ShilaimuListUI : public UILogicBase {
+class ShilaimuListUI : public UIScreen<ShilaimuListUI, EUILogicType::ShilaimuListUI> {
  public:
-  // Made on the first read, never destroyed.
-  static ShilaimuListUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

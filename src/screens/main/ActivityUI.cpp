@@ -1,15 +1,6 @@
 #include "screens/main/ActivityUI.h"
 
-#include "ui/PanelManager.h"
-
-ActivityUI& ActivityUI::Instance() {
-  static ActivityUI* _instance = new ActivityUI();  // lives to the end of the process
-  return *_instance;
-}
-
-void ActivityUI::Open() {
-  if (PanelManager* panels = PanelManager::Instance()) panels->CreatePanel(EUILogicType::ActivityUI);
-}
+QUESSEL_SCREEN(ActivityUI);
 
 void ActivityUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
 

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen ActivityUI (EUILogicType 50). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class ActivityUI : public UILogicBase {
+class ActivityUI : public UIScreen<ActivityUI, EUILogicType::ActivityUI> {
  public:
-  // Made on the first read, never destroyed.
-  static ActivityUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
   // A tab page of the main screen: shown and hidden in place.
   void Show() override;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen BattleResultUI (EUILogicType 47). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class BattleResultUI : public UILogicBase {
+class BattleResultUI : public UIScreen<BattleResultUI, EUILogicType::BattleResultUI> {
  public:
-  // Made on the first read, never destroyed.
-  static BattleResultUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

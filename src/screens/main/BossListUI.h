@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen BossListUI (EUILogicType 34). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class BossListUI : public UILogicBase {
+class BossListUI : public UIScreen<BossListUI, EUILogicType::BossListUI> {
  public:
-  // Made on the first read, never destroyed.
-  static BossListUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

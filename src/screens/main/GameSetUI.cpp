@@ -2,16 +2,8 @@
 
 #include "core/resources/AudioTools.h"
 #include "engine/core/PlayerPrefs.h"
-#include "ui/PanelManager.h"
 
-GameSetUI& GameSetUI::Instance() {
-  static GameSetUI* _instance = new GameSetUI();  // lives to the end of the process
-  return *_instance;
-}
-
-void GameSetUI::Open() {
-  if (PanelManager* panels = PanelManager::Instance()) panels->CreatePanel(EUILogicType::GameSetUI);
-}
+QUESSEL_SCREEN(GameSetUI);
 
 void GameSetUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The settings screen's logic (EUILogicType 15), frame part: opening and the two sound switches
 // that write the preferences the sound channels read. The screen itself comes with the menu
 // screens' issue.
-class GameSetUI : public UILogicBase {
+class GameSetUI : public UIScreen<GameSetUI, EUILogicType::GameSetUI> {
  public:
-  // Made on the first read, never destroyed.
-  static GameSetUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 
   // "Music" "0" becomes "1" and the music plays; anything else becomes "0" and it stops.

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen GetItemPopUI (EUILogicType 43). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class GetItemPopUI : public UILogicBase {
+class GetItemPopUI : public UIScreen<GetItemPopUI, EUILogicType::GetItemPopUI> {
  public:
-  // Made on the first read, never destroyed.
-  static GetItemPopUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The main screen's logic (EUILogicType 2), frame part: opening, the focus-loss hook and the
 // overrides the main screen keeps. Its five tabs, counters and start-up gate come with the main
 // screen's own issue.
-class MainUI : public UILogicBase {
+class MainUI : public UIScreen<MainUI, EUILogicType::MainUI> {
  public:
-  // Made on the first read, never destroyed.
-  static MainUI& Instance();
-
-  // Asks the screen manager for the main screen. Called at the end of start-up.
-  void Open();
   // The application lost focus: no effect (it only tests whether the screen is built).
   void Onpause();
 

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen MonsterTipUI (EUILogicType 24). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class MonsterTipUI : public UILogicBase {
+class MonsterTipUI : public UIScreen<MonsterTipUI, EUILogicType::MonsterTipUI> {
  public:
-  // Made on the first read, never destroyed.
-  static MonsterTipUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

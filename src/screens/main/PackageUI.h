@@ -1,16 +1,11 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen PackageUI (EUILogicType 36). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class PackageUI : public UILogicBase {
+class PackageUI : public UIScreen<PackageUI, EUILogicType::PackageUI> {
  public:
-  // Made on the first read, never destroyed.
-  static PackageUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
   // A tab page of the main screen: shown and hidden in place.
   void Show() override;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ui/UILogicBase.h"
+#include "ui/UIScreen.h"
 
 // The logic of the screen ShopUI (EUILogicType 22). The frame part only: the screen's own
 // set-up comes with its subsystem.
-class ShopUI : public UILogicBase {
+class ShopUI : public UIScreen<ShopUI, EUILogicType::ShopUI> {
  public:
-  // Made on the first read, never destroyed.
-  static ShopUI& Instance();
-
-  // Opens the screen.
-  void Open();
   void Awake(UIBehaviourBase* ui) override;
 };

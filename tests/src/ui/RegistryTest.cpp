@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/screens/PlayUI.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "screens/main/MainUI.h"
 #include "screens/main/XieyiUI.h"
 #include "ui/LoadingUI.h"
+#include "ui/ScreenTable.h"
 #include "ui/UILogicManager.h"
 
 TEST(UILogicManager, NamesEveryMemberAndFallsBackToDigits) {
@@ -51,4 +54,29 @@ TEST(UILogicBase, ANeverBuiltLogicHasNoNameAndTabPagesShowNothing) {
   TeamUI::Instance().Show();
   TeamUI::Instance().Hide();
   EXPECT_FALSE(TeamUI::Instance().IsBuilt());
+}
+
+TEST(ScreenTable, ScreensStandInTheFillOrderAndEachLogicServesItsOwnRow) {
+  std::vector<int> order;
+  std::set<int> tips;
+  for (const ScreenRow& row : ScreenTable::Rows()) {
+    if (row.logic == nullptr) {
+      EXPECT_EQ(row.layer, ScreenLayer::None) << row.name;
+      continue;
+    }
+    order.push_back(static_cast<int>(row.type));
+    if (row.layer == ScreenLayer::Tip) tips.insert(static_cast<int>(row.type));
+    EXPECT_EQ(row.logic().LogicType(), row.type) << row.name;
+    EXPECT_EQ(UILogicManager::GetUILogic(std::string(row.name)), &row.logic()) << row.name;
+    EXPECT_EQ(UILogicManager::GetUIName(static_cast<int>(row.type)), row.name);
+  }
+  std::vector<int> expected{0, 1, 2, 4, 3, 5, 9, 14, 15, 13};
+  for (int value = 16; value <= 60; ++value) {
+    if (value != 51) expected.push_back(value);
+  }
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(tips, (std::set<int>{4, 5, 9}));  // the debug panel, the toasts and the day fade
+  EXPECT_EQ(ScreenTable::Find("MainUI"), ScreenTable::Find(EUILogicType::MainUI));
+  EXPECT_EQ(ScreenTable::Find("NoSuchUI"), nullptr);
+  EXPECT_EQ(ScreenTable::TemplatePath("MainUI"), "BuildResData/ResUI/UIPKG/MainUI_uipkg");
 }

@@ -40,6 +40,9 @@ TEST(ScreenAssetsLint, EveryScreenAFlowOpensAndEveryLookedUpPathIsDeclared) {
   }
   EXPECT_TRUE(Declared(UIScreenPaths::TemplatePath("MessageBoxUI"), "ButtonCancle/Button/Label"));
   EXPECT_TRUE(Declared(UIScreenPaths::TemplatePath("LoadingUI"), "BottomAnchor/ProgressBar"));
+  EXPECT_TRUE(Declared(UIScreenPaths::TemplatePath("LanguageUI"), "setting/Grid/3"));
+  EXPECT_TRUE(Declared(UIScreenPaths::TemplatePath("PopWordUI"), "word_item/Sprite"));
+  EXPECT_FALSE(Declared(UIScreenPaths::TemplatePath("ShopUI"), ""));  // its template comes later
 }
 
 TEST(ScreenAssetsLint, TheProjectScreensPassAndAScreenMissingAWidgetFails) {

@@ -1,0 +1,76 @@
+#pragma once
+
+// The screen table: one row per member of EUILogicType, read by the enumeration, the registry
+// (names and fill order), the screen manager (layers) and the asset lint (templates and widget
+// paths). A new screen is one row here plus its own class (see UIScreen.h).
+//
+//   SCREEN(Name, value, layer, template)  a screen served by the logic class Name:
+//       layer     Screen (".../UIParent") or Tip (".../UITips", above every screen);
+//       template  Shipped: "BuildResData/ResUI/UIPKG/<Name>_uipkg" is in assets/, so the lint
+//                 requires it and every widget path in Name::kWidgets; Later: not made yet.
+//   NO_SCREEN(Name, value)                a member without logic or screen.
+//
+// The screens stand in the registry's fill order: its first lookup makes every logic in this
+// order. The values are the game's fixed numbering; 51 is reserved and names nothing.
+#define QUESSEL_SCREEN_ROWS(SCREEN, NO_SCREEN) \
+  SCREEN(LoginUI, 0, Screen, Later)             \
+  SCREEN(LoadingUI, 1, Screen, Shipped)         \
+  SCREEN(MainUI, 2, Screen, Shipped)            \
+  SCREEN(GMUI, 4, Tip, Later)                   \
+  SCREEN(MessageBoxUI, 3, Screen, Shipped)      \
+  SCREEN(PopWordUI, 5, Tip, Shipped)            \
+  SCREEN(ChangeDayEffectUI, 9, Tip, Shipped)    \
+  SCREEN(WaitLoadingUI, 14, Screen, Shipped)    \
+  SCREEN(GameSetUI, 15, Screen, Later)          \
+  SCREEN(BattleUI, 13, Screen, Later)           \
+  SCREEN(TeamUI, 16, Screen, Later)             \
+  SCREEN(HeroListUI, 17, Screen, Later)         \
+  SCREEN(HeroInfoUI, 18, Screen, Later)         \
+  SCREEN(CardUI, 19, Screen, Later)             \
+  SCREEN(BossBoxOpenUI, 20, Screen, Later)      \
+  SCREEN(HeroTipUI, 21, Screen, Later)          \
+  SCREEN(ShopUI, 22, Screen, Later)             \
+  SCREEN(GetAdBuffUI, 23, Screen, Later)        \
+  SCREEN(MonsterTipUI, 24, Screen, Later)       \
+  SCREEN(LoadGameUI, 25, Screen, Later)         \
+  SCREEN(ChengJiuUI, 26, Screen, Later)         \
+  SCREEN(CardAttUI, 27, Screen, Later)          \
+  SCREEN(EmailUI, 28, Screen, Later)            \
+  SCREEN(ShowCardUI, 29, Screen, Later)         \
+  SCREEN(HeroUpUI, 30, Screen, Later)           \
+  SCREEN(LanguageUI, 31, Screen, Shipped)       \
+  SCREEN(TeachUI, 32, Screen, Later)            \
+  SCREEN(HeroTalentUI, 33, Screen, Later)       \
+  SCREEN(BossListUI, 34, Screen, Later)         \
+  SCREEN(PlayUI, 35, Screen, Later)             \
+  SCREEN(PackageUI, 36, Screen, Later)          \
+  SCREEN(SelectHeroUI, 37, Screen, Later)       \
+  SCREEN(CardInfoUI, 38, Screen, Later)         \
+  SCREEN(SelectCardUI, 39, Screen, Later)       \
+  SCREEN(BuyUI, 40, Screen, Later)              \
+  SCREEN(SelectSkillUI, 41, Screen, Later)      \
+  SCREEN(QiyueUI, 42, Screen, Later)            \
+  SCREEN(GetItemPopUI, 43, Screen, Later)       \
+  SCREEN(BattlePauseUI, 44, Screen, Later)      \
+  SCREEN(OpenBoxUI, 45, Screen, Later)          \
+  SCREEN(BuyKeyUI, 46, Screen, Later)           \
+  SCREEN(BattleResultUI, 47, Screen, Later)     \
+  SCREEN(OpenGiftUI, 48, Screen, Later)         \
+  SCREEN(FuhuoUI, 49, Screen, Later)            \
+  SCREEN(ActivityUI, 50, Screen, Later)         \
+  SCREEN(TujianUI, 52, Screen, Later)           \
+  SCREEN(HeroCardInfoUI, 53, Screen, Later)     \
+  SCREEN(InfoTipUI, 54, Screen, Later)          \
+  SCREEN(HeroTrainUI, 55, Screen, Later)        \
+  SCREEN(ShilaimuListUI, 56, Screen, Later)     \
+  SCREEN(ShiLianUI, 57, Screen, Later)          \
+  SCREEN(ShiLianHeroInfoUI, 58, Screen, Later)  \
+  SCREEN(FenjieUI, 59, Screen, Later)           \
+  SCREEN(XieyiUI, 60, Screen, Later)            \
+  NO_SCREEN(MapUI, 6)                           \
+  NO_SCREEN(HeroBodyRenderUI, 7)                \
+  NO_SCREEN(ChoiceTaskUI, 8)                    \
+  NO_SCREEN(EventUI, 10)                        \
+  NO_SCREEN(BuildHouseUI, 11)                   \
+  NO_SCREEN(MenuUI, 12)                         \
+  NO_SCREEN(Max, 61)
