@@ -29,12 +29,6 @@ constexpr const char* kTipLayer = "UIRoot_uipkg/Camera/UITips";
 constexpr const char* kEffectNode = "UIRoot_uipkg/Camera/normalUIEffect";
 constexpr const char* kActionNode = "UIRoot_uipkg/Camera/action";
 
-int kKeyOwner = 0;
-std::string NextKey(const char* what) {
-  static uint64_t counter = 0;
-  return std::string(what) + "#" + std::to_string(++counter);
-}
-
 void PlaceOnLayer(engine::GameObject* object, const std::string& name, engine::Transform* layer) {
   object->SetActive(true);
   object->SetName(name);
@@ -122,7 +116,7 @@ void PanelManager::LateUpdate() {
     touchEffectRequested_ = true;
     engine::Ref<PanelManager> self = this;
     ResourceManager::Instance().CreateResource(
-        kTouchEffect, AssetLoadFinish::Keyed(&kKeyOwner, NextKey("TouchEffect"), [self](int, const std::any&) {
+        kTouchEffect, AssetLoadFinish::Keyed(this, "TouchEffect", [self](int, const std::any&) {
           if (PanelManager* manager = self.Get()) manager->OnTouchEffectArrive();
         }));
     return;
@@ -240,7 +234,7 @@ void PanelManager::CreatePanel(const std::string& name, Callback callback, engin
   openListPanel.push_back(name);
   engine::Ref<PanelManager> self = this;
   DependResourceManager::Instance().CreateResource(
-      name + "_uipkg", DependResource::Back::Keyed(&kKeyOwner, NextKey("CreatePanel"), [self, name, callback, moveType] {
+      name + "_uipkg", DependResource::Back::Keyed(this, "CreatePanel", [self, name, callback, moveType] {
         if (PanelManager* manager = self.Get()) manager->OnArrive(name, callback, moveType);
       }));
   if (previous != nullptr && moveType > UIMoveType_none) {
@@ -400,7 +394,7 @@ void PanelManager::CreateTipPanel(const std::string& name, Callback callback) {
   pendingTips_.push_back(name);
   engine::Ref<PanelManager> self = this;
   DependResourceManager::Instance().CreateResource(
-      name + "_uipkg", DependResource::Back::Keyed(&kKeyOwner, NextKey("CreateTipPanel"), [self, name, callback] {
+      name + "_uipkg", DependResource::Back::Keyed(this, "CreateTipPanel", [self, name, callback] {
         if (PanelManager* manager = self.Get()) manager->OnTipArrive(name, callback);
       }));
 }
@@ -505,7 +499,7 @@ void PanelManager::CreateCameraRender(const std::string& name, Callback callback
   }
   engine::Ref<PanelManager> self = this;
   DependResourceManager::Instance().CreateResource(
-      name + "_uipkg", DependResource::Back::Keyed(&kKeyOwner, NextKey("CreateCameraRender"), [self, name, callback] {
+      name + "_uipkg", DependResource::Back::Keyed(this, "CreateCameraRender", [self, name, callback] {
         if (!self) return;
         const engine::ObjectTemplate* prefab = TemplateOf(ResourceManager::Instance().GetResource(name + "_uipkg"));
         if (prefab == nullptr) return;

@@ -17,17 +17,6 @@
 #include "ui/UILogicBase.h"
 #include "ui/UILogicManager.h"
 
-namespace {
-
-// Distinct keys for one-shot timers and asset callbacks that must never replace each other.
-std::string NextKey(const char* what) {
-  static uint64_t counter = 0;
-  return std::string(what) + "#" + std::to_string(++counter);
-}
-int kKeyOwner = 0;
-
-}  // namespace
-
 void UIBehaviourBase::Awake() {
   engine::GameObject* root = GetGameObject();
   UILogicBase* logic = UILogicManager::GetUILogic(root->Name());
@@ -118,7 +107,7 @@ void UIBehaviourBase::RequestTexture(engine::ui::Texture* texture, const std::st
   resourceList.push_back(name);
   engine::Ref<engine::ui::Texture> widget = texture;
   ResourceManager::Instance().CreateResource(
-      name, AssetLoadFinish::Keyed(&kKeyOwner, NextKey("SetUITexture"), [widget, name, perfect](int, const std::any&) {
+      name, AssetLoadFinish::Keyed(texture, "SetUITexture", [widget, name, perfect](int, const std::any&) {
         engine::ui::Texture* target = widget.Get();
         if (target == nullptr) return;
         target->mainTexture = name;
@@ -133,7 +122,7 @@ void UIBehaviourBase::LoadAsset(const std::string& name,
   auto arrive = [self, name, completion](int, const std::any&) {
     if (self && completion) completion(name);
   };
-  ResourceManager::Instance().CreateResource(name, AssetLoadFinish::Keyed(&kKeyOwner, NextKey("LoadAsset"), arrive));
+  ResourceManager::Instance().CreateResource(name, AssetLoadFinish::Keyed(this, "LoadAsset", arrive));
 }
 
 // One delayed action: its address is the identity of its timer, and the timer's callback owns it.
