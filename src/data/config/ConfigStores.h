@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/config/ConfigDataBase.h"
 #include "data/config/GameConfig_types.h"
@@ -16,7 +17,17 @@ class SceneDataBase final : public ConfigDataBase<SceneConfigTable> {};
 class ChengjiuDataBase final : public IndexedConfigDataBase<ChengjiuConfigTable> {};
 class MonsterDataBase final : public IndexedConfigDataBase<MonsterConfigTable> {};
 class BattleSkillDataBase final : public ConfigDataBase<BattleSkillConfigTable> {};
-class ShilianDataBase final : public ConfigDataBase<ShiLianConfigTable> {};
+// The trial layers. A generated hero has five card slots, so a layer's card-draw range must lie
+// in 0 to kMaxCardDraws: a table with a range outside it is refused when it loads, with the layer
+// named, instead of holding the start-up in billions of draws.
+class ShilianDataBase final : public ConfigDataBase<ShiLianConfigTable> {
+ public:
+  static constexpr int kMaxCardDraws = 5;
+
+  void ParseData(std::span<const uint8_t> bytes) override;
+  // The first layer whose card-draw range is unusable, as a text; empty when every one is usable.
+  static std::string UnusableRange(const ShiLianConfigTable& table);
+};
 
 // Stores of tables that no flow of the game loads; nothing constructs them. `LootConfig` and
 // `FuncConfig` have no store.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/BattleFuncion.h"
+#include "data/config/ConfigStores.h"
 #include "data/config/DataManager.h"
 #include "data/save/BinaryStream.h"
 #include "engine/core/Log.h"
@@ -60,8 +61,11 @@ void ShiLianData::Init() {
     group.erase(group.begin() + static_cast<std::ptrdiff_t>(pick));
     hero->Level = BattleFuncion::GetRandom(config->Hero_level_min, config->Hero_level_max);
     const int draws = BattleFuncion::GetRandom(config->Equip_num_min, config->Equip_num_max);
+    // Each draw fills at most one of the hero's five slots, so no more than five are made; the
+    // store refuses a table that asks for more, this holds for a layer set up in code too.
+    const int made = std::min(draws, ShilianDataBase::kMaxCardDraws);
     try {
-      for (int d = 0; d < draws; ++d) DrawCard(*hero, *config, draws);
+      for (int d = 0; d < made; ++d) DrawCard(*hero, *config, draws);
     } catch (const std::exception& error) {
       engine::Log::Exception(error);
     }

@@ -116,6 +116,7 @@ const Fault kFaults[] = {
     {"AchievementWithoutTarget", [](Tables& t) { Find(t.chengjiu.Data, 2).Desc = "no target"; }, "ChengjiuConfig 2: desc shows the target"},
     {"MissingLayer", [](Tables& t) { Erase(t.shiLian.Data, 57); }, "ShiLianConfig 57: trial layer"},
     {"RankSix", [](Tables& t) { Find(t.shiLian.Data, 99).Hero_level_max = 6; }, "ShiLianConfig 99: hero_level range"},
+    {"DrawsPastTheSlots", [](Tables& t) { Find(t.shiLian.Data, 5).Equip_num_max = 2000000000; }, "ShiLianConfig 5: equip_num range"},
     {"NoWeaponOfQuality", [](Tables& t) {
        for (auto& i : t.item.Data) if (i.Type == 3 && i.Quality == 3 && i.Subtype == 1) i.Subtype = 3;
      }, "no first-weapon card of quality 3"},

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <thrift/Thrift.h>
 
@@ -185,7 +186,8 @@ TEST(ConfigList, ReadsOutsideAListGiveTheFallback) {
 
 TEST_F(DataManagerTest, DamagedTablesFailWithADecodeErrorNeverWorse) {
   // Every cut and a few byte values at every offset of every fixture table: the decode either
-  // succeeds or raises a Thrift error; nothing else escapes, nothing crashes or over-allocates.
+  // succeeds or raises a Thrift error (or, for the trial table, the refusal of a card-draw range
+  // it cannot use); nothing else escapes, nothing crashes or over-allocates.
   DataManager& data = DataManager::Instance();
   int failures = 0;
   for (size_t t = 0; t < DataManager::TXT_NAME_ARRAY.size(); ++t) {
@@ -194,6 +196,9 @@ TEST_F(DataManagerTest, DamagedTablesFailWithADecodeErrorNeverWorse) {
       try {
         data.ParseTable(static_cast<ETXT_NAME>(t), bytes);
       } catch (const apache::thrift::TException&) {
+        ++failures;
+      } catch (const std::out_of_range& refused) {
+        EXPECT_EQ(static_cast<ETXT_NAME>(t), ETXT_NAME::ShiLianConfig) << refused.what();
         ++failures;
       }
     };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
+#include <stdexcept>
 
 #include "SaveTestSupport.h"
 #include "data/save/BinaryStream.h"
@@ -148,6 +150,41 @@ TEST_F(ShiLianDataTest, TheLayerIsHeldTo100AndAMissingLayerKeepsTheParty) {
   EXPECT_EQ(trial().Layer, 100);
   EXPECT_TRUE(bed.log().Contains("shilian error no config for layer 100"));
   EXPECT_EQ(Party(), party);
+}
+
+TEST_F(ShiLianDataTest, ALayerAskingForMoreCardDrawsThanSlotsIsRefusedWhenTheTableLoads) {
+  for (const auto& [low, high] : std::vector<std::pair<int, int>>{
+           {0, 6}, {2000000000, 2000000000}, {-1, 3}, {0, std::numeric_limits<int>::max()}}) {
+    ShiLianConfigTable layers;
+    ShiLianConfig row;
+    row.__set_Id(7);
+    row.__set_Equip_num_min(low);
+    row.__set_Equip_num_max(high);
+    layers.Data.push_back(row);
+    try {
+      Put(ETXT_NAME::ShiLianConfig, layers);
+      ADD_FAILURE() << low << " to " << high << " loaded";
+    } catch (const std::out_of_range& error) {
+      EXPECT_NE(std::string(error.what()).find("trial layer 7"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(DataManager::Instance().GetShiLianConfig(7), nullptr);
+  }
+  PutLayer(0, 5, 0, 0);  // the full range of the slots loads
+  EXPECT_NE(DataManager::Instance().GetShiLianConfig(1), nullptr);
+}
+
+TEST_F(ShiLianDataTest, NoMoreCardDrawsThanAHeroHasSlots) {
+  // A card type that takes no slot could be drawn without end; a layer changed in code after the
+  // load asks for a thousand draws. The save repair's new tower goes the same way.
+  ItemConfigTable items = *DataManager::Instance().GetItemTable();
+  items.Data.push_back(Item(90, 6, 1, 0));
+  Put(ETXT_NAME::ItemConfig, items);
+  std::shared_ptr<ShiLianConfig> layer = DataManager::Instance().GetShiLianConfig(1);
+  layer->Equip_num_min = 1000;
+  layer->Equip_num_max = 1000;
+  trial().ReInit();
+  ASSERT_TRUE(trial().Herodatas[5]);
+  EXPECT_LE(trial().EquipsList.size(), 6u * ShilianDataBase::kMaxCardDraws);
 }
 
 TEST_F(ShiLianDataTest, TooFewHeroesKeepThePreviousParty) {
