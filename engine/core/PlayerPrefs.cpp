@@ -36,6 +36,7 @@ PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { Load
 
 void PrefStore::Load() {
   values_.clear();
+  keepFile_ = false;
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   auto text = ReadWholeFile(file_);
@@ -66,13 +67,21 @@ void PrefStore::Load() {
     }
   }
   if (damaged) {
-    std::filesystem::path aside = file_;
-    aside += ".damaged";
-    std::filesystem::rename(file_, aside, ec);
+    // Each damaged file gets a name of its own ("prefs.json.damaged-1", "-2", ...), so an
+    // earlier one is never replaced.
+    std::string error;
+    if (auto aside = MoveAside(file_, "damaged", &error)) {
+      Log::Error("Preferences file " + file_.string() + " is kept as " + aside->string());
+    } else {
+      keepFile_ = true;
+      Log::Error("Preferences file " + file_.string() + " could not be kept aside (" + error +
+                 "); preferences are not written this run, so the file stays as it is");
+    }
   }
 }
 
 void PrefStore::Write() const {
+  if (keepFile_) return;
   nlohmann::json json = nlohmann::json::object();
   for (auto& [key, value] : values_) {
     if (auto* i = std::get_if<int>(&value)) json[key] = {{"int", *i}};

@@ -33,6 +33,9 @@ class PrefStore {
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  // A damaged file that could not be moved aside: the values live in memory only, so that no
+  // write replaces the player's file.
+  bool keepFile_ = false;
 };
 
 // The current engine's preferences; a missing key or another type reads as the fallback.

@@ -43,11 +43,36 @@ TEST(PlayerPrefs, DamagedFileReadsAsEmptyAndIsKeptAside) {
     bed.reopen();
     EXPECT_FALSE(PlayerPrefs::HasKey("Language")) << text;
     EXPECT_TRUE(bed.log().Contains("damaged")) << text;
-    EXPECT_TRUE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged")) << text;
+    EXPECT_TRUE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged-1")) << text;
     PlayerPrefs::SetInt("Language", 3);  // the store works again
     bed.reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("Language"), 3) << text;
   }
+}
+
+TEST(PlayerPrefs, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+  TestBed bed;
+  const auto file = bed.dataPath() / "prefs.json";
+  for (const char* text : {"first damage", "second damage", "third damage"}) {
+    ASSERT_TRUE(engine::WriteFileAtomically(file, std::string(text)));
+    bed.reopen();
+  }
+  EXPECT_EQ(engine::ReadWholeFile(file.string() + ".damaged-1").value_or(""), "first damage");
+  EXPECT_EQ(engine::ReadWholeFile(file.string() + ".damaged-2").value_or(""), "second damage");
+  EXPECT_EQ(engine::ReadWholeFile(file.string() + ".damaged-3").value_or(""), "third damage");
+  EXPECT_TRUE(bed.log().Contains("is kept as " + file.string() + ".damaged-3"));
+}
+
+TEST(PlayerPrefs, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  TestBed bed;
+  // A name so long that no longer name fits beside it: the move aside fails, a write still could.
+  const auto file = bed.dataPath() / std::string(248, 'p');
+  ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("{ damaged")));
+  engine::PrefStore store(file);
+  EXPECT_TRUE(bed.log().Contains("could not be kept aside"));
+  store.SetInt("Language", 2);  // kept for this run only
+  EXPECT_EQ(store.GetInt("Language"), 2);
+  EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "{ damaged");
 }
 
 TEST(PlayerPrefs, AStringThatIsNotUtf8NeitherThrowsNorStopsLaterWrites) {
@@ -58,7 +83,7 @@ TEST(PlayerPrefs, AStringThatIsNotUtf8NeitherThrowsNorStopsLaterWrites) {
   bed.reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("Language"), 2);
   EXPECT_TRUE(PlayerPrefs::HasKey("name"));
-  EXPECT_FALSE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged"));
+  EXPECT_FALSE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged-1"));
 }
 
 TEST(PlayerPrefs, AFloatThatIsNotFiniteSurvivesAReopenWithTheOtherValues) {
@@ -68,7 +93,7 @@ TEST(PlayerPrefs, AFloatThatIsNotFiniteSurvivesAReopenWithTheOtherValues) {
   PlayerPrefs::SetFloat("down", -std::numeric_limits<float>::infinity());
   PlayerPrefs::SetFloat("none", std::numeric_limits<float>::quiet_NaN());
   bed.reopen();
-  EXPECT_FALSE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged"));
+  EXPECT_FALSE(std::filesystem::exists(bed.dataPath() / "prefs.json.damaged-1"));
   EXPECT_EQ(PlayerPrefs::GetInt("Language"), 2);
   EXPECT_EQ(PlayerPrefs::GetFloat("up"), std::numeric_limits<float>::infinity());
   EXPECT_EQ(PlayerPrefs::GetFloat("down"), -std::numeric_limits<float>::infinity());
@@ -86,6 +111,30 @@ TEST(AtomicFile, ReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_FALSE(engine::WriteFileAtomically(bed.dataPath() / "save.bin" / "x", "a", &error) &&
                false);
   EXPECT_FALSE(engine::ReadWholeFile(bed.dataPath() / "nothing").has_value());
+}
+
+TEST(AtomicFile, AFolderOrADeviceIsNotReadAsAFile) {
+  TestBed bed;
+  EXPECT_FALSE(engine::ReadWholeFile(bed.dataPath()).has_value());
+  EXPECT_FALSE(engine::ReadWholeFile("/dev/zero").has_value());
+}
+
+TEST(AtomicFile, CopiesKeptBesideAFileNeverReplaceOneAnother) {
+  TestBed bed;
+  const auto file = bed.dataPath() / "save.bin";
+  EXPECT_EQ(engine::KeepCopy(file, "one", "kept"), file.string() + ".kept-1");
+  EXPECT_EQ(engine::KeepCopy(file, "two", "kept"), file.string() + ".kept-2");
+  EXPECT_EQ(engine::KeepCopy(file, "one", "kept"), file.string() + ".kept-1");  // already kept
+  EXPECT_EQ(engine::ReadWholeFile(file.string() + ".kept-1").value_or(""), "one");
+  EXPECT_EQ(engine::ReadWholeFile(file.string() + ".kept-2").value_or(""), "two");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".kept-3"));
+  ASSERT_TRUE(engine::WriteFileAtomically(file, std::string("three")));
+  EXPECT_EQ(engine::MoveAside(file, "kept"), file.string() + ".kept-3");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(engine::ReadWholeFile(file.string() + ".kept-3").value_or(""), "three");
+  std::string error;
+  EXPECT_FALSE(engine::MoveAside(file, "kept", &error).has_value());
+  EXPECT_NE(error.find("cannot move"), std::string::npos) << error;
 }
 
 TEST(Application, DeviceIdIsStablePerInstallation) {
