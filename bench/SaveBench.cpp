@@ -93,4 +93,26 @@ void BM_SaveBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBytes);
 
+// A save of about 2 MB (20,000 heroes whose slots name cards, 60,000 cards): start-up's load,
+// whose equipment check once scanned the card list for every hero slot.
+void BM_LoadLargeSave(benchmark::State& state) {
+  Game();
+  GameData& game = GameData::Instance();
+  game.Init();
+  for (int i = 0; i < 60000; ++i) {
+    auto card = std::make_shared<CardData>(1 + i % 90);
+    card->UID = 10 + i;
+    game.CardList.push_back(card);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    auto hero = std::make_shared<HeroData>(1 + i % GameData::AllHeroNum);
+    for (size_t slot = 0; slot < 5; ++slot) hero->EquipCardUID[slot] = 10 + (i * 5 + static_cast<int>(slot)) % 70000;
+    game.HeroDataList.push_back(hero);
+  }
+  game.Save();
+  for (auto _ : state) game.Load();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(game.SaveBytes().size()));
+}
+BENCHMARK(BM_LoadLargeSave)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "battle/BattleConfig.h"
 #include "battle/BattleFuncion.h"
@@ -203,9 +204,14 @@ int GameData::GetTeamHeroNum() const {
 }
 
 void GameData::HeroEquipCheck() {
+  // One pass over the cards, then a lookup per slot: a save with many heroes and cards loads in
+  // time proportional to its size, not to heroes times cards.
+  std::unordered_set<int> owned;
+  owned.reserve(CardList.size());
+  for (const std::shared_ptr<CardData>& card : CardList) owned.insert(card->UID);
   for (const std::shared_ptr<HeroData>& hero : HeroDataList) {
     for (int& uid : hero->EquipCardUID) {
-      if (uid > 0 && !GetItemData(uid)) uid = 0;
+      if (uid > 0 && owned.count(uid) == 0) uid = 0;
     }
   }
 }
@@ -550,18 +556,19 @@ void GameData::Repair(Section reached, bool interrupted) {
   }
 }
 
-void GameData::LoadBytes(std::span<const uint8_t> bytes) {
+std::optional<size_t> GameData::LoadBytes(std::span<const uint8_t> bytes) {
   BinaryReader reader(bytes);
   Section reached = Section::Head;
-  bool interrupted = false;
+  std::optional<size_t> stoppedAt;
   try {
     Read(reader, reached);
   } catch (const std::exception& error) {
-    interrupted = true;
+    stoppedAt = reader.Position();
     engine::Log::Error(error.what());
   }
-  Repair(reached, interrupted);
+  Repair(reached, stoppedAt.has_value());
   HeroEquipCheck();
+  return stoppedAt;
 }
 
 void GameData::Load() {
@@ -570,6 +577,17 @@ void GameData::Load() {
   // Not an earlier, shorter layout: read as empty, the blank state would replace the player's
   // file at the next save. The state stays as it is and the caller hears of it.
   if (!bytes) throw std::runtime_error("load: cannot read " + FileName + "; the file is kept");
-  LoadBytes(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+  const std::optional<size_t> stoppedAt =
+      LoadBytes(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+  if (stoppedAt) {
+    // The repaired state replaces the file at the next save: the bytes as they were stay beside.
+    std::string error;
+    const std::optional<std::filesystem::path> copy = engine::KeepCopy(path, *bytes, "damaged", &error);
+    engine::Log::Error("load: " + path + " stops being read at offset " +
+                       std::to_string(*stoppedAt) + " of " + std::to_string(bytes->size()) +
+                       " bytes; read as an earlier layout and repaired; " +
+                       (copy ? "the file as it was is kept as " + copy->string()
+                             : "no copy of it could be kept (" + error + ")"));
+  }
   engine::Log::Info("load");
 }

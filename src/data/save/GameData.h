@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -110,12 +111,16 @@ class GameData : public Singleton<GameData> {
   // Returns whether the file was written.
   bool Save();
   // Reads the save file, then repairs (a short file is an earlier layout). Throws
-  // std::runtime_error, changing nothing, when the file cannot be read.
+  // std::runtime_error, changing nothing, when the file cannot be read. A file whose reading
+  // stops early is first kept as it was, as "gamedata2_.damaged-N" beside it (never replaced;
+  // an identical earlier copy is reused), so the repaired state saved over it later loses none
+  // of the player's bytes; the log names the file, the offset and the copy.
   void Load();
   // The save file's bytes for the current state.
   std::string SaveBytes() const;
-  // Reads save bytes into the state, then repairs, as Load does for the file.
-  void LoadBytes(std::span<const uint8_t> bytes);
+  // Reads save bytes into the state, then repairs, as Load does for the file. Returns the offset
+  // at which an error stopped the reading, nothing when it read the whole layout.
+  std::optional<size_t> LoadBytes(std::span<const uint8_t> bytes);
 
   float DoubleGoldTime = 0, DoubleSpeedTime = 0, DoubleAttackTime = 0;
   std::vector<std::shared_ptr<HeroData>> HeroDataList;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -428,6 +429,59 @@ TEST_F(SaveFileTest, AFileEndingInsideTheSlimesOrTheTrialPartyIsRepaired) {
     EXPECT_TRUE(hero->bshilian);
     EXPECT_GT(hero->ID, 0);
   }
+}
+
+TEST_F(SaveFileTest, AFileReadOnlyInPartIsKeptAsItWasBeforeTheRepairIsSavedOverIt) {
+  Played();
+  const std::string full = data().SaveBytes();
+  const std::string cut = full.substr(0, 333);
+  WriteFile(cut);
+  bed.log().Clear();
+  data().Load();
+  const std::string copy = Path() + ".damaged-1";
+  EXPECT_TRUE(bed.log().Contains("load: " + Path() + " stops being read at offset "));
+  EXPECT_TRUE(bed.log().Contains(" of 333 bytes; read as an earlier layout and repaired; "
+                                 "the file as it was is kept as " + copy));
+  EXPECT_TRUE(bed.log().Contains("load"));
+  ASSERT_TRUE(data().Save());
+  EXPECT_EQ(engine::ReadWholeFile(copy).value_or(""), cut);
+  EXPECT_NE(FileBytes(), cut);
+  // The whole file it saved reads without a copy; loading the same damage again makes none.
+  data().Load();
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged-2"));
+  WriteFile(cut);
+  data().Load();
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged-2"));
+  // Other damage gets a copy of its own; the first is never replaced.
+  WriteFile(full.substr(0, 77));
+  data().Load();
+  EXPECT_EQ(engine::ReadWholeFile(Path() + ".damaged-2").value_or(""), full.substr(0, 77));
+  EXPECT_EQ(engine::ReadWholeFile(copy).value_or(""), cut);
+}
+
+TEST_F(SaveFileTest, ALargeSaveLoadsInTimeProportionalToItsSize) {
+  // About 3.6 MB: 40,000 heroes whose every slot names a card, and 100,000 cards. Checking each
+  // slot against the whole card list took minutes; the guard leaves wide room above a second.
+  GameData& game = data();
+  game.Init();
+  for (int i = 0; i < 100000; ++i) {
+    auto card = std::make_shared<CardData>(1 + i % 12);
+    card->UID = 10 + i;
+    game.CardList.push_back(card);
+  }
+  for (int i = 0; i < 40000; ++i) {
+    auto hero = std::make_shared<HeroData>(1 + i % 12);
+    for (int slot = 0; slot < 5; ++slot) hero->EquipCardUID[static_cast<size_t>(slot)] = 200000 + slot;
+    hero->EquipCardUID[0] = 10 + 99999 - i;
+    game.HeroDataList.push_back(hero);
+  }
+  ASSERT_TRUE(game.Save());
+  ASSERT_GT(FileBytes().size(), 3000000u);
+  const auto start = std::chrono::steady_clock::now();
+  game.Load();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  ASSERT_EQ(game.HeroDataList.size(), 40001u);
+  EXPECT_EQ(game.HeroDataList[1]->EquipCardUID, (std::array<int, 5>{10 + 99999, 0, 0, 0, 0}));
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenKeepsThePreviousFile) {
