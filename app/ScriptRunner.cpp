@@ -2,11 +2,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyPath.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/InputDriver.h"
 
 namespace {
@@ -39,6 +45,68 @@ std::string Rest(const std::string& line, size_t at) {
 
 // Longer waits are refused: a typo must not hang the run.
 constexpr double kLongestWait = 3600;
+// What wait-until waits for when the line names no time.
+constexpr double kDefaultWaitUntil = 10;
+// A longer line is refused unread: no script line needs more, and an endless one must not
+// fill the memory.
+constexpr size_t kLongestLine = 4096;
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line without its '\n' (a last line may lack one). A line past kLongestLine stops
+// the reading.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr || !in.good()) return LineRead::End;
+  while (true) {
+    int c = std::char_traits<char>::eof();
+    try {
+      c = buffer->sbumpc();
+    } catch (...) {
+      in.setstate(std::ios::badbit);  // the stream failed under the read
+      return LineRead::End;
+    }
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return line.empty() ? LineRead::End : LineRead::Line;
+    }
+    if (c == '\n') return LineRead::Line;
+    if (line.size() >= kLongestLine) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+// The first object at a global hierarchy path, active or not: the active one when there is one,
+// else the first in hierarchy order whose names match (a leading '/' anchors the path at a root).
+engine::GameObject* FindAny(engine::Engine& engine, const std::string& path) {
+  if (engine::GameObject* active = engine::GameObject::Find(path)) return active;
+  const std::vector<std::string_view> parts = engine::SplitHierarchyPath(path);
+  if (parts.empty()) return nullptr;
+  const bool anchored = !path.empty() && path.front() == '/';
+  auto matches = [&](engine::GameObject& candidate) {
+    if (candidate.Name() != parts.back()) return false;
+    engine::Transform* node = candidate.GetTransform();
+    for (size_t i = parts.size() - 1; i-- > 0;) {
+      node = node->Parent();
+      if (node == nullptr || node->GetGameObject()->Name() != parts[i]) return false;
+    }
+    return !anchored || node->Parent() == nullptr;
+  };
+  std::function<engine::GameObject*(engine::GameObject&)> walk =
+      [&](engine::GameObject& node) -> engine::GameObject* {
+    if (node.IsDestroyed()) return nullptr;
+    if (matches(node)) return &node;
+    for (const auto& child : node.GetTransform()->Children()) {
+      if (engine::GameObject* found = walk(*child)) return found;
+    }
+    return nullptr;
+  };
+  for (const auto& root : engine.Roots()) {
+    if (engine::GameObject* found = walk(*root)) return found;
+  }
+  return nullptr;
+}
 
 std::optional<double> Seconds(const std::string& text) {
   double value = 0;
@@ -63,8 +131,15 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
   engine::ui::InputDriver driver([this] { engine_.Step(engine_.FixedStep()); });
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  while (true) {
+    const LineRead read = ReadLine(script, line);
+    if (read == LineRead::End) break;
     ++number;
+    if (read == LineRead::TooLong) {
+      err << name << ":" << number << ": failed: the line is longer than " << kLongestLine
+          << " characters\n";
+      return 1;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t at = 0;
     const std::optional<std::string> command = NextWord(line, at);
@@ -82,6 +157,12 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       if (found == nullptr) failure = "no active object at " + p;
       return found;
     };
+    // Active or not: for reading what an object holds.
+    auto anyObject = [&](const std::string& p) -> engine::GameObject* {
+      engine::GameObject* found = FindAny(engine_, p);
+      if (found == nullptr) failure = "no object at " + p;
+      return found;
+    };
 
     if (!command) {
       failure = "a quote is not closed";  // the line must not pass unread
@@ -92,6 +173,17 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
         failure = "wait needs a number of seconds from 0 to 3600";
       } else {
         Frames(*seconds);
+      }
+    } else if (*command == "wait-until") {
+      if (auto p = path()) {
+        auto word = NextWord(line, at);
+        auto seconds = word ? Seconds(*word) : std::optional<double>(kDefaultWaitUntil);
+        if (!seconds) {
+          failure = "wait-until needs a number of seconds from 0 to 3600 after the path";
+        } else if (!WaitUntilActive(*p, *seconds)) {
+          failure = "no active object at " + *p + " after " +
+                    (word ? *word : std::to_string(static_cast<int>(kDefaultWaitUntil))) + " s";
+        }
       }
     } else if (*command == "tap") {
       if (auto p = path()) {
@@ -111,17 +203,25 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       if (auto p = path(); p && engine::GameObject::Find(*p) != nullptr) {
         failure = "an active object is still at " + *p;
       }
+    } else if (*command == "expect-inactive") {
+      if (auto p = path()) {
+        if (engine::GameObject::Find(*p) != nullptr) {
+          failure = "an active object is at " + *p;
+        } else {
+          anyObject(*p);
+        }
+      }
     } else if (*command == "expect-text") {
       if (auto p = path()) {
         const std::string expected = Rest(line, at);
-        if (engine::GameObject* target = object(*p)) {
+        if (engine::GameObject* target = anyObject(*p)) {
           const std::string shown = engine::ui::InputDriver::TextOf(target);
           if (shown != expected) failure = "the text is \"" + shown + "\"";
         }
       }
     } else if (*command == "dump") {
       if (auto p = path()) {
-        if (engine::GameObject* target = object(*p)) out << engine::ui::InputDriver::Dump(*target);
+        if (engine::GameObject* target = anyObject(*p)) out << engine::ui::InputDriver::Dump(*target);
       }
     } else {
       failure = "unknown command " + *command;
@@ -132,11 +232,32 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       return 1;
     }
   }
+  if (script.bad()) {
+    err << name << ":" << number + 1 << ": failed: the script could not be read on\n";
+    return 1;
+  }
   return 0;
 }
 
+bool ScriptRunner::WaitUntilActive(const std::string& path, double seconds) {
+  const double step = engine_.FixedStep();
+  const auto frames = static_cast<long long>(std::ceil(seconds / step - 1e-9));
+  for (long long i = 0; engine::GameObject::Find(path) == nullptr; ++i) {
+    if (i >= frames || engine_.App().quitRequested) return false;
+    engine_.Step(static_cast<float>(step));
+  }
+  return true;
+}
+
 int ScriptRunner::RunFile(engine::Engine& engine, const std::string& path) {
-  std::ifstream file(path);
+  // A folder opens and reads as nothing, a device or a pipe may never end: only a file is a
+  // script.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    std::cerr << "quessel: the script " << path << " is not a readable file\n";
+    return 2;
+  }
+  std::ifstream file(path, std::ios::binary);
   if (!file) {
     std::cerr << "quessel: cannot read the script " << path << "\n";
     return 2;

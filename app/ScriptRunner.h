@@ -8,14 +8,20 @@
 
 // Scripted play: one command a line, frames run between them at the engine's fixed step.
 //   wait SECONDS            run frames for that much time (at most 3600 s)
+//   wait-until PATH [SECONDS]  run frames until an active object has the path; fails when none
+//                           has after SECONDS (default 10, at most 3600)
 //   tap PATH                press and release at the object (one frame)
 //   drag PATH PATH          press at the first, move to the second, release there
 //   expect-active PATH      an active object has the path
+//   expect-inactive PATH    an object has the path, and none with it is active
 //   expect-gone PATH        no active object has the path
-//   expect-text PATH TEXT   its label (or input field) shows TEXT, the rest of the line
-//   dump PATH               print the subtree: names, active flags, positions, texts, sprites
+//   expect-text PATH TEXT   its label (or input field) shows TEXT, the rest of the line; the
+//                           object may be inactive
+//   dump PATH               print the subtree: names, active flags, positions, texts, sprites;
+//                           the object may be inactive
 //   # ...                   a comment; blank lines are skipped
-// Paths are global hierarchy paths; a path or text with spaces goes in double quotes.
+// Paths are global hierarchy paths; a path or text with spaces goes in double quotes. A line is
+// at most 4096 characters; a longer one, or a stream that fails under the read, fails the run.
 class ScriptRunner {
  public:
   explicit ScriptRunner(engine::Engine& engine) : engine_(engine) {}
@@ -24,10 +30,13 @@ class ScriptRunner {
   // number and the reason.
   int Run(std::istream& script, const std::string& name, std::ostream& out, std::ostream& err);
 
-  // Runs the script file; 2 when it cannot be read; 1 also when an error escaped a frame.
+  // Runs the script file; 2 when it is not a regular file or cannot be opened; 1 also when an
+  // error escaped a frame.
   static int RunFile(engine::Engine& engine, const std::string& path);
 
  private:
   void Frames(double seconds);
+  // Runs frames until an active object has the path, at most `seconds` of them; false then.
+  bool WaitUntilActive(const std::string& path, double seconds);
   engine::Engine& engine_;
 };

@@ -10,6 +10,7 @@
 #include "ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "sdk/SimulatorOptions.h"
@@ -117,6 +118,12 @@ int main(int argc, char** argv) {
   if (runner.maxFrames < 0 && runner.maxSeconds < 0) runner.maxFrames = 300;
 
   engine::Engine engine(engine::EngineOptions{dataFolder});
+  // Without a usable data folder no save or preference could be kept: stop before playing.
+  std::string folderError;
+  if (!engine::PrepareWritableFolder(engine.App().persistentDataPath, &folderError)) {
+    std::fprintf(stderr, "quessel: the data folder cannot be used: %s\n", folderError.c_str());
+    return 1;
+  }
   // The built-in resources: $QUESSEL_ASSETS, else the build tree's compiled content, then assets/.
   engine::Resources::SetRoots(engine::Resources::DefaultRoots(argv[0]));
   RegisterScenes(engine, scriptFile.empty());

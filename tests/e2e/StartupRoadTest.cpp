@@ -108,3 +108,32 @@ TEST(StartupRoad, AFrameOrSecondCountNoNumberCanHoldIsABadArgument) {
     EXPECT_EQ(WEXITSTATUS(status), 2) << arguments;
   }
 }
+
+TEST(StartupRoad, AnUnusableDataFolderStopsTheStartWithExitOne) {
+  Scratch scratch;
+  const fs::path file = scratch.path() / "a-file";
+  std::ofstream(file) << "not a folder";
+  for (const fs::path& data : {file, file / "below"}) {
+    const fs::path log = scratch.path() / "run.log";
+    const std::string command = "timeout 60 " + Quote(QUESSEL_EXE) + " --headless --frames 30 --data " +
+                                Quote(data.string()) + " > " + Quote(log.string()) + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << data;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << data;
+    std::ifstream in(log);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(output.find("quessel: the data folder cannot be used: " + data.string()), std::string::npos)
+        << output;
+  }
+  EXPECT_EQ(std::ifstream(file).rdbuf()->sgetc(), 'n');  // the file is left as it was
+}
+
+TEST(StartupRoad, AScriptThatIsNotAFileIsRefused) {
+  Scratch scratch;
+  const std::string command = "timeout 60 " + Quote(QUESSEL_EXE) + " --headless --script " +
+                              Quote(scratch.path().string()) + " --data " +
+                              Quote((scratch.path() / "data").string()) + " > /dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}

@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "ScriptRunner.h"
@@ -7,6 +9,21 @@
 
 namespace engine::ui::testing {
 namespace {
+
+struct Case {
+  std::string script;
+  const char* says;
+};
+
+// Calls `onFrame` once in every frame.
+class FrameCounter : public EngineSystem {
+ public:
+  explicit FrameCounter(std::function<void()> onFrame) : onFrame_(std::move(onFrame)) {}
+  void OnFrameEnd() override { onFrame_(); }
+
+ private:
+  std::function<void()> onFrame_;
+};
 
 class ScriptRunnerTest : public UiFixture {
  protected:
@@ -90,6 +107,85 @@ TEST_F(ScriptRunnerTest, DumpShowsTheSubtreeWithTextsAndFlags) {
   popup->SetActive(true);
   EXPECT_EQ(Run("dump \"Root/Popup\"\n"), 0);
   EXPECT_EQ(out.str(), "Popup [active] pos=(0,0,0)\n  hidden [inactive] pos=(1.5,-2,0)\n");
+}
+
+TEST_F(ScriptRunnerTest, InactiveObjectsCanBeReadAndExpected) {
+  GameObject* hint = GameObject::Create("Hint", popup->GetTransform());
+  hint->AddComponent<Label>()->SetText("drag me");
+  EXPECT_EQ(Run("expect-inactive Root/Popup\n"
+                "expect-inactive Root/Popup/Hint\n"
+                "expect-text Root/Popup/Hint drag me\n"
+                "dump Root/Popup\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Popup [inactive] pos=(0,0,0)\n  Hint [active] pos=(0,0,0) text=\"drag me\"\n");
+  for (Case c : {Case{"expect-inactive Root/Label\n", "an active object is at Root/Label"},
+                 Case{"expect-inactive Root/Nothing\n", "no object at Root/Nothing"},
+                 Case{"expect-inactive /Popup\n", "no object at /Popup"},  // not a root
+                 Case{"dump Root/Nothing\n", "no object at Root/Nothing"}}) {
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+  }
+  // A tap still needs an active object.
+  EXPECT_EQ(Run("tap Root/Popup\n"), 1);
+}
+
+TEST_F(ScriptRunnerTest, WaitUntilRunsFramesUntilTheObjectIsActive) {
+  int frames = 0;
+  bed.engine().AddSystem(std::make_shared<FrameCounter>([&] {
+    if (++frames == 12) popup->SetActive(true);
+  }));
+  EXPECT_EQ(Run("wait-until Root/Popup\nexpect-active Root/Popup\n"), 0) << err.str();
+  EXPECT_EQ(frames, 12);
+  EXPECT_EQ(Run("wait-until Root/Popup 0\n"), 0) << err.str();  // already there: no frame
+  EXPECT_EQ(frames, 12);
+  popup->SetActive(false);
+  EXPECT_EQ(Run("wait-until Root/Popup 0.5\n"), 1);
+  EXPECT_NE(err.str().find("no active object at Root/Popup after 0.5 s"), std::string::npos)
+      << err.str();
+  EXPECT_NEAR(frames, 12 + 0.5 / bed.engine().FixedStep(), 1);
+  EXPECT_EQ(Run("wait-until Root/Popup soon\n"), 1);
+  EXPECT_EQ(Run("wait-until Root/Popup 4000\n"), 1);
+  EXPECT_EQ(Run("wait-until\n"), 1);
+}
+
+TEST_F(ScriptRunnerTest, ALineTooLongFailsUnread) {
+  EXPECT_EQ(Run("wait 0" + std::string(5000, ' ') + "\ntap Root/Button\n"), 1);
+  EXPECT_NE(err.str().find(":1: failed: the line is longer than 4096"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(label->Text(), "ready");
+  EXPECT_EQ(Run("wait 0" + std::string(4000, ' ') + "\nexpect-text Root/Label ready"), 0)
+      << err.str();  // a long line that fits, and a last line without its end
+}
+
+// A stream that gives its text, then fails as a disk or a pipe can.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios::failure("input/output error"); }
+
+ private:
+  std::string text_;
+};
+
+TEST_F(ScriptRunnerTest, AScriptThatFailsUnderTheReadFailsTheRun) {
+  FailingBuffer buffer("tap Root/Button\n");
+  std::istream in(&buffer);
+  EXPECT_EQ(ScriptRunner(bed.engine()).Run(in, "broken.script", out, err), 1);
+  EXPECT_NE(err.str().find("broken.script:2: failed: the script could not be read"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(label->Text(), "was tapped");  // the line read before the failure was played
+}
+
+TEST_F(ScriptRunnerTest, OnlyARegularFileIsAScript) {
+  EXPECT_EQ(ScriptRunner::RunFile(bed.engine(), bed.dataPath().string()), 2);  // a folder
+  EXPECT_EQ(ScriptRunner::RunFile(bed.engine(), "/dev/zero"), 2);
+  EXPECT_EQ(ScriptRunner::RunFile(bed.engine(), (bed.dataPath() / "missing").string()), 2);
 }
 
 }  // namespace
