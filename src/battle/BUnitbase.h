@@ -126,6 +126,12 @@ class BUnitbase : public std::enable_shared_from_this<BUnitbase> {
   // The named skeletal animation's length (from the model template); 0 without a skeletal
   // model, for "" or a name the model lacks.
   float GetAnimTime(const std::string& szAnimName) const;
+  // The shoot point ("m/model/weapon1/fazhangpos") and the head point ("point_tou") of the
+  // container, and the container and bar; nothing without a scene view.
+  engine::Transform* GetPointShoot() const { return View().PointShoot(); }
+  engine::Transform* GetPointTou() const { return View().PointTou(); }
+  engine::Transform* ModelTrans() const { return View().ModelTrans(); }
+  engine::Transform* BarTrans() const { return View().BarTrans(); }
   void ShowEnemyAppearEffect();
   void ReleaseUnit();
   void ChangDie();

@@ -31,7 +31,7 @@ T* ComponentAt(engine::GameObject* root, const char* path) {
 
 SceneUnitView::SceneUnitView(engine::GameObject* modelTrans, engine::GameObject* barTrans, bool isHero,
                              bool isBoss)
-    : ModelTrans(modelTrans), BarTrans(barTrans), buffEffects_(std::make_shared<BuffEffects>()) {
+    : container_(modelTrans), bar_(barTrans), buffEffects_(std::make_shared<BuffEffects>()) {
   buffEffects_->container = modelTrans;
   CreateHeadTextComponent(isBoss);
   HpBar = ComponentAt<engine::ui::Slider>(barTrans, "bar/hp");
@@ -53,7 +53,7 @@ std::map<std::string, float, std::less<>> SceneUnitView::SkeletalDurations(const
 }
 
 void SceneUnitView::CreateHeadTextComponent(bool isBoss) {
-  engine::GameObject* model = ModelTrans.Get();
+  engine::GameObject* model = container_.Get();
   const engine::ObjectTemplate* prefab = TemplateNamed(GlobalVariable::HeadTextName);
   if (model == nullptr || prefab == nullptr) return;
   engine::GameObject* object = engine::Instantiate(*prefab, model->GetTransform());
@@ -71,18 +71,28 @@ void SceneUnitView::CreateHeadTextComponent(bool isBoss) {
 
 HeadText* SceneUnitView::HeadTextComponent() const { return m_HeadTextComponent.Get(); }
 
-engine::Transform* SceneUnitView::GetPointTou() const {
-  engine::GameObject* model = ModelTrans.Get();
+engine::Transform* SceneUnitView::ModelTrans() const {
+  engine::GameObject* model = container_.Get();
+  return model != nullptr ? model->GetTransform() : nullptr;
+}
+
+engine::Transform* SceneUnitView::BarTrans() const {
+  engine::GameObject* bar = bar_.Get();
+  return bar != nullptr ? bar->GetTransform() : nullptr;
+}
+
+engine::Transform* SceneUnitView::PointTou() const {
+  engine::GameObject* model = container_.Get();
   return model != nullptr ? model->GetTransform()->Find("point_tou") : nullptr;
 }
 
-engine::Transform* SceneUnitView::GetPointShoot() const {
-  engine::GameObject* model = ModelTrans.Get();
+engine::Transform* SceneUnitView::PointShoot() const {
+  engine::GameObject* model = container_.Get();
   return model != nullptr ? model->GetTransform()->Find("m/model/weapon1/fazhangpos") : nullptr;
 }
 
 void SceneUnitView::SetPosition(const engine::Vector3& position) {
-  if (engine::GameObject* model = ModelTrans.Get()) model->GetTransform()->SetLocalPosition(position);
+  if (engine::GameObject* model = container_.Get()) model->GetTransform()->SetLocalPosition(position);
 }
 
 void SceneUnitView::PlayAni(const std::string& state) {
@@ -126,7 +136,7 @@ void SceneUnitView::ShowMp(float value, int mp) {
 bool SceneUnitView::HasMpBar() const { return MpBar && MpLabel; }
 
 void SceneUnitView::ShowHeadEffect(const std::string& effect, const engine::Vector3& offset) {
-  if (engine::Transform* head = GetPointTou()) BattleFuncion::ShowEffect(effect, head, offset, 1.0f);
+  if (engine::Transform* head = PointTou()) BattleFuncion::ShowEffect(effect, head, offset, 1.0f);
 }
 
 void SceneUnitView::ShowBuffEffect(int token, const std::string& effect) {
@@ -166,7 +176,7 @@ void SceneUnitView::HideBuffEffect(int token) {
 void SceneUnitView::ShowBuffIcons(const std::vector<std::pair<int, std::string>>&) {}
 
 void SceneUnitView::ShowAppearEffect() {
-  engine::GameObject* model = ModelTrans.Get();
+  engine::GameObject* model = container_.Get();
   if (model == nullptr) return;
   if (engine::Transform* head = model->GetTransform()->Find("m/model/point_tou")) {
     BattleFuncion::ShowEffect("appear_effectpkg", head, {25, 30, 0}, 2.0f);
@@ -176,7 +186,7 @@ void SceneUnitView::ShowAppearEffect() {
 void SceneUnitView::Release() {
   buffEffects_->wanted.clear();
   buffEffects_->shown.clear();
-  for (engine::GameObject* object : {BarTrans.Get(), ModelTrans.Get(), m_HeadTextObj.Get()}) {
+  for (engine::GameObject* object : {bar_.Get(), container_.Get(), m_HeadTextObj.Get()}) {
     if (object != nullptr) engine::Destroy(object);
   }
   m_HeadTextComponent = nullptr;

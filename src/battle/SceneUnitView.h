@@ -49,11 +49,13 @@ class SceneUnitView : public UnitView {
   void ShowAppearEffect() override;
   void Release() override;
 
+  engine::Transform* ModelTrans() const override;
+  engine::Transform* BarTrans() const override;
+  engine::Transform* PointTou() const override;
+  engine::Transform* PointShoot() const override;
+
   HeadText* HeadTextComponent() const;
   engine::GameObject* HeadTextObject() const { return m_HeadTextObj.Get(); }
-  // "point_tou" under the container; "m/model/weapon1/fazhangpos" (where projectiles start).
-  engine::Transform* GetPointTou() const;
-  engine::Transform* GetPointShoot() const;
 
  private:
   // The status effects' scene objects, shared with the asset callbacks (held weakly there), so a
@@ -67,8 +69,8 @@ class SceneUnitView : public UnitView {
 
   void CreateHeadTextComponent(bool isBoss);
 
-  engine::Ref<engine::GameObject> ModelTrans;
-  engine::Ref<engine::GameObject> BarTrans;
+  engine::Ref<engine::GameObject> container_;  // ModelTrans
+  engine::Ref<engine::GameObject> bar_;        // BarTrans
   engine::Ref<engine::GameObject> m_HeadTextObj;
   engine::Ref<HeadText> m_HeadTextComponent;
   engine::Ref<engine::ui::Slider> HpBar;

@@ -6,6 +6,10 @@
 #include "battle/HeadTextColorType.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 // What a unit shows. The unit's position, pools and state live in the unit (BUnitbase); a view
 // mirrors them on scene objects (model, bars, floating texts, effects). Every roll and every
 // number is decided by the unit before a view hears of it, so a battle gives the same result with
@@ -39,6 +43,15 @@ class UnitView {
   virtual void ShowAppearEffect() = 0;
   // The bar, the model container and the floating texts go.
   virtual void Release() = 0;
+
+  // The unit's container object on the field (ModelTrans), where skills put their effects;
+  // none for views without scene objects.
+  virtual engine::Transform* ModelTrans() const { return nullptr; }
+  // The bar object, the container's head point "point_tou" and the shoot point
+  // "m/model/weapon1/fazhangpos" (presentation only; none without scene objects).
+  virtual engine::Transform* BarTrans() const { return nullptr; }
+  virtual engine::Transform* PointTou() const { return nullptr; }
+  virtual engine::Transform* PointShoot() const { return nullptr; }
 };
 
 // Shows nothing; floating texts count as shown (no "not create" logs in a run without screens).

@@ -179,6 +179,11 @@ TEST_F(UnitModelsTest, ASceneViewMirrorsTheUnitOnItsModelBarAndFloatingTexts) {
   EXPECT_EQ(model->GetComponent<engine::Animator>()->CurrentState(), "hit");
   unit->SetPosition({12, 0, 0});
   EXPECT_EQ(container->GetTransform()->LocalPosition(), (engine::Vector3{12, 0, 0}));
+  EXPECT_EQ(unit->ModelTrans(), container->GetTransform());
+  EXPECT_EQ(unit->BarTrans(), bar->GetTransform());
+  ASSERT_NE(unit->GetPointShoot(), nullptr);
+  EXPECT_EQ(unit->GetPointShoot()->GetGameObject()->Name(), "fazhangpos");
+  EXPECT_EQ(unit->GetPointTou(), nullptr) << "the container's own head point is made by the unit's set-up";
 
   unit->ReleaseUnit();
   Frame();
