@@ -1,8 +1,12 @@
-// quessel: the game's executable. Headless for now: it boots the boot scene and runs fixed steps.
+// quessel: the game's executable. In a window when a display exists, else (or with --headless)
+// headless at fixed steps; --screenshot draws offscreen and saves a picture.
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +18,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "sdk/SimulatorOptions.h"
+#ifdef QUESSEL_HAS_WINDOW
+#include "WindowRunner.h"
+#endif
 #ifdef QUESSEL_HAS_GAME
 #include "core/GameBoot.h"
 #include "core/MainGame.h"
@@ -23,8 +30,10 @@ namespace {
 
 void PrintHelp() {
   std::puts(
-      "usage: quessel --headless [--frames N | --seconds S] [--data DIR]\n"
+      "usage: quessel [--headless] [--frames N | --seconds S] [--data DIR] [--script FILE]\n"
+      "               [--screenshot FILE [--after S]] [--size WxH]\n"
       "\n"
+      "  (no option)    play in a window when a display exists (mouse: tap, drag, wheel)\n"
       "  --headless     run without a window, at a fixed step of one frame at the target rate\n"
       "  --frames N     stop after N frames\n"
       "  --seconds S    stop after S seconds of (simulated) real time\n"
@@ -32,11 +41,30 @@ void PrintHelp() {
       "                 the XDG data folder, ~/.local/share/quessel)\n"
       "  --script FILE  play the commands of FILE (tap, drag, wait, expect-..., dump);\n"
       "                 a failed expectation prints its line and exits with 1\n"
+      "  --screenshot FILE  draw offscreen (no display needed) at fixed steps and save a PNG:\n"
+      "                 after the script when one is given, then after S more seconds\n"
+      "  --after S      seconds to run before the screenshot (default 5, or 0 after a script)\n"
+      "  --size WxH     the window or screenshot size in pixels (default 540x960 for the window,\n"
+      "                 720x1280 for screenshots)\n"
       "  --help         show this text\n"
       "\n"
       "The phone SDKs' simulators (these win over the \"simulator\" section of the settings):");
   std::fputs(sdk::SimulatorOptions::HelpText().c_str(), stdout);
   std::puts("\nExits with 1 when an error escaped a frame or a start-up step failed, 2 on bad arguments.");
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  try {
+    size_t usedW = 0, usedH = 0;
+    const std::string w(text.substr(0, x)), h(text.substr(x + 1));
+    width = std::stoi(w, &usedW);
+    height = std::stoi(h, &usedH);
+    return usedW == w.size() && usedH == h.size() && width > 0 && height > 0 && width <= 8192 && height <= 8192;
+  } catch (...) {
+    return false;
+  }
 }
 
 bool ParseNumber(std::string_view text, double& out) {
@@ -82,6 +110,9 @@ int main(int argc, char** argv) {
   HeadlessRunner runner;
   std::string dataFolder;
   std::string scriptFile;
+  std::string screenshotFile;
+  double after = -1;
+  int width = 0, height = 0;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](std::string_view& out) {
@@ -104,6 +135,11 @@ int main(int argc, char** argv) {
       dataFolder = std::string(text);
     } else if (arg == "--script" && value(text)) {
       scriptFile = std::string(text);
+    } else if (arg == "--screenshot" && value(text) && !text.empty()) {
+      screenshotFile = std::string(text);
+    } else if (arg == "--after" && value(text) && ParseNumber(text, number) && number <= 3600) {
+      after = number;
+    } else if (arg == "--size" && value(text) && ParseSize(text, width, height)) {
     } else if (const int used = sdk::SimulatorOptions::TakeCommandLine(argc, argv, i); used > 0) {
       i += used - 1;
     } else {
@@ -111,11 +147,26 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!headless) {
-    std::fprintf(stderr, "quessel: only the headless mode exists in this build; use --headless\n");
+  if (after >= 0 && screenshotFile.empty()) {
+    std::fprintf(stderr, "quessel: --after goes with --screenshot (see --help)\n");
     return 2;
   }
-  if (runner.maxFrames < 0 && runner.maxSeconds < 0) runner.maxFrames = 300;
+#ifdef QUESSEL_HAS_WINDOW
+  const bool inWindow = !headless && screenshotFile.empty() && scriptFile.empty() &&
+                        engine::window::Window::DisplayAvailable();
+  if (!headless && !inWindow && screenshotFile.empty() && scriptFile.empty()) {
+    std::fprintf(stderr, "quessel: no display; running headless\n");
+  }
+#else
+  const bool inWindow = false;
+  if (!screenshotFile.empty()) {
+    std::fprintf(stderr, "quessel: this build has no window front end for --screenshot\n");
+    return 2;
+  }
+#endif
+  if (!inWindow && screenshotFile.empty() && runner.maxFrames < 0 && runner.maxSeconds < 0) {
+    runner.maxFrames = 300;
+  }
 
   engine::Engine engine(engine::EngineOptions{dataFolder});
   // Without a usable data folder no save or preference could be kept: stop before playing.
@@ -126,8 +177,48 @@ int main(int argc, char** argv) {
   }
   // The built-in resources: $QUESSEL_ASSETS, else the build tree's compiled content, then assets/.
   engine::Resources::SetRoots(engine::Resources::DefaultRoots(argv[0]));
+#ifdef QUESSEL_HAS_WINDOW
+  std::shared_ptr<engine::window::Window> window;
+  if (inWindow || !screenshotFile.empty()) {
+    engine::window::WindowOptions options;
+    options.offscreen = !inWindow;
+    if (!inWindow) options.width = 720, options.height = 1280;
+    if (width > 0) options.width = width, options.height = height;
+    std::string error;
+    window = engine::window::Window::Open(engine, options, error);
+    if (window == nullptr) {
+      std::fprintf(stderr, "quessel: %s\n", error.c_str());
+      return 1;
+    }
+    window->SetDrawEveryFrame(inWindow);
+  }
+#endif
   RegisterScenes(engine, scriptFile.empty());
   if (!engine.Boot("Boot")) return 1;
+#ifdef QUESSEL_HAS_WINDOW
+  if (inWindow) {
+    const int64_t frames = WindowRunner::Play(engine, *window, runner.maxFrames, runner.maxSeconds);
+    std::fprintf(stderr, "quessel: ran %lld frames\n", static_cast<long long>(frames));
+    return engine.EscapedErrorCount() > 0 || StartupFailed() ? 1 : 0;
+  }
+  if (window != nullptr) {
+    int result = 0;
+    if (!scriptFile.empty()) {
+      std::ifstream script(scriptFile);
+      if (!script) {
+        std::cerr << "quessel: cannot read the script " << scriptFile << "\n";
+        return 2;
+      }
+      result = ScriptRunner(engine).Run(script, scriptFile, std::cout, std::cerr);
+    }
+    HeadlessRunner rest;
+    rest.maxSeconds = engine.Clock().realtime + (after >= 0 ? after : scriptFile.empty() ? 5.0 : 0.0);
+    rest.Run(engine);
+    const int shot = WindowRunner::Screenshot(*window, screenshotFile);
+    if (result != 0) return result;
+    return shot != 0 || engine.EscapedErrorCount() > 0 || (scriptFile.empty() && StartupFailed()) ? 1 : 0;
+  }
+#endif
   if (!scriptFile.empty()) return ScriptRunner::RunFile(engine, scriptFile);
   const int64_t frames = runner.Run(engine);
   std::fprintf(stderr, "quessel: ran %lld frames\n", static_cast<long long>(frames));

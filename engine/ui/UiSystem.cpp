@@ -90,23 +90,6 @@ bool InsideClipping(const GameObject& object, Vector3 world) {
   return true;
 }
 
-// The local matrix of a transform; unrotated ones (nearly every widget) skip the trigonometry.
-Matrix4 LocalMatrix(const Transform& t) {
-  const Vector3 euler = t.LocalEulerAngles();
-  if (euler.x != 0 || euler.y != 0 || euler.z != 0) {
-    return Matrix4::TRS(t.LocalPosition(), euler, t.LocalScale());
-  }
-  const Vector3 p = t.LocalPosition(), s = t.LocalScale();
-  Matrix4 m;
-  m.m[0][0] = s.x;
-  m.m[1][1] = s.y;
-  m.m[2][2] = s.z;
-  m.m[0][3] = p.x;
-  m.m[1][3] = p.y;
-  m.m[2][3] = p.z;
-  return m;
-}
-
 struct HitSearch {
   Vector3 world;
   const GameObject* ignore;

@@ -22,6 +22,22 @@ Vector2 PivotFraction(Pivot pivot) {
   return {0.5f, 0.5f};
 }
 
+Matrix4 LocalMatrix(const Transform& t) {
+  const Vector3 euler = t.LocalEulerAngles();
+  if (euler.x != 0 || euler.y != 0 || euler.z != 0) {
+    return Matrix4::TRS(t.LocalPosition(), euler, t.LocalScale());
+  }
+  const Vector3 p = t.LocalPosition(), s = t.LocalScale();
+  Matrix4 m;
+  m.m[0][0] = s.x;
+  m.m[1][1] = s.y;
+  m.m[2][2] = s.z;
+  m.m[0][3] = p.x;
+  m.m[1][3] = p.y;
+  m.m[2][3] = p.z;
+  return m;
+}
+
 Vector2 WorldDeltaToLocal(const Transform& transform, Vector2 delta) {
   const Transform* parent = transform.Parent();
   if (parent == nullptr) return delta;

@@ -14,6 +14,10 @@ enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 // (0..1, 0..1) of a pivot within a rectangle, from the bottom-left corner.
 Vector2 PivotFraction(Pivot pivot);
 
+// The local matrix of a transform (position, rotation, scale); unrotated ones, nearly every
+// widget, skip the trigonometry. Walks of the tree multiply these down from the roots.
+Matrix4 LocalMatrix(const Transform& transform);
+
 // A world-space offset (UI units) as an offset of the local position of `transform`.
 Vector2 WorldDeltaToLocal(const Transform& transform, Vector2 delta);
 

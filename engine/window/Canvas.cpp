@@ -1,0 +1,440 @@
+#include "engine/window/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+#include "engine/ui/TextCodes.h"
+
+namespace engine::window {
+namespace {
+
+// Local units of the nine-slice border, and of one tile of a tiled sprite.
+constexpr float kSliceUnits = 12;
+constexpr float kTileUnits = 48;
+constexpr int kMostTiles = 64;  // along each side
+constexpr uint64_t kTextKeptFrames = 120;
+constexpr size_t kMostTexts = 1024;
+
+Uint8 Byte(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= 1) return 255;
+  return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+SDL_Color ColorOf(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+int Hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads "[RRGGBB]"; false for anything else.
+bool ColourCode(std::string_view code, Color& out) {
+  if (code.size() != 8 || code.front() != '[' || code.back() != ']') return false;
+  int v[6];
+  for (int i = 0; i < 6; ++i) {
+    v[i] = Hex(code[static_cast<size_t>(i + 1)]);
+    if (v[i] < 0) return false;
+  }
+  out.r = static_cast<float>(v[0] * 16 + v[1]) / 255.0f;
+  out.g = static_cast<float>(v[2] * 16 + v[3]) / 255.0f;
+  out.b = static_cast<float>(v[4] * 16 + v[5]) / 255.0f;
+  return true;
+}
+
+Vector2 Lerp(const DrawItem& item, float fx, float fy) {
+  const Vector2 tl = item.corner[0], tr = item.corner[1], bl = item.corner[3];
+  return tl + (tr - tl) * fx + (bl - tl) * fy;
+}
+
+int StyleFlags(ui::Label::FontStyle style) {
+  switch (style) {
+    case ui::Label::FontStyle::Bold: return TTF_STYLE_BOLD;
+    case ui::Label::FontStyle::Italic: return TTF_STYLE_ITALIC;
+    case ui::Label::FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    case ui::Label::FontStyle::Normal: break;
+  }
+  return TTF_STYLE_NORMAL;
+}
+
+// Decodes one UTF-8 code point at `at` (a stray byte reads as itself) and moves past it.
+Uint32 NextCodePoint(const std::string& text, size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t length = std::min(ui::TextCodes::Utf8Length(lead), text.size() - at);
+  Uint32 cp = lead;
+  if (length == 2) cp = lead & 0x1F;
+  if (length == 3) cp = lead & 0x0F;
+  if (length == 4) cp = lead & 0x07;
+  for (size_t i = 1; i < length; ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  at += std::max<size_t>(length, 1);
+  return cp;
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {
+  if (!fontPath_.empty() && TTF_WasInit() == 0 && TTF_Init() != 0) {
+    Log::Warning(std::string("Labels are not drawn: the font library did not start: ") + TTF_GetError());
+    fontPath_.clear();
+  }
+  if (fontPath_.empty()) Log::Warning("Labels are not drawn: no font with Chinese glyphs was found (set QUESSEL_FONT)");
+}
+
+Canvas::~Canvas() {
+  for (auto& [key, texture] : art_) SDL_DestroyTexture(texture);
+  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+std::vector<Canvas::Line> Canvas::ParseText(const std::string& text, bool encoded, Color base) {
+  std::vector<Line> lines(1);
+  std::vector<Color> colours{base};
+  bool underline = false;
+  Run run{"", base, false};
+  auto flush = [&] {
+    if (!run.text.empty()) lines.back().push_back(run);
+    run = Run{"", colours.back(), underline};
+  };
+  for (size_t at = 0; at < text.size();) {
+    if (encoded) {
+      if (const size_t length = ui::TextCodes::CodeLengthAt(text, at); length > 0) {
+        const std::string_view code(text.data() + at, length);
+        flush();
+        Color colour = colours.back();
+        if (code == "[-]") {
+          if (colours.size() > 1) colours.pop_back();
+        } else if (code == "[u]") {
+          underline = true;
+        } else if (code == "[/u]") {
+          underline = false;
+        } else if (ColourCode(code, colour)) {
+          colour.a = base.a;
+          colours.push_back(colour);
+        }
+        run = Run{"", colours.back(), underline};
+        at += length;
+        continue;
+      }
+    }
+    if (text[at] == '\n') {
+      flush();
+      lines.emplace_back();
+      ++at;
+      continue;
+    }
+    if (text[at] == '\r') {
+      ++at;
+      continue;
+    }
+    const size_t length = std::min(ui::TextCodes::Utf8Length(static_cast<unsigned char>(text[at])), text.size() - at);
+    run.text.append(text, at, length);
+    at += std::max<size_t>(length, 1);
+  }
+  flush();
+  return lines;
+}
+
+SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name) {
+  const auto key = std::make_pair(kind, kind == ArtKind::Plain ? std::string() : name);
+  if (auto it = art_.find(key); it != art_.end()) return it->second;
+  const Image image = MakeArt(kind, name);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (texture != nullptr) {
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  } else {
+    Log::Warning(std::string("A picture could not be made: ") + SDL_GetError());
+  }
+  art_[key] = texture;
+  return texture;
+}
+
+TTF_Font* Canvas::Font(int pixels, ui::Label::FontStyle style) {
+  if (fontPath_.empty() || fontFailed_) return nullptr;
+  const auto key = std::make_pair(pixels, StyleFlags(style));
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFontIndex(fontPath_.c_str(), pixels, 0);
+  if (font == nullptr) {
+    Log::Warning("Labels are not drawn: the font " + fontPath_ + " did not open: " + TTF_GetError());
+    fontFailed_ = true;
+    return nullptr;
+  }
+  TTF_SetFontStyle(font, key.second);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fonts_[key] = font;
+  return font;
+}
+
+const Canvas::TextTexture* Canvas::Text(TTF_Font* font, int pixels, ui::Label::FontStyle style,
+                                        const std::string& text) {
+  std::string key = std::to_string(pixels) + "|" + std::to_string(StyleFlags(style)) + "|" + text;
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture != nullptr ? &it->second : nullptr;
+  }
+  TextTexture made;
+  made.lastUsed = frame_;
+  if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    made.width = surface->w;
+    made.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (made.texture != nullptr) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  }
+  auto& stored = texts_[std::move(key)] = made;
+  return stored.texture != nullptr ? &stored : nullptr;
+}
+
+float Canvas::Advance(TTF_Font* font, const std::string& text) const {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w);
+}
+
+std::vector<Canvas::Line> Canvas::Wrap(TTF_Font* font, const std::vector<Line>& lines, float maxWidth,
+                                       float& widest) const {
+  std::vector<Line> out;
+  widest = 0;
+  for (const Line& line : lines) {
+    Line current;
+    float width = 0;
+    for (const Run& run : line) {
+      Run piece{"", run.color, run.underline};
+      for (size_t at = 0; at < run.text.size();) {
+        const size_t start = at;
+        NextCodePoint(run.text, at);
+        const std::string glyph = run.text.substr(start, at - start);
+        const float advance = Advance(font, glyph);
+        if (width + advance > maxWidth && (width > 0)) {
+          // Break at the last space of the line when there is one, else here.
+          std::string carry;
+          if (const size_t space = piece.text.rfind(' '); space != std::string::npos && glyph != " ") {
+            carry = piece.text.substr(space + 1);
+            piece.text.erase(space);
+          }
+          if (!piece.text.empty()) current.push_back(piece);
+          float lineWidth = 0;
+          for (const Run& r : current) lineWidth += Advance(font, r.text);
+          widest = std::max(widest, lineWidth);
+          out.push_back(std::move(current));
+          current.clear();
+          piece.text = carry;
+          width = Advance(font, carry);
+          if (glyph == " ") continue;  // a space at a break is dropped
+        }
+        piece.text += glyph;
+        width += advance;
+      }
+      if (!piece.text.empty()) current.push_back(piece);
+    }
+    float lineWidth = 0;
+    for (const Run& r : current) lineWidth += Advance(font, r.text);
+    widest = std::max(widest, lineWidth);
+    out.push_back(std::move(current));
+  }
+  return out;
+}
+
+void Canvas::SetClip(const DrawItem& item, bool filled) {
+  PixelRect clip;
+  bool any = false;
+  if (item.clipped) {
+    clip = item.clip;
+    any = true;
+  }
+  if (filled && item.fill < 1) {
+    PixelRect shown = item.Bounds();
+    shown.w *= item.fill;
+    clip = any ? clip.Intersect(shown) : shown;
+    any = true;
+  }
+  if (!any) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
+  const int x1 = static_cast<int>(std::ceil(clip.x + clip.w)), y1 = static_cast<int>(std::ceil(clip.y + clip.h));
+  const SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const float* xs, const float* us,
+                  int rows, const float* ys, const float* vs) {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(static_cast<size_t>(columns * rows));
+  const SDL_Color colour = ColorOf(item.color);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const Vector2 p = Lerp(item, xs[c], ys[r]);
+      vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, colour, SDL_FPoint{us[c], vs[r]}});
+    }
+  }
+  for (int r = 0; r + 1 < rows; ++r) {
+    for (int c = 0; c + 1 < columns; ++c) {
+      const int a = r * columns + c, b = a + 1, d = a + columns, e = d + 1;
+      indices.insert(indices.end(), {a, b, e, a, e, d});
+    }
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Canvas::DrawArt(const DrawItem& item) {
+  SDL_Texture* texture = ArtTexture(item.art, item.name);
+  if (texture == nullptr) return;
+  SetClip(item, false);
+  const float xs[] = {0, 1}, us[] = {0, 1};
+  Quad(texture, item, 2, xs, us, 2, xs, us);
+}
+
+void Canvas::DrawSliced(const DrawItem& item) {
+  SDL_Texture* texture = ArtTexture(item.art, item.name);
+  if (texture == nullptr) return;
+  SetClip(item, true);
+  const float widthPx = (item.corner[1] - item.corner[0]).Length();
+  const float heightPx = (item.corner[3] - item.corner[0]).Length();
+  if (!(widthPx > 0) || !(heightPx > 0)) return;
+  const float bx = std::min(kSliceUnits * item.unitPixels.x, widthPx * 0.5f) / widthPx;
+  const float by = std::min(kSliceUnits * item.unitPixels.y, heightPx * 0.5f) / heightPx;
+  const float n = 2 * kSliceBorder + 1;
+  const float edge = kSliceBorder / n, far = (kSliceBorder + 1) / n;
+  const float xs[] = {0, bx, 1 - bx, 1}, us[] = {0, edge, far, 1};
+  const float ys[] = {0, by, 1 - by, 1}, vs[] = {0, edge, far, 1};
+  Quad(texture, item, 4, xs, us, 4, ys, vs);
+}
+
+void Canvas::DrawTiled(const DrawItem& item) {
+  SDL_Texture* texture = ArtTexture(item.art, item.name);
+  if (texture == nullptr || !(item.width > 0) || !(item.height > 0)) return;
+  SetClip(item, false);
+  const int across = std::clamp(static_cast<int>(std::ceil(item.width / kTileUnits)), 1, kMostTiles);
+  const int down = std::clamp(static_cast<int>(std::ceil(item.height / kTileUnits)), 1, kMostTiles);
+  const float tileX = 1.0f / static_cast<float>(across), tileY = 1.0f / static_cast<float>(down);
+  for (int r = 0; r < down; ++r) {
+    for (int c = 0; c < across; ++c) {
+      const float xs[] = {c * tileX, (c + 1) * tileX}, us[] = {0, 1};
+      const float ys[] = {r * tileY, (r + 1) * tileY};
+      Quad(texture, item, 2, xs, us, 2, ys, us);
+    }
+  }
+}
+
+void Canvas::DrawText(const DrawItem& item) {
+  const TextLook& look = item.text;
+  const float unitX = item.unitPixels.x, unitY = item.unitPixels.y;
+  int pixels = std::clamp(static_cast<int>(std::lround(look.fontSize * unitY)), 4, 400);
+  const bool wraps = look.overflow != ui::Label::Overflow::ResizeFreely && item.width > 0;
+  const float maxWidth = wraps ? item.width * unitX : std::numeric_limits<float>::infinity();
+  const float maxHeight = item.height * unitY;
+  const std::vector<Line> parsed = ParseText(look.text, look.encoded, item.color);
+
+  TTF_Font* font = nullptr;
+  std::vector<Line> lines;
+  float widest = 0, lineHeight = 0;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    font = Font(pixels, look.style);
+    if (font == nullptr) return;
+    lines = Wrap(font, parsed, maxWidth, widest);
+    if (look.maxLines > 0 && lines.size() > static_cast<size_t>(look.maxLines)) lines.resize(static_cast<size_t>(look.maxLines));
+    lineHeight = static_cast<float>(TTF_FontLineSkip(font)) + look.spacingY * unitY;
+    const float total = lineHeight * static_cast<float>(lines.size());
+    const bool tooBig = total > maxHeight + 0.5f || widest > maxWidth + 0.5f;
+    if (look.overflow != ui::Label::Overflow::ShrinkContent || !tooBig || pixels <= 6) break;
+    pixels = std::max(6, static_cast<int>(pixels * 0.9f));
+  }
+  if (look.overflow == ui::Label::Overflow::ClampContent && lineHeight > 0) {
+    const auto fits = static_cast<size_t>(std::max(1.0f, std::floor(maxHeight / lineHeight)));
+    if (lines.size() > fits) lines.resize(fits);
+  }
+
+  const PixelRect box = item.Bounds();
+  const float total = lineHeight * static_cast<float>(lines.size());
+  float y = box.y + (box.h - total) * (1.0f - look.align.y);
+  SetClip(item, false);
+
+  std::vector<Vector2> offsets;
+  const float dx = std::max(1.0f, std::round(look.effectDistance.x * unitX));
+  const float dy = std::max(1.0f, std::round(look.effectDistance.y * unitY));
+  switch (look.effect) {
+    case ui::Label::Effect::Shadow: offsets = {{dx, dy}}; break;
+    case ui::Label::Effect::Outline: offsets = {{dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}}; break;
+    case ui::Label::Effect::Outline8:
+      offsets = {{dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}, {dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
+      break;
+    case ui::Label::Effect::None: break;
+  }
+  Color effect = look.effectColor;
+  effect.a *= item.color.a;
+
+  for (const Line& line : lines) {
+    float lineWidth = 0;
+    for (const Run& run : line) lineWidth += Advance(font, run.text);
+    float x = box.x + (box.w - lineWidth) * look.align.x;
+    for (const Run& run : line) {
+      const TextTexture* text = Text(font, pixels, look.style, run.text);
+      if (text != nullptr) {
+        auto blit = [&](Color c, float ox, float oy) {
+          const SDL_Color sc = ColorOf(c);
+          SDL_SetTextureColorMod(text->texture, sc.r, sc.g, sc.b);
+          SDL_SetTextureAlphaMod(text->texture, sc.a);
+          const SDL_FRect dst{std::round(x + ox), std::round(y + oy), static_cast<float>(text->width),
+                              static_cast<float>(text->height)};
+          SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
+        };
+        for (const Vector2& o : offsets) blit(effect, o.x, o.y);
+        blit(run.color, 0, 0);
+        if (run.underline) {
+          const SDL_Color sc = ColorOf(run.color);
+          SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+          const SDL_FRect bar{x, y + static_cast<float>(TTF_FontAscent(font)) + 2, static_cast<float>(text->width),
+                              std::max(1.0f, pixels / 14.0f)};
+          SDL_RenderFillRectF(renderer_, &bar);
+        }
+      }
+      x += Advance(font, run.text);
+    }
+    y += lineHeight;
+  }
+}
+
+void Canvas::Evict() {
+  if (frame_ % 60 != 0 && texts_.size() < kMostTexts) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeptFrames || texts_.size() >= kMostTexts) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Canvas::Draw(const std::vector<DrawItem>& items) {
+  ++frame_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawItem& item : items) {
+    switch (item.kind) {
+      case DrawItem::Kind::Art: DrawArt(item); break;
+      case DrawItem::Kind::Sliced: DrawSliced(item); break;
+      case DrawItem::Kind::Tiled: DrawTiled(item); break;
+      case DrawItem::Kind::Text: DrawText(item); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Evict();
+}
+
+}  // namespace engine::window

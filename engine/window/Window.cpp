@@ -1,0 +1,209 @@
+#include "engine/window/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/window/Canvas.h"
+#include "engine/window/DrawList.h"
+#include "engine/window/FontLookup.h"
+#include "engine/window/SoundOutput.h"
+
+namespace engine::window {
+namespace {
+
+// Screen pixels one wheel step scrolls.
+constexpr float kWheelPixels = 60;
+
+// The scroll view an object scrolls: its own, or the one above a drag-scroll item.
+ui::ScrollView* ScrollViewOf(GameObject* object) {
+  for (Transform* node = object != nullptr ? object->GetTransform() : nullptr; node != nullptr;
+       node = node->Parent()) {
+    if (auto* view = node->GetGameObject()->GetComponent<ui::ScrollView>(); view != nullptr && view->IsEnabled()) {
+      return view;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Window::DisplayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+std::shared_ptr<Window> Window::Open(Engine& engine, const WindowOptions& options, std::string& error) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Offscreen frames are drawn by the software renderer into the window surface: no GL.
+  if (options.offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("the video system did not start: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (IMG_Init(IMG_INIT_PNG) == 0) Log::Warning(std::string("PNG support did not start: ") + IMG_GetError());
+  std::shared_ptr<Window> window(new Window());
+  window->engine_ = &engine;
+  const int width = std::max(1, options.width), height = std::max(1, options.height);
+  const Uint32 flags = options.offscreen ? 0u : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, flags);
+  if (window->window_ == nullptr) {
+    error = std::string("no window: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!options.offscreen) {
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (window->renderer_ == nullptr) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (window->renderer_ == nullptr) {
+    error = std::string("no renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  window->canvas_ = std::make_unique<Canvas>(window->renderer_, FindLabelFont());
+  if (options.sound && !options.offscreen) {
+    window->sound_ = std::make_unique<SoundOutput>();
+    if (!window->sound_->OpenDevice()) window->sound_.reset();
+  }
+  window->Resized();
+  engine.AddSystem(window);
+  return window;
+}
+
+Window::~Window() {
+  sound_.reset();
+  canvas_.reset();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::HasSound() const { return sound_ != nullptr && sound_->HasDevice(); }
+
+void Window::Resized() {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
+    pw = w;
+    ph = h;
+  }
+  width_ = std::max(1, pw);
+  height_ = std::max(1, ph);
+  scaleX_ = w > 0 ? static_cast<float>(width_) / static_cast<float>(w) : 1.0f;
+  scaleY_ = h > 0 ? static_cast<float>(height_) / static_cast<float>(h) : 1.0f;
+  if (Engine::Current() == engine_) Application::SetScreenSize(width_, height_);
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+  return {(static_cast<float>(x) + 0.5f) * scaleX_, static_cast<float>(height_) - (static_cast<float>(y) + 0.5f) * scaleY_};
+}
+
+void Window::HandleEvent(const SDL_Event& event) {
+  using Kind = ui::UiSystem::PointerKind;
+  ui::UiSystem& input = ui::UiSystem::For(*engine_);
+  switch (event.type) {
+    case SDL_QUIT:
+      Application::Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input.QueuePointer(Kind::Down, ToScreen(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.QueuePointer(Kind::Up, ToScreen(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      input.QueuePointer(Kind::Move, ToScreen(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEWHEEL: {
+      const int x = event.wheel.mouseX, y = event.wheel.mouseY;
+      const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      wheel_.push_back({sign * static_cast<float>(event.wheel.x), sign * static_cast<float>(event.wheel.y)});
+      wheelAt_.push_back(ToScreen(x, y));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Window::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+}
+
+void Window::OnInput() {
+  auto steps = std::move(wheel_);
+  auto places = std::move(wheelAt_);
+  wheel_.clear();
+  wheelAt_.clear();
+  ui::UiSystem& input = ui::UiSystem::For(*engine_);
+  for (size_t i = 0; i < steps.size() && i < places.size(); ++i) {
+    ui::ScrollView* view = ScrollViewOf(input.HitTest(places[i]));
+    if (view == nullptr) continue;
+    // Wheel up shows what is above: the content moves down (and right for a tilt to the left).
+    const Vector2 at = places[i];
+    const Vector2 to = at + Vector2{-steps[i].x * kWheelPixels, -steps[i].y * kWheelPixels};
+    const Vector3 a = input.ScreenToWorld(at), b = input.ScreenToWorld(to);
+    view->Scroll({b.x - a.x, b.y - a.y});
+  }
+}
+
+void Window::OnFrameEnd() {
+  if (sound_ != nullptr) sound_->Follow();
+}
+
+void Window::OnRender() {
+  if (drawEveryFrame_) Draw();
+}
+
+void Window::Draw() {
+  canvas_->Draw(CollectDrawList(*engine_, width_, height_));
+  ++framesDrawn_;
+  SDL_RenderPresent(renderer_);
+}
+
+std::vector<uint32_t> Window::ReadPixels(int& width, int& height) {
+  width = width_;
+  height = height_;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4) != 0) {
+    Log::Error(std::string("The frame could not be read: ") + SDL_GetError());
+    pixels.clear();
+  }
+  return pixels;
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+  canvas_->Draw(CollectDrawList(*engine_, width_, height_));
+  ++framesDrawn_;
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels = ReadPixels(w, h);
+  SDL_RenderPresent(renderer_);
+  if (pixels.empty()) return false;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    Log::Error(std::string("The screenshot could not be made: ") + SDL_GetError());
+    return false;
+  }
+  const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!saved) Log::Error("The screenshot could not be written to " + path + ": " + IMG_GetError());
+  return saved;
+}
+
+}  // namespace engine::window
