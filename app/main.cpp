@@ -40,7 +40,7 @@ void PrintHelp() {
       "  --data DIR     the persistent data folder (default: $QUESSEL_DATA, else\n"
       "                 the XDG data folder, ~/.local/share/quessel)\n"
       "  --script FILE  play the commands of FILE (tap, drag, wait, expect-..., dump);\n"
-      "                 a failed expectation prints its line and exits with 1\n"
+      "                 a failed expectation prints its line and exits with 1 (no window)\n"
       "  --screenshot FILE  draw offscreen (no display needed) at fixed steps and save a PNG:\n"
       "                 after the script when one is given, then after S more seconds\n"
       "  --after S      seconds to run before the screenshot (default 5, or 0 after a script)\n"

@@ -17,7 +17,7 @@ namespace {
 constexpr float kSliceUnits = 12;
 constexpr float kTileUnits = 48;
 constexpr int kMostTiles = 64;  // along each side
-constexpr uint64_t kTextKeptFrames = 120;
+constexpr uint64_t kTextKeptFrames = 120;  // a texture unused this long is let go
 constexpr size_t kMostTexts = 1024;
 
 Uint8 Byte(float v) {
@@ -88,7 +88,7 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath) : renderer_(rendere
 }
 
 Canvas::~Canvas() {
-  for (auto& [key, texture] : art_) SDL_DestroyTexture(texture);
+  for (auto& [key, art] : art_) SDL_DestroyTexture(art.texture);
   for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
@@ -141,20 +141,38 @@ std::vector<Canvas::Line> Canvas::ParseText(const std::string& text, bool encode
   return lines;
 }
 
-SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name) {
-  const auto key = std::make_pair(kind, kind == ArtKind::Plain ? std::string() : name);
-  if (auto it = art_.find(key); it != art_.end()) return it->second;
-  const Image image = MakeArt(kind, name);
+SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint) {
+  // The tint is baked into the pixels: an untinted copy is the software renderer's quick path
+  // (its colour-modulated scaling is several times slower).
+  std::string key = std::to_string(static_cast<int>(kind)) + "|" + std::to_string(tint.r) + "," +
+                    std::to_string(tint.g) + "," + std::to_string(tint.b) + "|" +
+                    (kind == ArtKind::Plain ? std::string() : name);
+  if (auto it = art_.find(key); it != art_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  Image image = MakeArt(kind, name);
+  for (Rgba& p : image.pixels) {
+    p.r = static_cast<uint8_t>(p.r * tint.r / 255);
+    p.g = static_cast<uint8_t>(p.g * tint.g / 255);
+    p.b = static_cast<uint8_t>(p.b * tint.b / 255);
+  }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (texture != nullptr) {
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    // Whole pictures without clear pixels, and the nine-slice panels (clear only in the corners).
+    if (kind == ArtKind::Plain || kind == ArtKind::Frame || kind == ArtKind::Bar) {
+      panels_.insert(texture);
+    } else if (std::all_of(image.pixels.begin(), image.pixels.end(), [](Rgba p) { return p.a == 255; })) {
+      opaque_.insert(texture);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   } else {
     Log::Warning(std::string("A picture could not be made: ") + SDL_GetError());
   }
-  art_[key] = texture;
+  art_[std::move(key)] = CachedTexture{texture, image.width, image.height, frame_};
   return texture;
 }
 
@@ -174,14 +192,14 @@ TTF_Font* Canvas::Font(int pixels, ui::Label::FontStyle style) {
   return font;
 }
 
-const Canvas::TextTexture* Canvas::Text(TTF_Font* font, int pixels, ui::Label::FontStyle style,
+const Canvas::CachedTexture* Canvas::Text(TTF_Font* font, int pixels, ui::Label::FontStyle style,
                                         const std::string& text) {
   std::string key = std::to_string(pixels) + "|" + std::to_string(StyleFlags(style)) + "|" + text;
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture != nullptr ? &it->second : nullptr;
   }
-  TextTexture made;
+  CachedTexture made;
   made.lastUsed = frame_;
   if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
     made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -269,10 +287,36 @@ void Canvas::SetClip(const DrawItem& item, bool filled) {
 
 void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const float* xs, const float* us,
                   int rows, const float* ys, const float* vs) {
+  const SDL_Color colour{255, 255, 255, Byte(item.color.a)};  // the tint is in the texture
+  const Vector2 tl = item.corner[0], br = item.corner[2];
+  if (item.AxisAligned() && tl.x <= br.x && tl.y <= br.y) {
+    // Unrotated and unmirrored, nearly every widget: plain copies, much quicker than triangles in
+    // the software renderer.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    const float w = br.x - tl.x, h = br.y - tl.y;
+    const bool whole = colour.a == 255 && opaque_.count(texture) != 0;
+    const bool sliced = colour.a == 255 && columns == 4 && rows == 4 && panels_.count(texture) != 0;
+    for (int r = 0; r + 1 < rows; ++r) {
+      for (int c = 0; c + 1 < columns; ++c) {
+        // Opaque parts are copied without blending, the software renderer's quickest path; the
+        // corners of a sliced panel are round (clear), so they blend.
+        const bool corner = r != 1 && c != 1;
+        SDL_SetTextureBlendMode(texture, whole || (sliced && !corner) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_FRect dst{tl.x + xs[c] * w, tl.y + ys[r] * h, (xs[c + 1] - xs[c]) * w, (ys[r + 1] - ys[r]) * h};
+        const int sx = static_cast<int>(std::lround(us[c] * tw)), sy = static_cast<int>(std::lround(vs[r] * th));
+        const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(us[c + 1] * tw)) - sx),
+                           std::max(1, static_cast<int>(std::lround(vs[r + 1] * th)) - sy)};
+        if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, texture, &src, &dst);
+      }
+    }
+    return;
+  }
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   vertices.reserve(static_cast<size_t>(columns * rows));
-  const SDL_Color colour = ColorOf(item.color);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       const Vector2 p = Lerp(item, xs[c], ys[r]);
@@ -285,12 +329,13 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
       indices.insert(indices.end(), {a, b, e, a, e, d});
     }
   }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 
 void Canvas::DrawArt(const DrawItem& item) {
-  SDL_Texture* texture = ArtTexture(item.art, item.name);
+  SDL_Texture* texture = ArtTexture(item.art, item.name, ColorOf(item.color));
   if (texture == nullptr) return;
   SetClip(item, false);
   const float xs[] = {0, 1}, us[] = {0, 1};
@@ -298,7 +343,7 @@ void Canvas::DrawArt(const DrawItem& item) {
 }
 
 void Canvas::DrawSliced(const DrawItem& item) {
-  SDL_Texture* texture = ArtTexture(item.art, item.name);
+  SDL_Texture* texture = ArtTexture(item.art, item.name, ColorOf(item.color));
   if (texture == nullptr) return;
   SetClip(item, true);
   const float widthPx = (item.corner[1] - item.corner[0]).Length();
@@ -314,7 +359,7 @@ void Canvas::DrawSliced(const DrawItem& item) {
 }
 
 void Canvas::DrawTiled(const DrawItem& item) {
-  SDL_Texture* texture = ArtTexture(item.art, item.name);
+  SDL_Texture* texture = ArtTexture(item.art, item.name, ColorOf(item.color));
   if (texture == nullptr || !(item.width > 0) || !(item.height > 0)) return;
   SetClip(item, false);
   const int across = std::clamp(static_cast<int>(std::ceil(item.width / kTileUnits)), 1, kMostTiles);
@@ -381,7 +426,7 @@ void Canvas::DrawText(const DrawItem& item) {
     for (const Run& run : line) lineWidth += Advance(font, run.text);
     float x = box.x + (box.w - lineWidth) * look.align.x;
     for (const Run& run : line) {
-      const TextTexture* text = Text(font, pixels, look.style, run.text);
+      const CachedTexture* text = Text(font, pixels, look.style, run.text);
       if (text != nullptr) {
         auto blit = [&](Color c, float ox, float oy) {
           const SDL_Color sc = ColorOf(c);
@@ -408,15 +453,21 @@ void Canvas::DrawText(const DrawItem& item) {
 }
 
 void Canvas::Evict() {
-  if (frame_ % 60 != 0 && texts_.size() < kMostTexts) return;
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > kTextKeptFrames || texts_.size() >= kMostTexts) {
-      SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
+  if (frame_ % 60 != 0 && texts_.size() < kMostTexts && art_.size() < kMostTexts) return;
+  auto sweep = [this](auto& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame_ - it->second.lastUsed > kTextKeptFrames || cache.size() >= kMostTexts) {
+        panels_.erase(it->second.texture);
+        opaque_.erase(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
+  };
+  sweep(texts_);
+  sweep(art_);
 }
 
 void Canvas::Draw(const std::vector<DrawItem>& items) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "engine/window/DrawList.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -31,7 +33,7 @@ class Canvas {
   void Draw(const std::vector<DrawItem>& items);
 
   size_t ArtTextureCount() const { return art_.size(); }
-  size_t TextTextureCount() const { return texts_.size(); }
+  size_t CachedTextureCount() const { return texts_.size(); }
   bool HasFont() const { return !fontPath_.empty(); }
 
   // One coloured piece of a label's line.
@@ -46,15 +48,15 @@ class Canvas {
   static std::vector<Line> ParseText(const std::string& text, bool encoded, Color base);
 
  private:
-  struct TextTexture {
+  struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
   };
 
-  SDL_Texture* ArtTexture(ArtKind kind, const std::string& name);
+  SDL_Texture* ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint);
   TTF_Font* Font(int pixels, ui::Label::FontStyle style);
-  const TextTexture* Text(TTF_Font* font, int pixels, ui::Label::FontStyle style, const std::string& text);
+  const CachedTexture* Text(TTF_Font* font, int pixels, ui::Label::FontStyle style, const std::string& text);
   float Advance(TTF_Font* font, const std::string& text) const;
   std::vector<Line> Wrap(TTF_Font* font, const std::vector<Line>& lines, float maxWidth, float& widest) const;
 
@@ -70,9 +72,11 @@ class Canvas {
   SDL_Renderer* renderer_;
   std::string fontPath_;
   bool fontFailed_ = false;
-  std::map<std::pair<ArtKind, std::string>, SDL_Texture*> art_;
+  std::unordered_map<std::string, CachedTexture> art_;  // by kind, tint and name
+  std::set<SDL_Texture*> opaque_;  // art whose pixels are all solid
+  std::set<SDL_Texture*> panels_;  // nine-slice art: solid but for its four corner texels
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
-  std::unordered_map<std::string, TextTexture> texts_;
+  std::unordered_map<std::string, CachedTexture> texts_;
   uint64_t frame_ = 0;
 };
 
