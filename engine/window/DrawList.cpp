@@ -41,6 +41,19 @@ bool Has(const std::string& text, std::initializer_list<std::string_view> words)
   return false;
 }
 
+// The main colour of the object's first renderer's first material (a hit flash tints it), white
+// without one.
+Color MaterialTint(const GameObject& object) {
+  for (Renderer* renderer : object.GetComponents<Renderer>()) {
+    if (!renderer->sharedMaterials.empty() && renderer->sharedMaterials.front() != nullptr) {
+      return renderer->sharedMaterials.front()->GetColor();
+    }
+  }
+  return {};
+}
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 struct PanelState {
   int sortingOrder = 0;
   int depth = 0;
@@ -208,6 +221,7 @@ struct Collector {
     } else {
       posed = toWorld * Matrix4::TRS({0, 3 * std::sin(t * 3), 0}, {}, Vector3::One());
     }
+    item.color = Times(item.color, MaterialTint(object));
     Place(item, posed, {-kModelWidth / 2, 0}, {kModelWidth / 2, kModelHeight});
     item.path = object.Path();
     if (auto* renderer = object.GetComponent<Renderer>()) item.depth = renderer->sortingOrder;
@@ -229,6 +243,7 @@ struct Collector {
     item.name = ArtName(object);
     item.width = item.height = kEffectSize;
     item.color.a = panel.alpha;
+    item.color = Times(item.color, MaterialTint(object));
     item.depth = renderer->sortingOrder;
     const float spin = static_cast<float>(std::fmod(time * 90.0, 360.0));
     const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(time) * 8);

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Canvas.h"
@@ -135,6 +136,15 @@ void Window::HandleEvent(const SDL_Event& event) {
       wheelAt_.push_back(ToScreen(x, y));
       break;
     }
+    case SDL_TEXTINPUT:
+      keys_.push_back({Key::Kind::Text, event.text.text});
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_BACKSPACE) keys_.push_back({Key::Kind::Backspace, {}});
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+        keys_.push_back({Key::Kind::Return, {}});
+      }
+      break;
     default:
       break;
   }
@@ -146,6 +156,7 @@ void Window::PumpEvents() {
 }
 
 void Window::OnInput() {
+  Type();
   auto steps = std::move(wheel_);
   auto places = std::move(wheelAt_);
   wheel_.clear();
@@ -159,6 +170,38 @@ void Window::OnInput() {
     const Vector2 to = at + Vector2{-steps[i].x * kWheelPixels, -steps[i].y * kWheelPixels};
     const Vector3 a = input.ScreenToWorld(at), b = input.ScreenToWorld(to);
     view->Scroll({b.x - a.x, b.y - a.y});
+  }
+}
+
+void Window::Type() {
+  auto keys = std::move(keys_);
+  keys_.clear();
+  GameObject* selected = ui::UiSystem::For(*engine_).Selected();
+  ui::InputField* field = selected != nullptr ? selected->GetComponent<ui::InputField>() : nullptr;
+  if (field == nullptr || !field->IsActiveAndEnabled() || !field->IsSelected()) return;
+  for (const Key& key : keys) {
+    switch (key.kind) {
+      case Key::Kind::Text:
+        field->Insert(key.text);
+        break;
+      case Key::Kind::Backspace: {
+        // The last character goes, all of its UTF-8 bytes.
+        std::string value = field->Value();
+        size_t cut = value.size();
+        while (cut > 0 && (static_cast<unsigned char>(value[cut - 1]) & 0xC0) == 0x80) --cut;
+        if (cut > 0) --cut;
+        value.erase(cut);
+        field->SetValue(std::move(value));
+        break;
+      }
+      case Key::Kind::Return:
+        if (field->multiLine) {
+          field->Insert("\n");
+        } else {
+          field->Submit();
+        }
+        break;
+    }
   }
 }
 

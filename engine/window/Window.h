@@ -45,8 +45,8 @@ class Window : public EngineSystem {
 
   // Handles the window's pending events: mouse buttons and motion go to the input camera
   // (screen pixels, origin bottom-left) for the next frame's input step, the wheel scrolls the
-  // scroll view under the pointer there, a close asks the application to quit, a resize changes
-  // the screen size.
+  // scroll view under the pointer there, typed text, Backspace and Return go to the selected
+  // input field there, a close asks the application to quit, a resize changes the screen size.
   void PumpEvents();
   // One event, as PumpEvents handles it (tests push their own).
   void HandleEvent(const SDL_Event& event);
@@ -76,6 +76,7 @@ class Window : public EngineSystem {
  private:
   Window() = default;
   void Resized();
+  void Type();
 
   Engine* engine_ = nullptr;
   SDL_Window* window_ = nullptr;
@@ -88,6 +89,11 @@ class Window : public EngineSystem {
   uint64_t framesDrawn_ = 0;
   std::vector<Vector2> wheel_;  // pending wheel steps, with the pointer position
   std::vector<Vector2> wheelAt_;
+  struct Key {
+    enum class Kind { Text, Backspace, Return } kind;
+    std::string text;
+  };
+  std::vector<Key> keys_;  // pending typing, for the selected input field
 };
 
 }  // namespace engine::window

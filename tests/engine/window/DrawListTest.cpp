@@ -184,6 +184,12 @@ TEST_F(DrawListTest, ModelsAndEffectsAreDrawnFromTheirNamesAndFollowTheirPose) {
   EXPECT_EQ(items[1].name, "fire_effectpkg");
   EXPECT_EQ(items[1].depth, 3);
 
+  // A hit flash tints the model's own material.
+  model->AddComponent<Renderer>()->GetMaterial()->SetColor({1, 0.5f, 0.5f, 1});
+  items = Items();
+  EXPECT_FLOAT_EQ(items[0].color.g, 0.5f);
+  EXPECT_FLOAT_EQ(items[1].color.g, 1.0f);  // not the effect's
+
   skeleton->SetAnimation(0, "die", false);
   items = Items();
   const PixelRect lying = items[0].Bounds();

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "WindowFixture.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
@@ -145,6 +147,50 @@ TEST_F(WindowTest, TheDrawnFrameShowsTheWidgetsInTheirColoursAndTheLabelsText) {
     }
   }
   EXPECT_GT(yellow, 40) << "the label's glyphs are drawn in its colour";
+}
+
+TEST_F(WindowTest, TypingGoesToTheInputFieldAClickSelected) {
+  GameObject* object = AddSprite("name", {0, 0, 0}, 300, 60, 1)->GetGameObject();
+  object->AddComponent<ui::BoxCollider>()->size = {300, 60, 0};
+  ui::Label* shown = AddLabel("text", "", {}, 2, object);
+  auto* field = object->AddComponent<ui::InputField>();
+  field->label = shown;
+  field->characterLimit = 4;
+  std::string submitted;
+  field->onSubmit = [&submitted](const std::string& value) { submitted = value; };
+  auto type = [](const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof(event.text.text), "%s", text);
+    SDL_PushEvent(&event);
+  };
+  auto key = [](SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    SDL_PushEvent(&event);
+  };
+  type("ignored");  // nothing is selected yet
+  Frame();
+  EXPECT_EQ(field->Value(), "");
+  Mouse(SDL_MOUSEBUTTONDOWN, 180, 320);
+  Frame();
+  Mouse(SDL_MOUSEBUTTONUP, 180, 320);
+  Frame();
+  ASSERT_TRUE(field->IsSelected());
+  type("勇者");
+  type("ab");
+  type("c");  // past the limit of four
+  Frame();
+  EXPECT_EQ(field->Value(), "勇者ab");
+  key(SDLK_BACKSPACE);
+  key(SDLK_BACKSPACE);
+  key(SDLK_BACKSPACE);  // a whole Chinese character, all its bytes
+  Frame();
+  EXPECT_EQ(field->Value(), "勇");
+  key(SDLK_RETURN);
+  Frame();
+  EXPECT_EQ(submitted, "勇");
 }
 
 }  // namespace
