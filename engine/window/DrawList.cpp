@@ -97,6 +97,26 @@ struct Collector {
     items.push_back(std::move(item));
   }
 
+  // A sprite or texture without a picture name: a button is a frame in its object's colours; a
+  // coloured one is a grey panel its colour tints (the colour is what the template means); a
+  // plain white one waits for a picture that code sets at run time, shown meanwhile as an icon
+  // made from where it sits.
+  static void Unnamed(DrawItem& item, const GameObject& object, bool button) {
+    const bool white = item.color.r == 1 && item.color.g == 1 && item.color.b == 1;
+    if (button) {
+      item.kind = DrawItem::Kind::Sliced;
+      item.art = ArtKind::Frame;
+      item.name = ArtName(object);
+    } else if (!white) {
+      item.kind = DrawItem::Kind::Sliced;
+      item.art = ArtKind::Plain;
+    } else {
+      item.kind = DrawItem::Kind::Art;
+      item.art = ArtKind::Icon;
+      item.name = ArtName(object);
+    }
+  }
+
   void Widgets(GameObject& object, const Matrix4& toWorld, const PanelState& panel) {
     const bool button = object.GetComponent<ui::Button>() != nullptr;
     for (const auto& component : object.Components()) {
@@ -130,8 +150,7 @@ struct Collector {
           if (std::string frame = frames->CurrentFrame(); !frame.empty()) spriteName = std::move(frame);
         }
         if (spriteName.empty()) {
-          item.kind = DrawItem::Kind::Sliced;
-          item.art = ArtKind::Plain;
+          Unnamed(item, object, button);
         } else {
           item.name = sprite->atlas.empty() ? spriteName : sprite->atlas + ":" + spriteName;
           switch (sprite->type) {
@@ -159,8 +178,7 @@ struct Collector {
         }
       } else if (auto* texture = dynamic_cast<ui::Texture*>(widget)) {
         if (texture->mainTexture.empty()) {
-          item.kind = DrawItem::Kind::Sliced;
-          item.art = ArtKind::Plain;
+          Unnamed(item, object, button);
         } else {
           item.kind = DrawItem::Kind::Art;
           item.art = ArtKind::Picture;

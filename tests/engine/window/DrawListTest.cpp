@@ -136,7 +136,7 @@ TEST_F(DrawListTest, EachWidgetKindGetsItsArtAndName) {
   ui::Sprite* button = AddSprite("button", {}, 64, 64, 3);
   button->spriteName = "c1";
   button->GetGameObject()->AddComponent<ui::Button>();
-  AddSprite("plain", {}, 64, 64, 4);
+  AddSprite("plain", {}, 64, 64, 4)->color = {0.2f, 0.3f, 0.4f, 1};
   GameObject* picture = GameObject::Create("picture", root->GetTransform());
   auto* texture = picture->AddComponent<ui::Texture>();
   texture->mainTexture = "main_bg_texpkg";
@@ -154,12 +154,27 @@ TEST_F(DrawListTest, EachWidgetKindGetsItsArtAndName) {
   EXPECT_EQ(items[2].art, ArtKind::Bar);
   EXPECT_FLOAT_EQ(items[2].fill, 0.25f);
   EXPECT_EQ(items[3].art, ArtKind::Frame);  // a button's simple sprite is a panel too
-  EXPECT_EQ(items[4].art, ArtKind::Plain);
+  EXPECT_EQ(items[4].art, ArtKind::Plain);  // a coloured block, as templates mean it
   EXPECT_EQ(items[5].art, ArtKind::Picture);
   EXPECT_EQ(items[5].name, "main_bg_texpkg");
   EXPECT_EQ(items[6].kind, DrawItem::Kind::Text);
   EXPECT_EQ(items[6].text.text, "[ff0000]金币[-] 100");
   EXPECT_EQ(items[6].text.effect, ui::Label::Effect::Outline);
+}
+
+TEST_F(DrawListTest, UnnamedSpritesAreColouredBlocksFramesOnButtonsAndIconsWhenPlainWhite) {
+  AddSprite("block", {}, 64, 64, 0)->color = {0, 0, 0, 0.6f};
+  ui::Sprite* ok = AddSprite("ok", {}, 64, 64, 1);
+  ok->GetGameObject()->AddComponent<ui::Button>();
+  GameObject* weapon = GameObject::Create("weapon1", root->GetTransform());
+  AddSprite("Sprite", {}, 64, 64, 2, weapon);  // a picture that code sets later
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].art, ArtKind::Plain);
+  EXPECT_EQ(items[1].art, ArtKind::Frame);
+  EXPECT_EQ(items[1].name, "Root/ok");
+  EXPECT_EQ(items[2].art, ArtKind::Icon);
+  EXPECT_EQ(items[2].name, "weapon1/Sprite");
 }
 
 TEST_F(DrawListTest, ModelsAndEffectsAreDrawnFromTheirNamesAndFollowTheirPose) {
