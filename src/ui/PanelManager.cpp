@@ -29,6 +29,17 @@ constexpr const char* kTipLayer = "UIRoot_uipkg/Camera/UITips";
 constexpr const char* kEffectNode = "UIRoot_uipkg/Camera/normalUIEffect";
 constexpr const char* kActionNode = "UIRoot_uipkg/Camera/action";
 
+// A screen is closed: its callbacks stop at once (UIBehaviourBase::Life), its object goes now or
+// after its fade.
+void EndLife(engine::GameObject* screen) {
+  if (auto* ui = screen->GetComponent<UIBehaviourBase>()) ui->EndLife();
+}
+
+void Close(engine::GameObject* screen) {
+  EndLife(screen);
+  engine::Destroy(screen);
+}
+
 void PlaceOnLayer(engine::GameObject* object, const std::string& name, engine::Transform* layer) {
   object->SetActive(true);
   object->SetName(name);
@@ -165,7 +176,7 @@ engine::Transform* PanelManager::Parent() {
   engine::Transform* transform = layer->GetTransform();
   parent = transform;
   for (int i = 0; i < transform->ChildCount(); ++i) {
-    if (engine::Transform* child = transform->GetChild(i)) engine::Destroy(child->GetGameObject());
+    if (engine::Transform* child = transform->GetChild(i)) Close(child->GetGameObject());
   }
   engine::GameObject* effects = engine::GameObject::Find(kEffectNode);
   if (effects == nullptr) {
@@ -246,6 +257,7 @@ void PanelManager::CreatePanel(const std::string& name, Callback callback, engin
     }
     if (moveType == UIMoveType_down) slide->duration += 0.2f;
     SetEffect(slide, moveType, false, previous);
+    EndLife(previous);  // closed now, gone when it has slid out
     engine::Ref<engine::GameObject> old = previous;
     slide->onFinished = [old] {
       if (engine::GameObject* object = old.Get()) engine::Destroy(object);
@@ -356,6 +368,7 @@ void PanelManager::ClosePanel(const std::string& name) {
   RemovePending(openListPanel, name);
   if (child == nullptr) return;
   if (IsEffect(name) && normalUIScaleClose) {
+    EndLife(child);
     auto* fade = child->GetComponent<engine::ui::TweenAlpha>();
     if (fade == nullptr) fade = child->AddComponent<engine::ui::TweenAlpha>();
     fade->from = 1;
@@ -367,7 +380,7 @@ void PanelManager::ClosePanel(const std::string& name) {
   } else if (name == "WaitLoadingUI") {
     child->SetActive(false);
   } else {
-    engine::Destroy(child);
+    Close(child);
   }
 }
 
@@ -431,7 +444,7 @@ void PanelManager::OnTipArrive(const std::string& name, Callback callback) {
 void PanelManager::CloseTipPanel(const std::string& name) {
   engine::GameObject* tips = TipLayer();
   if (tips == nullptr) return;
-  if (engine::GameObject* child = tips->FindChild(name)) engine::Destroy(child);
+  if (engine::GameObject* child = tips->FindChild(name)) Close(child);
 }
 
 void PanelManager::CloseAllPanel() {
@@ -439,7 +452,7 @@ void PanelManager::CloseAllPanel() {
   engine::Transform* layer = Parent();
   if (layer == nullptr) return;
   for (int i = layer->ChildCount() - 1; i >= 0; --i) {
-    if (engine::Transform* child = layer->GetChild(i)) engine::Destroy(child->GetGameObject());
+    if (engine::Transform* child = layer->GetChild(i)) Close(child->GetGameObject());
   }
 }
 
@@ -454,7 +467,7 @@ void PanelManager::HidePanel(const std::string& name) {
 
 void PanelManager::ForceCLosePanel(const std::string& name) {
   RemovePending(openListPanel, name);
-  if (engine::GameObject* child = ScreenChild(name)) engine::Destroy(child);
+  if (engine::GameObject* child = ScreenChild(name)) Close(child);
 }
 
 void PanelManager::CloseAllPanelNotLoading() {
@@ -463,7 +476,7 @@ void PanelManager::CloseAllPanelNotLoading() {
   if (engine::Transform* layer = Parent()) {
     for (int i = layer->ChildCount() - 1; i >= 0; --i) {
       engine::Transform* child = layer->GetChild(i);
-      if (child != nullptr && child->GetGameObject()->Name() != "LoadingUI") engine::Destroy(child->GetGameObject());
+      if (child != nullptr && child->GetGameObject()->Name() != "LoadingUI") Close(child->GetGameObject());
     }
   }
   openListPanel.clear();
@@ -488,7 +501,7 @@ engine::Transform* PanelManager::GetActionParent() {
 }
 
 void PanelManager::CloseOther(const std::string& name) {
-  if (engine::GameObject* object = engine::GameObject::Find(name)) engine::Destroy(object);
+  if (engine::GameObject* object = engine::GameObject::Find(name)) Close(object);
 }
 
 void PanelManager::CreateCameraRender(const std::string& name, Callback callback) {

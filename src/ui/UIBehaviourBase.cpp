@@ -19,10 +19,15 @@
 
 void UIBehaviourBase::Awake() {
   engine::GameObject* root = GetGameObject();
+  life_ = root->AddComponent<ScreenLife>();
   UILogicBase* logic = UILogicManager::GetUILogic(root->Name());
   if (logic == nullptr) return;
   Language::ChangLanguage(root);
   logic->Awake(this);
+}
+
+void UIBehaviourBase::EndLife() {
+  if (ScreenLife* life = life_.Get()) engine::Destroy(life);
 }
 
 void UIBehaviourBase::Update() {
@@ -154,7 +159,7 @@ Invocation UIBehaviourBase::BehaviourInvoke(std::function<void()> action, float 
     TimerManager::Instance().Dispose(keep->Key());
     keep->action();
   });
-  if (life == InvokeLife::Screen) fire = fire.BoundTo(GetGameObject());
+  if (life == InvokeLife::Screen) fire = fire.BoundTo(Life());
   TimerManager::Instance().Schedule(delay, fire, true);
   return handle;
 }

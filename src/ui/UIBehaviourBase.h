@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {
@@ -25,6 +26,10 @@ class Invocation {
   struct State;
   std::weak_ptr<State> state_;
 };
+
+// The mark of a screen's life on its root: the screen's callbacks are bound to it. The screen
+// manager ends it at the close request; else it goes with the screen object.
+class ScreenLife final : public engine::Component {};
 
 // The root component of every screen the screen manager creates. When it wakes it finds the
 // screen's logic by the object's name, relabels the screen in the current language and runs the
@@ -64,6 +69,12 @@ class UIBehaviourBase : public engine::Behaviour {
   // completion gets the name on arrival, while this component still exists.
   void LoadAsset(const std::string& name, std::function<void(const std::string& name)> completion);
 
+  // The life this screen's callbacks share (its ScreenLife): it ends at the close request, so a
+  // screen that fades out after its close runs none of them meanwhile.
+  const engine::Object* Life() const { return life_.Get(); }
+  // The screen is closed: its callbacks stop now, whatever becomes of the object.
+  void EndLife();
+
   // Whose life a delayed action belongs to: the screen's (it never runs once the screen is
   // closed) or the game's (it runs after the screen is gone: a step that goes on after a screen
   // closed itself, such as a toast shown after a dialog closed or the main screen opened again).
@@ -79,5 +90,7 @@ class UIBehaviourBase : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  engine::Ref<ScreenLife> life_;
+
   void RequestTexture(engine::ui::Texture* texture, const std::string& name, bool perfect);
 };

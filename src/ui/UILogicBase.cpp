@@ -5,6 +5,11 @@
 #include "ui/ScreenTable.h"
 #include "ui/UIBehaviourBase.h"
 
+const engine::Object* UILogicBase::LifeObject() const {
+  const UIBehaviourBase* ui = uibase.Get();
+  return ui != nullptr ? ui->Life() : nullptr;
+}
+
 void UILogicBase::Open() {
   const ScreenRow* row = ScreenTable::Find(LogicType());
   if (row == nullptr || row->layer == ScreenLayer::None) return;

@@ -21,7 +21,7 @@ class UIBehaviourBase;
 //
 // Its callbacks live as long as its screen: every Delegate made for a member of a logic
 // (TimerTickCallback, HandlerEvent) is bound to the screen object live when it is made, so once
-// that screen is closed (destroy requested) its timers never fire and its event handlers are
+// that screen is closed (its close requested) its timers never fire and its event handlers are
 // never called; a delegate made while no screen is built is born gone. The next screen binds them
 // afresh in its Awake. Work that must go on after the screen is gone says so where it is made:
 // `.Unbound()` on the delegate, `InvokeLife::Game` for BehaviourInvoke. Plain std::function
@@ -59,15 +59,18 @@ class UILogicBase : public engine::LifeBound {
   virtual void Show() {}
   virtual void Hide() {}
 
-  // The screen object whose life this logic's callbacks share (nullptr while none is built).
-  const engine::Object* LifeObject() const override { return gameObject.Get(); }
+  // The life this logic's callbacks share: the live screen's (UIBehaviourBase::Life), nullptr
+  // while none is built.
+  const engine::Object* LifeObject() const override;
 
   // `handler` wrapped so that it does nothing once the screen live now is closed.
   template <class F>
   auto WhileOpen(F handler) const {
-    return [life = gameObject, handler = std::move(handler)](auto&&... args) {
-      const engine::GameObject* screen = life.Get();
-      if (screen != nullptr && !screen->IsDoomed()) handler(std::forward<decltype(args)>(args)...);
+    std::weak_ptr<const engine::Object> life;
+    if (const engine::Object* object = LifeObject()) life = object->weak_from_this();
+    return [life, handler = std::move(handler)](auto&&... args) {
+      const auto alive = life.lock();
+      if (alive && !alive->IsDoomed() && !alive->IsDestroyed()) handler(std::forward<decltype(args)>(args)...);
     };
   }
 

@@ -1,5 +1,6 @@
 #include <any>
 #include <functional>
+#include <string>
 
 #include "UiFixture.h"
 #include "core/GameEventMgr.h"
@@ -19,13 +20,14 @@ class ProbeUI : public UILogicBase {
  public:
   int timers = 0, invokes = 0, events = 0, handedOut = 0, afterClose = 0;
   bool outliving = false;
+  float delay = 0.5f;
   Invocation invoke;
   std::function<void()> handout;
 
   void Awake(UIBehaviourBase* ui) override {
     UILogicBase::Awake(ui);
-    TimerManager::Instance().Schedule(0.5f, TimerTickCallback(this, &ProbeUI::OnDelay), true);
-    invoke = ui->BehaviourInvoke([this] { ++invokes; }, 0.5f);
+    TimerManager::Instance().Schedule(delay, TimerTickCallback(this, &ProbeUI::OnDelay), true);
+    invoke = ui->BehaviourInvoke([this] { ++invokes; }, delay);
     GameEventMgr::Instance().RegisterEvent(kProbeEvent, HandlerEvent(this, &ProbeUI::OnEvent));
     handout = WhileOpen([this] { ++handedOut; });
     if (outliving) {
@@ -44,24 +46,33 @@ class ProbeUI : public UILogicBase {
   void OnEvent(const std::any&) { ++events; }
 };
 
-// The probe serves the screen "ShopUI" (a plain, non-fading screen) from a scratch template.
+// The probe serves the screen "ShopUI" (a plain screen) or "HeroTipUI" (one that fades out for
+// 0.3 s after its close) from a scratch template.
 class ScreenLifeTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    WriteScreen("ShopUI", R"({"name": "ShopUI", "children": [{"name": "info"}]})");
-    replaced_ = UILogicManager::ReplaceForTesting(EUILogicType::ShopUI, &probe);
+    for (const char* name : {"ShopUI", "HeroTipUI"}) {
+      WriteScreen(name, std::string(R"({"name": ")") + name + R"(", "children": [{"name": "info"}]})");
+    }
+    Serve(EUILogicType::ShopUI);
   }
-  void TearDown() override { UILogicManager::ReplaceForTesting(EUILogicType::ShopUI, replaced_); }
+  void TearDown() override { UILogicManager::ReplaceForTesting(served_, replaced_); }
 
+  void Serve(EUILogicType type) {
+    if (replaced_ != nullptr) UILogicManager::ReplaceForTesting(served_, replaced_);
+    served_ = type;
+    replaced_ = UILogicManager::ReplaceForTesting(type, &probe);
+  }
   void Open() {
-    panels().CreatePanel(EUILogicType::ShopUI);
+    panels().CreatePanel(served_);
     for (int i = 0; i < 10 && !probe.IsBuilt(); ++i) bed.step();
     ASSERT_TRUE(probe.IsBuilt());
   }
   void Raise() { GameEventMgr::Instance().ExecuteEvent(kProbeEvent); }
 
   ProbeUI probe;
+  EUILogicType served_ = EUILogicType::ShopUI;
   UILogicBase* replaced_ = nullptr;
 };
 
@@ -124,4 +135,18 @@ TEST_F(ScreenLifeTest, CallbacksMadeWhileNoScreenIsBuiltAreBornGone) {
   Open();
   EXPECT_TRUE(TimerTickCallback(&probe, &ProbeUI::OnDelay).IsAlive());
   EXPECT_EQ(orphan, TimerTickCallback(&probe, &ProbeUI::OnDelay));  // one key: Dispose finds it
+}
+
+TEST_F(ScreenLifeTest, AScreenFadingOutAfterItsCloseRunsNothingDuringTheFade) {
+  Serve(EUILogicType::HeroTipUI);
+  probe.delay = 0.1f;  // falls due while the closed screen is still fading
+  Open();
+  probe.CloseUI();
+  bed.run(0.2f);
+  ASSERT_NE(Screen("HeroTipUI"), nullptr);  // still there, fading
+  Raise();
+  probe.handout();
+  bed.run(0.5f);
+  EXPECT_EQ(Screen("HeroTipUI"), nullptr);
+  EXPECT_EQ(probe.timers + probe.invokes + probe.events + probe.handedOut, 0);
 }
