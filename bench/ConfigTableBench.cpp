@@ -70,8 +70,28 @@ void BM_ReadTenTableFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTenTableFiles);
 
-// Decoding the ten tables from memory into the stores.
+// Decoding the ten tables from memory into empty stores, as the game loads them once. The
+// tables of the previous round are freed outside the timing.
 void BM_DecodeTenTables(benchmark::State& state) {
+  auto files = ReadAll(TablePaths());
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetSingletonsForTesting();
+    DataManager& data = DataManager::Instance();
+    state.ResumeTiming();
+    for (size_t i = 0; i < files.size(); ++i) {
+      data.ParseTable(static_cast<ETXT_NAME>(i), files[i]);
+    }
+    benchmark::DoNotOptimize(data.GetItemTable().get());
+  }
+  ResetSingletonsForTesting();  // after the loop: not timed
+  state.SetBytesProcessed(state.iterations() * TotalSize(files));
+  state.SetLabel(TableFolder().parent_path().filename().string());
+}
+BENCHMARK(BM_DecodeTenTables);
+
+// Decoding the ten tables again into filled stores: the old tables are freed in the timing too.
+void BM_ReparseTenTables(benchmark::State& state) {
   auto files = ReadAll(TablePaths());
   DataManager& data = DataManager::Instance();
   for (auto _ : state) {
@@ -81,8 +101,7 @@ void BM_DecodeTenTables(benchmark::State& state) {
     benchmark::DoNotOptimize(data.GetItemTable().get());
   }
   state.SetBytesProcessed(state.iterations() * TotalSize(files));
-  state.SetLabel(TableFolder().parent_path().filename().string());
 }
-BENCHMARK(BM_DecodeTenTables);
+BENCHMARK(BM_ReparseTenTables);
 
 }  // namespace

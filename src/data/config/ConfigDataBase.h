@@ -63,6 +63,7 @@ class IndexedConfigDataBase : public ConfigDataBase<Table> {
   void ParseData(std::span<const uint8_t> bytes) override {
     m_DataEx.clear();
     ConfigDataBase<Table>::ParseData(bytes);
+    m_DataEx.reserve(this->m_Data->Data.size());
     for (Record& record : this->m_Data->Data) {
       m_DataEx.try_emplace(record.Id, std::shared_ptr<Record>(this->m_Data, &record));
     }

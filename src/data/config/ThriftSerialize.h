@@ -7,14 +7,54 @@
 #include <span>
 #include <vector>
 
-namespace apache::thrift {
-class TBase;
-namespace protocol {
-class TProtocol;
-}
-}  // namespace apache::thrift
+#include <thrift/protocol/TCompactProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
 
 namespace Communication {
+
+namespace detail {
+
+// The compact protocol with every length checked against the bytes left before anything is
+// sized by it: each element of a list, set or map entry and each byte of a text takes at least
+// one byte of input, so a count above what is left can only end in end-of-data, and it ends there
+// at the header. The library's own limits (the input's size) stand behind these checks.
+// The generated records read through it as its own type (they are generated as templates), so
+// the reads of a field are direct calls, not one virtual call each.
+class BoundedCompactProtocol final
+    : public apache::thrift::protocol::TCompactProtocolT<apache::thrift::transport::TMemoryBuffer> {
+ public:
+  using TType = apache::thrift::protocol::TType;
+
+  BoundedCompactProtocol(std::shared_ptr<apache::thrift::transport::TMemoryBuffer> transport, int32_t limit);
+
+  uint32_t readListBegin(TType& elemType, uint32_t& size);
+  uint32_t readSetBegin(TType& elemType, uint32_t& size) { return readListBegin(elemType, size); }
+  uint32_t readMapBegin(TType& keyType, TType& valType, uint32_t& size);
+  uint32_t readBinary(std::string& str);
+  uint32_t readString(std::string& str) { return readBinary(str); }
+  // Skipping an unknown field goes through the checked reads above too (the generated records
+  // call this one directly; the base's would skip with its own reads).
+  uint32_t skip(TType type);
+
+  uint32_t readListBegin_virt(TType& elemType, uint32_t& size) override { return readListBegin(elemType, size); }
+  uint32_t readSetBegin_virt(TType& elemType, uint32_t& size) override { return readSetBegin(elemType, size); }
+  uint32_t readMapBegin_virt(TType& keyType, TType& valType, uint32_t& size) override {
+    return readMapBegin(keyType, valType, size);
+  }
+  uint32_t readString_virt(std::string& str) override { return readBinary(str); }
+  uint32_t readBinary_virt(std::string& str) override { return readBinary(str); }
+  uint32_t skip_virt(TType type) override { return skip(type); }
+
+ private:
+  void CheckCount(int32_t count, int32_t limit) const;
+
+  apache::thrift::transport::TMemoryBuffer* buffer_;
+};
+
+// Runs `read` over the bytes on a bounded protocol.
+void Decode(std::span<const uint8_t> bytes, const std::function<void(BoundedCompactProtocol&)>& read);
+
+}  // namespace detail
 
 // The table files' codec: one Thrift struct in the compact protocol over an in-memory
 // transport. Reads are bounded by the input: the protocol's string and container limits are the
@@ -27,15 +67,34 @@ class ThriftSerialize {
   using Bytes = std::vector<uint8_t>;
   using Reader = std::function<void(apache::thrift::protocol::TProtocol&)>;
 
-  // Decodes bytes into tbase. Nothing happens when either is missing; an error of the decode
-  // (a Thrift protocol or transport error) reaches the caller unchanged.
-  static void DeSerialize(apache::thrift::TBase* tbase, const Bytes* bytes);
-  static void DeSerialize(apache::thrift::TBase& tbase, std::span<const uint8_t> bytes);
+  // Decodes bytes into a generated struct. Nothing happens when either is missing; an error of
+  // the decode (a Thrift protocol or transport error) reaches the caller unchanged.
+  template <class Struct>
+  static void DeSerialize(Struct* record, const Bytes* bytes) {
+    if (record == nullptr || bytes == nullptr) return;
+    DeSerialize(*record, std::span<const uint8_t>(*bytes));
+  }
+  static void DeSerialize(std::nullptr_t, const Bytes*) {}
+  template <class Struct>
+  static void DeSerialize(Struct& record, std::span<const uint8_t> bytes) {
+    detail::Decode(bytes, [&record](detail::BoundedCompactProtocol& protocol) { record.read(&protocol); });
+  }
   // Runs a hand-written reader over bytes on the same bounded protocol.
   static void DeSerialize(const Reader& reader, std::span<const uint8_t> bytes);
 
   // Encodes a struct into new bytes; empty for a missing struct.
-  static Bytes Serialize(const apache::thrift::TBase* tbase);
+  template <class Struct>
+  static Bytes Serialize(const Struct* record) {
+    if (record == nullptr) return {};
+    auto transport = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    apache::thrift::protocol::TCompactProtocolT<apache::thrift::transport::TMemoryBuffer> protocol(transport);
+    record->write(&protocol);
+    uint8_t* data = nullptr;
+    uint32_t size = 0;
+    transport->getBuffer(&data, &size);
+    return Bytes(data, data + size);
+  }
+  static Bytes Serialize(std::nullptr_t) { return {}; }
 };
 
 }  // namespace Communication

@@ -19,7 +19,6 @@
 #include "tests/src/data/config/CompactBytes.h"
 #include "tools/tablec/TableCompiler.h"
 
-using apache::thrift::TBase;
 using apache::thrift::protocol::TProtocolException;
 using Communication::ThriftSerialize;
 using CB = CompactBytes;
@@ -28,16 +27,30 @@ namespace {
 
 // ---- The required-field check of every record type ----
 
-struct RequiredCase {
-  const char* record;
-  std::function<std::unique_ptr<TBase>()> make;
-  std::vector<std::pair<int, uint8_t>> required;  // field id and compact type, in id order
+// What the tests do with a record type, without naming it.
+struct Codec {
+  std::function<void(const std::vector<uint8_t>&)> decode;  // into a fresh record
+  std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)> roundTrip;  // decode, encode
 };
 
 template <class T>
-std::function<std::unique_ptr<TBase>()> Make() {
-  return [] { return std::make_unique<T>(); };
+Codec Make() {
+  return {[](const std::vector<uint8_t>& bytes) {
+            T record;
+            ThriftSerialize::DeSerialize(&record, &bytes);
+          },
+          [](const std::vector<uint8_t>& bytes) {
+            T record;
+            ThriftSerialize::DeSerialize(&record, &bytes);
+            return ThriftSerialize::Serialize(&record);
+          }};
 }
+
+struct RequiredCase {
+  const char* record;
+  Codec codec;
+  std::vector<std::pair<int, uint8_t>> required;  // field id and compact type, in id order
+};
 
 std::vector<uint8_t> RecordWith(const std::vector<std::pair<int, uint8_t>>& fields, int skipId,
                                 int wrongTypeId) {
@@ -84,9 +97,8 @@ const std::vector<RequiredCase>& RequiredCases() {
 }
 
 bool DecodesCleanly(const RequiredCase& c, const std::vector<uint8_t>& bytes) {
-  auto record = c.make();
   try {
-    ThriftSerialize::DeSerialize(record.get(), &bytes);
+    c.codec.decode(bytes);
     return true;
   } catch (const TProtocolException& error) {
     EXPECT_EQ(error.getType(), TProtocolException::INVALID_DATA) << c.record;
@@ -172,8 +184,8 @@ nlohmann::json FullValue(const tablec::TypeDef& type, int seed) {
   return def ? FullStruct(*def, seed) : nlohmann::json::object();
 }
 
-const std::map<std::string, std::function<std::unique_ptr<TBase>()>>& Factories() {
-  static const std::map<std::string, std::function<std::unique_ptr<TBase>()>> factories = {
+const std::map<std::string, Codec>& Factories() {
+  static const std::map<std::string, Codec> factories = {
 #define QUESSEL_RECORD(Name) {#Name, Make<Name>()}, {#Name "Table", Make<Name##Table>()},
       QUESSEL_RECORD(ItemConfig) QUESSEL_RECORD(HeroConfig) QUESSEL_RECORD(SkillConfig)
       QUESSEL_RECORD(BuffConfig) QUESSEL_RECORD(LanguageConfig) QUESSEL_RECORD(SceneConfig)
@@ -193,16 +205,14 @@ const std::map<std::string, std::function<std::unique_ptr<TBase>()>>& Factories(
 
 TEST(RecordSchema, EveryStructSurvivesAWriteReadRoundTrip) {
   ASSERT_EQ(Factories().size(), 40u);
-  for (const auto& [name, make] : Factories()) {
+  for (const auto& [name, codec] : Factories()) {
     const tablec::StructDef* def = LoadedSchema().Find(name);
     ASSERT_NE(def, nullptr) << name;
     // Our compiler writes every field; the generated reader must take them all, and the
     // generated writer must give the same bytes back.
     std::string encoded = tablec::EncodeStruct(LoadedSchema(), *def, FullStruct(*def, 1), name);
     std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
-    auto decoded = make();
-    ThriftSerialize::DeSerialize(decoded.get(), &bytes);
-    EXPECT_EQ(ThriftSerialize::Serialize(decoded.get()), bytes) << name;
+    EXPECT_EQ(codec.roundTrip(bytes), bytes) << name;
   }
 }
 
