@@ -7,7 +7,8 @@
 #   ... this->List[_iM] ...             ->  ... this->List.emplace_back() ...
 #
 # The generated code clears each list before it reads it, so appending gives the same result.
-# Run as: cmake -DFILE=<generated _types.cpp> -P GrowingListReads.cmake
+# Run as: cmake -DFILE=<generated _types.tcc> -P GrowingListReads.cmake (the records are
+# generated as templates, so their reads are in the .tcc file).
 if(NOT FILE)
   message(FATAL_ERROR "GrowingListReads: FILE is not set")
 endif()

@@ -22,7 +22,7 @@ foreach(idl IN LISTS quessel_config_idls)
            ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.tcc
     COMMAND ${QUESSEL_THRIFT_COMPILER} --gen cpp:templates -I ${QUESSEL_CONFIG_IDL_DIR}
             -out ${QUESSEL_CONFIG_GEN_DIR} ${QUESSEL_CONFIG_IDL_DIR}/${idl}.thrift
-    COMMAND ${CMAKE_COMMAND} -DFILE=${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.cpp
+    COMMAND ${CMAKE_COMMAND} -DFILE=${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.tcc
             -P ${QUESSEL_CONFIG_IDL_DIR}/GrowingListReads.cmake
     DEPENDS ${idl_deps} ${QUESSEL_CONFIG_IDL_DIR}/GrowingListReads.cmake
     COMMENT "Generating the ${idl} configuration types"
