@@ -431,6 +431,7 @@ std::shared_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
 
 void Engine::Register(Behaviour* behaviour) {
   behaviour->createdFrame_ = clock_.frameCount;
+  ++registered_;
   auto shared = std::static_pointer_cast<Behaviour>(behaviour->shared_from_this());
   unstarted_.push_back(shared);
   behaviours_.push_back(std::move(shared));
@@ -441,20 +442,25 @@ void Engine::Wake(Behaviour* behaviour) {
   auto keep = behaviour->shared_from_this();
   if (!behaviour->awoken_) {
     behaviour->awoken_ = true;
+    ++registered_;
     Guard([&] { behaviour->Awake(); });
   }
   GameObject* owner = behaviour->GetGameObject();
   if (behaviour->enabled_ && !behaviour->enableCalled_ && !behaviour->IsDestroyed() &&
       owner != nullptr && owner->ActiveInHierarchy()) {
     behaviour->enableCalled_ = true;
+    ++registered_;
     Guard([&] { behaviour->OnEnable(); });
   }
 }
 
 void Engine::Activate(GameObject* object, bool becameActive) {
   auto keep = object->shared_from_this();
-  std::vector<std::shared_ptr<Component>> components = object->components_;
-  for (auto& component : components) {
+  // The components present when the pass began, by index: one added meanwhile was woken (or
+  // not) as it was added, and components only leave an object at the end of a frame.
+  const size_t count = object->components_.size();
+  for (size_t i = 0; i < count && i < object->components_.size(); ++i) {
+    std::shared_ptr<Component> component = object->components_[i];
     // A callback turned the object back (an OnDisable that reactivates it): the nested call has
     // brought every behaviour to the new state, so the rest of this pass must not undo it.
     if (object->ActiveInHierarchy() != becameActive) return;
@@ -470,7 +476,8 @@ void Engine::Activate(GameObject* object, bool becameActive) {
       StopRoutines(behaviour, 0);
     }
   }
-  auto children = object->transform_->children_;
+  if (object->transform_->Children().empty()) return;
+  auto children = object->transform_->Children();
   for (auto& child : children) {
     if (object->ActiveInHierarchy() != becameActive) return;
     if (child->activeSelf_ && !child->IsDestroyed()) Activate(child.get(), becameActive);
@@ -506,18 +513,31 @@ void Engine::MarkForDestroy(Object* target, float delaySeconds) {
 }
 
 namespace {
-// Callbacks and marks of one object's teardown, children first.
-void TearDown(Engine& engine, GameObject* object, const std::function<void(Behaviour*)>& finish) {
-  auto children = object->GetTransform()->Children();
-  for (auto& child : children) {
-    if (!child->IsDestroyed()) TearDown(engine, child.get(), finish);
+// Callbacks of one object's teardown, children first. The children are a copy (a callback may
+// move one away); the components are visited by index, as those present when the object's turn
+// came (components only leave an object at the end of a frame, so the indices hold).
+template <class Finish>
+void TearDown(GameObject* object, Finish& finish) {
+  if (!object->GetTransform()->Children().empty()) {
+    auto children = object->GetTransform()->Children();
+    for (auto& child : children) {
+      if (!child->IsDestroyed()) TearDown(child.get(), finish);
+    }
   }
-  std::vector<std::shared_ptr<Component>> components = object->Components();
-  for (auto& component : components) {
+  const size_t count = object->Components().size();
+  for (size_t i = 0; i < count && i < object->Components().size(); ++i) {
+    std::shared_ptr<Component> component = object->Components()[i];
     if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) finish(behaviour);
   }
 }
+
 }  // namespace
+
+void Engine::Mark(GameObject* node) {
+  for (auto& child : node->transform_->children_) Mark(child.get());
+  for (auto& component : node->components_) component->MarkDestroyed();
+  node->MarkDestroyed();
+}
 
 // The last callbacks of a behaviour that is going: its routines stop, OnDisable, OnDestroy.
 void Engine::FinishBehaviour(Behaviour* behaviour) {
@@ -537,24 +557,24 @@ void Engine::ReleaseNow(GameObject* object) {
   auto keep = std::static_pointer_cast<GameObject>(object->shared_from_this());
   // A callback may add objects or behaviours to the subtree as it goes (they wake at once): later
   // passes give those their last callbacks too, until a pass finds nothing left to finish.
+  // A pass during which no behaviour was made or woken and nothing was moved or (de)activated
+  // leaves nothing new to finish, so no other pass walks the subtree again.
   for (int pass = 0; pass < 16; ++pass) {
     bool finished = false;
-    TearDown(*this, object, [&](Behaviour* behaviour) {
+    const uint64_t registered = registered_;
+    const uint64_t epoch = GameObject::HierarchyEpoch();
+    auto finish = [&](Behaviour* behaviour) {
       if (behaviour->IsDestroyed()) return;
       if (behaviour->enableCalled_ || (behaviour->awoken_ && !behaviour->destroyCalled_)) {
         finished = true;
         FinishBehaviour(behaviour);
       }
-    });
-    if (!finished) break;
+    };
+    TearDown(object, finish);
+    if (!finished || (registered == registered_ && epoch == GameObject::HierarchyEpoch())) break;
   }
   // Mark the whole subtree released, then unlink it from its parent or the top level.
-  std::function<void(GameObject*)> mark = [&](GameObject* node) {
-    for (auto& child : node->transform_->children_) mark(child.get());
-    for (auto& component : node->components_) component->MarkDestroyed();
-    node->MarkDestroyed();
-  };
-  mark(object);
+  Mark(object);
   // It leaves its parent's list (or the top level) when that is next read, or at the latest at
   // the end of this frame's release: one pass for all the siblings that go together.
   NoteReleasedChild(object->transform_->parent_);

@@ -161,6 +161,7 @@ class Engine {
   void MarkForDestroy(Object* target, float delaySeconds);
   void FinishBehaviour(Behaviour* behaviour);
   void ReleaseNow(GameObject* object);
+  static void Mark(GameObject* node);  // the subtree as released
   void ReleaseComponentNow(Component* component);
   CoroutineId StartRoutine(Behaviour* owner, Coroutine routine);
   void StopRoutines(Behaviour* owner, CoroutineId id);  // id 0: every routine of owner
@@ -206,6 +207,7 @@ class Engine {
   std::vector<std::weak_ptr<GameObject>> releasedFrom_;  // parents with released children listed
   std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
   bool behavioursDirty_ = false;
+  uint64_t registered_ = 0;  // behaviours registered, awoken or enabled so far
   std::vector<std::weak_ptr<Behaviour>> unstarted_;  // creation order; the start pass's list
   std::vector<std::weak_ptr<Object>> doomed_;
   std::vector<DelayedDestroy> delayed_;

@@ -27,6 +27,7 @@ uint64_t g_hierarchyEpoch = 1;
 }  // namespace
 
 void GameObject::HierarchyChanged() { ++g_hierarchyEpoch; }
+uint64_t GameObject::HierarchyEpoch() { return g_hierarchyEpoch; }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 

@@ -110,6 +110,7 @@ class GameObject : public Object {
   }
   // Some object was activated, deactivated or moved: every cached active state is stale.
   static void HierarchyChanged();
+  static uint64_t HierarchyEpoch();
 
   std::string name_;
   bool activeSelf_ = true;
