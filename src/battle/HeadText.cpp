@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -72,7 +73,8 @@ engine::ui::Label* HeadText::Add(const std::string& text, float stay, HeadTextCo
   }
   // 9.
   lastshowTextTime = now;
-  label->depth = depth++;
+  label->depth = depth;
+  depth = depth == std::numeric_limits<int>::max() ? 0 : depth + 1;
   // 7. Sorted by movement start, earliest first (stable: equal starts keep their order).
   mList.push_back(entry);
   std::stable_sort(mList.begin(), mList.end(),

@@ -8,7 +8,13 @@
 #include "battle/skills/BuffManager.h"
 
 namespace {
-int g_buffTokens = 0;
+// Effect tokens, wrapping within the positive ints.
+unsigned g_buffTokens = 0;
+
+int NextToken() {
+  g_buffTokens = (g_buffTokens % 0x7FFFFFFFu) + 1;
+  return static_cast<int>(g_buffTokens);
+}
 
 DamageResult BuffHit(long long damage) {
   DamageResult hit;
@@ -18,7 +24,7 @@ DamageResult BuffHit(long long damage) {
 }
 }  // namespace
 
-Buff::Buff(BUnitbase* unit, int id) : BuffBase(id), carrier(unit), token_(++g_buffTokens) {
+Buff::Buff(BUnitbase* unit, int id) : BuffBase(id), carrier(unit), token_(NextToken()) {
   addBuffLogic();
 }
 
