@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleConfig.h"
+#include "battle/base/BattleConfig.h"
 #include "core/GameEventMgr.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "battle/BattleField.h"
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillManager.h"
 #include "core/GlobalFunction.h"
-#include "data/save/Masked.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -60,8 +59,8 @@ BUnitbase::BUnitbase(int32_t maskOffset)
       buffManager(std::make_unique<BuffManager>(this)),
       random_(maskOffset),
       view_(std::make_unique<NullUnitView>()) {
-  hp_ = masked::Hide(0, random_);
-  mp_ = masked::Hide(0, random_);
+  hp_.Set(0, random_);
+  mp_.Set(0, random_);
 }
 
 BUnitbase::~BUnitbase() = default;
@@ -115,10 +114,10 @@ int BUnitbase::Attack() const {
   return ClampToInt(own + flat + side);
 }
 
-int BUnitbase::HP() const { return masked::Show(hp_, random_); }
-void BUnitbase::SetHP(int value) { hp_ = masked::Hide(value, random_); }
-int BUnitbase::MP() const { return masked::Show(mp_, random_); }
-void BUnitbase::SetMP(int value) { mp_ = masked::Hide(value, random_); }
+int BUnitbase::HP() const { return hp_.Get(random_); }
+void BUnitbase::SetHP(int value) { hp_.Set(value, random_); }
+int BUnitbase::MP() const { return mp_.Get(random_); }
+void BUnitbase::SetMP(int value) { mp_.Set(value, random_); }
 
 float BUnitbase::GetHPSliderValue() const {
   const int max = MaxHp();

@@ -9,6 +9,7 @@
 
 #include "battle/DamageResult.h"
 #include "battle/EAttID.h"
+#include "battle/base/MaskedInt.h"
 #include "battle/HeadTextColorType.h"
 #include "battle/UnitView.h"
 #include "data/config/GameConfig_types.h"
@@ -180,8 +181,8 @@ class BUnitbase : public std::enable_shared_from_this<BUnitbase> {
  private:
   void ApplyHit(DamageResult damage, bool breturn, const std::string& hitEffect);
 
-  int32_t hp_ = 0;  // masked: the value less random_, in 32-bit wrap-around
-  int32_t mp_ = 0;
+  MaskedInt hp_;  // the value less random_; read and written through HP and MP
+  MaskedInt mp_;
   int32_t random_ = 0;
   engine::Vector3 position_;
   bool positionSet_ = false;

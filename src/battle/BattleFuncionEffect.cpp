@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "core/GlobalFunction.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"

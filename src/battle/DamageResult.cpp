@@ -8,7 +8,7 @@
 
 #include "battle/BUnitbase.h"
 #include "battle/BattleField.h"
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/SkillBase.h"
 

@@ -1,6 +1,6 @@
 #include "ui/UIShakeBehaviour.h"
 
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/BUnitbase.h"
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "data/config/DataManager.h"
 #include "engine/core/Log.h"
 

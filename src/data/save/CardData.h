@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/base/MaskedInt.h"
 #include "data/config/GameConfig_types.h"
 
 class BinaryReader;
@@ -28,9 +29,12 @@ class CardData {
   void Load(BinaryReader& reader);
 
   int ID = 0;
-  int num = 0;
   std::shared_ptr<ItemConfig> Config;
   int UID = 0;
   int Level = 0;
   bool bEquip = false;
+
+ private:
+  // The count less `random`; read through GetNum, changed through ChangeNum.
+  MaskedInt num;
 };

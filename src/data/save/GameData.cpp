@@ -7,13 +7,12 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "battle/BattleConfig.h"
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleConfig.h"
+#include "battle/base/BattleFuncion.h"
 #include "core/GameEventMgr.h"
 #include "core/resources/FilePath.h"
 #include "data/save/BinaryStream.h"
 #include "data/save/GameClock.h"
-#include "data/save/Masked.h"
 #include "data/save/ShiLianData.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -47,13 +46,13 @@ GameData::GameData() = default;
 
 // ---- currencies ----
 
-int GameData::GetDiamond() const { return masked::Show(_diamond, baseRandom); }
-int GameData::GetGold() const { return masked::Show(_gold, baseRandom); }
-int GameData::GetBone() const { return masked::Show(_bone, baseRandom); }
+int GameData::GetDiamond() const { return _diamond.Get(baseRandom); }
+int GameData::GetGold() const { return _gold.Get(baseRandom); }
+int GameData::GetBone() const { return _bone.Get(baseRandom); }
 
-void GameData::AddTo(int& stored, long long delta) {
-  const long long value = static_cast<long long>(masked::Show(stored, baseRandom)) + delta;
-  stored = masked::Hide(ClampToInt(value), baseRandom);
+void GameData::AddTo(MaskedInt& currency, long long delta) {
+  const long long value = static_cast<long long>(currency.Get(baseRandom)) + delta;
+  currency.Set(ClampToInt(value), baseRandom);
 }
 
 void GameData::AddDiamond(int num) {
@@ -71,17 +70,17 @@ void GameData::AddBone(int num) {
 
 void GameData::UseDiamond(int num) {
   AddTo(_diamond, -static_cast<long long>(num));
-  if (GetDiamond() < 0) _diamond = masked::Hide(0, baseRandom);
+  if (GetDiamond() < 0) _diamond.Set(0, baseRandom);
   RaiseCurrencyChanged();
 }
 void GameData::UseGold(int num) {
   AddTo(_gold, -static_cast<long long>(num));
-  if (GetGold() < 0) _gold = masked::Hide(0, baseRandom);
+  if (GetGold() < 0) _gold.Set(0, baseRandom);
   RaiseCurrencyChanged();
 }
 void GameData::UseBone(int num) {
   AddTo(_bone, -static_cast<long long>(num));
-  if (GetBone() < 0) _bone = masked::Hide(0, baseRandom);
+  if (GetBone() < 0) _bone.Set(0, baseRandom);
   RaiseCurrencyChanged();
 }
 
@@ -348,7 +347,7 @@ void GameData::ResetPresets() {
 void GameData::Init() {
   ShilaimuOpenIndex = 0;
   baseRandom = BattleFuncion::GetRandom(100000, 999999);
-  _diamond = _gold = _bone = masked::Hide(0, baseRandom);
+  _diamond = _gold = _bone = MaskedInt(0, baseRandom);
   Hero8MovieNum = 0;
   GiftTime = 0;
   goldboxOpenTimes = 0;
@@ -382,9 +381,9 @@ void GameData::Init() {
 
 void GameData::Write(BinaryWriter& writer) const {
   writer.Write(baseRandom);
-  writer.Write(_diamond);
-  writer.Write(_gold);
-  writer.Write(_bone);
+  writer.Write(_diamond.Stored());
+  writer.Write(_gold.Stored());
+  writer.Write(_bone.Stored());
   writer.Write(cardUIDIndex);
   writer.Write(static_cast<int32_t>(HeroDataList.size()));
   for (const std::shared_ptr<HeroData>& hero : HeroDataList) hero->Save(writer);
@@ -451,9 +450,9 @@ bool GameData::Save() {
 void GameData::Read(BinaryReader& reader, Section& reached) {
   reached = Section::Head;
   baseRandom = reader.ReadInt32();
-  _diamond = reader.ReadInt32();
-  _gold = reader.ReadInt32();
-  _bone = reader.ReadInt32();
+  _diamond = MaskedInt::FromStored(reader.ReadInt32());
+  _gold = MaskedInt::FromStored(reader.ReadInt32());
+  _bone = MaskedInt::FromStored(reader.ReadInt32());
   cardUIDIndex = reader.ReadInt32();
 
   reached = Section::Heroes;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/base/MaskedInt.h"
 #include "core/Singleton.h"
 #include "data/save/BossData.h"
 #include "data/save/CardData.h"
@@ -152,10 +153,8 @@ class GameData : public Singleton<GameData> {
   int TeamLeaderID = 1;
   std::array<int, 6> TeamIdList{};
   std::array<int, 5> TeamEquipCardUIDs{};
+  // The currencies' masking offset (each currency member holds its value less it).
   int baseRandom = 0;
-  int _diamond = 0;
-  int _gold = 0;
-  int _bone = 0;
   std::vector<std::shared_ptr<CardData>> CardList;
   int cardUIDIndex = 0;
 
@@ -167,8 +166,10 @@ class GameData : public Singleton<GameData> {
   void Read(BinaryReader& reader, Section& reached);
   void Repair(Section reached, bool interrupted);
   void ResetPresets();
-  void AddTo(int& stored, long long delta);
+  void AddTo(MaskedInt& currency, long long delta);
   std::shared_ptr<CardData> FirstWithID(int id) const;
 
+  // Read and changed only through the currency operations above; the save carries the stored words.
+  MaskedInt _diamond, _gold, _bone;
   BattleRunResult lastBattle_;
 };

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "data/config/ConfigStores.h"
 #include "data/config/DataManager.h"
 #include "data/save/BinaryStream.h"

@@ -4,13 +4,12 @@
 #include <limits>
 #include <stdexcept>
 
-#include "battle/BattleConfig.h"
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleConfig.h"
+#include "battle/base/BattleFuncion.h"
 #include "core/GameEventMgr.h"
 #include "core/resources/FilePath.h"
 #include "data/save/BinaryStream.h"
 #include "data/save/MapData.h"
-#include "data/save/Masked.h"
 #include "engine/core/AtomicFile.h"
 
 std::string TeamData::SlotPath() const {
@@ -22,7 +21,7 @@ void TeamData::Load() {
   if (!bytes) throw std::runtime_error("cannot read " + FileName + std::to_string(TeamIndex));
   BinaryReader reader(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
   randomseed = reader.ReadInt32();
-  gold = reader.ReadInt32();
+  gold = MaskedInt::FromStored(reader.ReadInt32());
   const int count = reader.ReadInt32();
   HeroDataList.clear();
   ReadRecords(reader, count, HeroDataList);
@@ -32,7 +31,7 @@ void TeamData::Load() {
 void TeamData::Save() const {
   BinaryWriter writer;
   writer.Write(randomseed);
-  writer.Write(gold);
+  writer.Write(gold.Stored());
   writer.Write(static_cast<int32_t>(HeroDataList.size()));
   for (const std::shared_ptr<HeroData>& hero : HeroDataList) hero->Save(writer);
   MapData::Instance().Save(writer);
@@ -44,7 +43,7 @@ void TeamData::init(const std::vector<int>& heroidlist) {
   HeroDataList.clear();
   for (int id : heroidlist) HeroDataList.push_back(std::make_shared<HeroData>(id));
   randomseed = BattleFuncion::GetRandom(1000, 9999);
-  gold = masked::Hide(0, randomseed);
+  gold.Set(0, randomseed);
   MapData& map = MapData::Instance();
   map.ReInit();
   map.mapConfigID = 1;
@@ -58,16 +57,16 @@ std::shared_ptr<HeroData> TeamData::GetHeroDataByID(int id) const {
   return nullptr;
 }
 
-int TeamData::GetGold() const { return masked::Show(gold, randomseed); }
+int TeamData::GetGold() const { return gold.Get(randomseed); }
 
 void TeamData::AddGold(int num) {
   const long long value = static_cast<long long>(GetGold()) + num;
-  gold = masked::Hide(static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max())), randomseed);
+  gold.Set(static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max())), randomseed);
   GameEventMgr::Instance().ExecuteEvent(BattleConfig::GoldChange_event);
 }
 
 void TeamData::UseGold(int num) {
   const long long value = static_cast<long long>(GetGold()) - num;
-  gold = masked::Hide(static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max())), randomseed);
+  gold.Set(static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max())), randomseed);
   GameEventMgr::Instance().ExecuteEvent(BattleConfig::GoldChange_event);
 }

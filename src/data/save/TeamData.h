@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/base/MaskedInt.h"
 #include "core/Singleton.h"
 #include "data/save/HeroData.h"
 
@@ -39,5 +40,8 @@ class TeamData : public Singleton<TeamData> {
   int TeamIndex = 1;
   int randomseed = 4271;
   std::vector<std::shared_ptr<HeroData>> HeroDataList;
-  int gold = 0;
+
+ private:
+  // The slot's gold less randomseed; read and changed through the gold operations.
+  MaskedInt gold;
 };

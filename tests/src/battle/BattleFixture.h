@@ -9,8 +9,8 @@
 
 #include "battle/BUnitbase.h"
 #include "battle/BattleField.h"
-#include "battle/BattleFuncion.h"
-#include "battle/MersenneTwister.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/base/MersenneTwister.h"
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillManager.h"

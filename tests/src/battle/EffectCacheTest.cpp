@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "core/resources/AssetManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "core/GlobalScripts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

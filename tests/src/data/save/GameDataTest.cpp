@@ -5,10 +5,9 @@
 #include <random>
 
 #include "SaveTestSupport.h"
-#include "battle/BattleConfig.h"
+#include "battle/base/BattleConfig.h"
 #include "core/GameEventMgr.h"
 #include "data/save/GameData.h"
-#include "data/save/Masked.h"
 #include "data/save/ShiLianData.h"
 
 namespace savetest {
@@ -81,8 +80,7 @@ TEST_F(GameDataTest, CurrenciesRoundTripAtExtremeOffsetsAndRaiseOnce) {
   for (int offset : {0, 1, -1, kMax, kMin, 123456}) {
     SCOPED_TRACE(offset);
     GameData& game = data();
-    game.baseRandom = offset;
-    game._diamond = game._gold = game._bone = masked::Hide(0, offset);
+    ZeroCurrenciesUnder(offset);
     raised = 0;
     game.AddDiamond(500);
     game.AddGold(kMax);

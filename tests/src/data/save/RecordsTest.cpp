@@ -68,8 +68,8 @@ TEST_F(RecordsTest, RecordsReadBackAndBooleansAreAnyNonZeroByte) {
   CardData card;
   card.Load(reader);
   EXPECT_EQ(card.ID, 5);
-  EXPECT_EQ(card.num, 123);
   EXPECT_EQ(card.GetNum(), 123 + CardData::random);
+  EXPECT_EQ(Bytes(card).substr(0, 16), bytes.substr(0, 16));  // the masked count goes back as read
   EXPECT_TRUE(card.bEquip);
   ASSERT_TRUE(card.Config);
   EXPECT_EQ(card.Config->Quality, 2);
@@ -86,7 +86,7 @@ TEST_F(RecordsTest, CardCountsAreMaskedAndChange) {
   CardData card(7);
   EXPECT_EQ(card.GetNum(), 1);
   EXPECT_EQ(card.Level, 1);
-  EXPECT_NE(card.num, 1);
+  EXPECT_NE(Bytes(card).substr(4, 4), ByteBuilder().i32(1).str());  // stored masked
   card.ChangeNum(-1);
   EXPECT_EQ(card.GetNum(), 0);
   card.ChangeNum(std::numeric_limits<int>::max());

@@ -9,7 +9,6 @@
 #include "ByteBuilder.h"
 #include "SaveTestSupport.h"
 #include "core/resources/FilePath.h"
-#include "data/save/Masked.h"
 #include "data/save/ShiLianData.h"
 #include "engine/core/AtomicFile.h"
 
@@ -80,7 +79,7 @@ class SaveFileTest : public SaveTest {
     }
     for (const auto& c : g.CardList) {
       add("card", c->ID);
-      add(" num", c->num);
+      add(" num", c->GetNum());
       add(" uid", c->UID);
       add(" level", c->Level);
       add(" equip", c->bEquip);
@@ -117,7 +116,7 @@ class SaveFileTest : public SaveTest {
     add("layer", t.Layer);
     add("tleader", t.TeamLaderId);
     for (const auto& c : t.EquipsList) {
-      for (long long v : {c->ID, c->num, c->UID, c->Level}) add("tcard", v);
+      for (long long v : {c->ID, c->GetNum(), c->UID, c->Level}) add("tcard", v);
     }
     for (const auto& h : t.Herodatas) {
       add("thero", h ? h->ID : -1);
@@ -176,8 +175,7 @@ TEST_F(SaveFileTest, MaskedCurrenciesRoundTripThroughTheFileAtExtremeOffsets) {
     ResetSingletonsForTesting();
     PutRecords();
     data().Init();
-    data().baseRandom = offset;
-    data()._diamond = data()._gold = data()._bone = masked::Hide(0, offset);
+    ZeroCurrenciesUnder(offset);
     data().AddDiamond(kMax);
     data().AddGold(1);
     ASSERT_TRUE(data().Save());
@@ -194,8 +192,8 @@ TEST_F(SaveFileTest, TheHeadOfTheFileIsTheOffsetThenTheMaskedCurrencies) {
   const std::string bytes = data().SaveBytes();
   const GameData& g = data();
   EXPECT_EQ(bytes.substr(0, 20),
-            ByteBuilder().ints({g.baseRandom, masked::Hide(900, g.baseRandom), masked::Hide(12345, g.baseRandom),
-                                masked::Hide(6, g.baseRandom), g.cardUIDIndex}).str());
+            ByteBuilder().ints({g.baseRandom, MaskedInt(900, g.baseRandom).Stored(), MaskedInt(12345, g.baseRandom).Stored(),
+                                MaskedInt(6, g.baseRandom).Stored(), g.cardUIDIndex}).str());
 }
 
 TEST_F(SaveFileTest, FewerCardsGiveAShorterFile) {

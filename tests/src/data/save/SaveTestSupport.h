@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleFuncion.h"
+#include "ByteBuilder.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/base/MaskedInt.h"
 #include "core/Singleton.h"
 #include "data/config/DataManager.h"
 #include "data/config/ThriftSerialize.h"
@@ -107,6 +109,15 @@ class SaveTest : public ::testing::Test {
   }
 
   GameData& data() { return GameData::Instance(); }
+
+  // Puts the state through a save whose currency offset is `offset` and whose three currencies
+  // read 0 under it, as a game that drew that offset would hold them.
+  void ZeroCurrenciesUnder(int offset) {
+    std::string bytes = data().SaveBytes();
+    const int32_t zero = MaskedInt(0, offset).Stored();
+    bytes.replace(0, 16, ByteBuilder().ints({offset, zero, zero, zero}).str());
+    data().LoadBytes({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  }
 
   engine::testing::TestBed bed;
 };

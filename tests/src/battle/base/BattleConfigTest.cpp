@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/BattleConfig.h"
+#include "battle/base/BattleConfig.h"
 
 TEST(BattleConfig, HexToColorReadsThreeBytesInEitherCase) {
   const engine::Color blue = BattleConfig::HexToColor("347FFF");

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "battle/BattleFuncion.h"
-#include "battle/MersenneTwister.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/base/MersenneTwister.h"
 #include "engine/core/Log.h"
 
 namespace {

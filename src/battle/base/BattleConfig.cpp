@@ -1,4 +1,4 @@
-#include "battle/BattleConfig.h"
+#include "battle/base/BattleConfig.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "battle/MersenneTwister.h"
+#include "battle/base/MersenneTwister.h"
 
 #include <chrono>
 

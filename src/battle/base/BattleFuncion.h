@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/MersenneTwister.h"
+#include "battle/base/MersenneTwister.h"
 #include "engine/core/Math.h"
 
 #include "engine/core/GameObject.h"

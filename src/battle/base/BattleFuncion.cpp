@@ -1,4 +1,4 @@
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 
 #include <cstdint>
 #include <string>
