@@ -9,9 +9,9 @@
 
 #include "battle/DamageResult.h"
 #include "battle/EAttID.h"
-#include "battle/base/MaskedInt.h"
 #include "battle/HeadTextColorType.h"
 #include "battle/UnitView.h"
+#include "battle/base/MaskedInt.h"
 #include "data/config/GameConfig_types.h"
 #include "engine/core/Math.h"
 
