@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/BattleFuncion.h"
+#include "battle/base/BattleFuncion.h"
 #include "battle/HeadText.h"
 #include "core/GlobalVariable.h"
 #include "core/resources/ResourceManager.h"
