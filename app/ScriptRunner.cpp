@@ -14,6 +14,7 @@
 #include "engine/core/HierarchyPath.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/InputDriver.h"
+#include "engine/ui/InputField.h"
 
 namespace {
 
@@ -116,7 +117,14 @@ std::optional<double> Seconds(const std::string& text) {
   return value;
 }
 
+std::map<std::string, ScriptRunner::Command>& GameCommands() {
+  static std::map<std::string, ScriptRunner::Command> commands;
+  return commands;
+}
+
 }  // namespace
+
+void ScriptRunner::AddCommand(const std::string& name, Command command) { GameCommands()[name] = std::move(command); }
 
 void ScriptRunner::Frames(double seconds) {
   const double step = engine_.FixedStep();
@@ -223,6 +231,21 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       if (auto p = path()) {
         if (engine::GameObject* target = anyObject(*p)) out << engine::ui::InputDriver::Dump(*target);
       }
+    } else if (*command == "type") {
+      if (auto p = path()) {
+        const std::string text = Rest(line, at);
+        if (engine::GameObject* target = object(*p)) {
+          if (auto* input = target->GetComponent<engine::ui::InputField>()) {
+            input->SetValue(text);
+          } else {
+            failure = "no input field at " + *p;
+          }
+        }
+      }
+    } else if (auto game = GameCommands().find(*command); game != GameCommands().end()) {
+      std::vector<std::string> args;
+      while (auto word = NextWord(line, at)) args.push_back(*word);
+      failure = game->second(args);
     } else {
       failure = "unknown command " + *command;
     }

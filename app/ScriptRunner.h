@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -19,12 +22,19 @@
 //                           object may be inactive
 //   dump PATH               print the subtree: names, active flags, positions, texts, sprites;
 //                           the object may be inactive
+//   type PATH TEXT          the input field at PATH holds TEXT (the rest of the line)
+//   NAME WORDS...           a command the game adds (AddCommand), with the words after it
 //   # ...                   a comment; blank lines are skipped
 // Paths are global hierarchy paths; a path or text with spaces goes in double quotes. A line is
 // at most 4096 characters; a longer one, or a stream that fails under the read, fails the run.
 class ScriptRunner {
  public:
+  // A game's command: gets the words after its name, returns "" when it passed, else why not.
+  using Command = std::function<std::string(const std::vector<std::string>& args)>;
+
   explicit ScriptRunner(engine::Engine& engine) : engine_(engine) {}
+  // For every runner made afterwards.
+  static void AddCommand(const std::string& name, Command command);
 
   // 0 when every line passed; 1 at the first failed line, which is printed to `err` with its
   // number and the reason.

@@ -24,6 +24,7 @@
 #ifdef QUESSEL_HAS_GAME
 #include "core/GameBoot.h"
 #include "core/MainGame.h"
+#include "services/ServiceScriptCommands.h"
 #endif
 
 namespace {
@@ -86,6 +87,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   GameBoot::RegisterComponents();
   GameBoot::RegisterScenes(engine);
   MainGame::SetQuitOnStartupFailure(quitOnStartupFailure);
+  for (auto& [name, command] : ServiceScriptCommands::All()) ScriptRunner::AddCommand(name, command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {

@@ -30,12 +30,12 @@
   SCREEN(BossBoxOpenUI, 20, Screen, Later)      \
   SCREEN(HeroTipUI, 21, Screen, Later)          \
   SCREEN(ShopUI, 22, Screen, Later)             \
-  SCREEN(GetAdBuffUI, 23, Screen, Later)        \
+  SCREEN(GetAdBuffUI, 23, Screen, Shipped)      \
   SCREEN(MonsterTipUI, 24, Screen, Later)       \
   SCREEN(LoadGameUI, 25, Screen, Later)         \
   SCREEN(ChengJiuUI, 26, Screen, Later)         \
   SCREEN(CardAttUI, 27, Screen, Later)          \
-  SCREEN(EmailUI, 28, Screen, Later)            \
+  SCREEN(EmailUI, 28, Screen, Shipped)          \
   SCREEN(ShowCardUI, 29, Screen, Later)         \
   SCREEN(HeroUpUI, 30, Screen, Later)           \
   SCREEN(LanguageUI, 31, Screen, Shipped)       \

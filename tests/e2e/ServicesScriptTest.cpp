@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const std::string& text) { return "'" + text + "'"; }
+
+struct ScriptRun {
+  bool passed = false;
+  std::string output;
+};
+
+// Plays scripts/<script> through `quessel --headless --script` on a fresh data folder with the
+// settings file `settings` (JSON) and the extra options `options`.
+ScriptRun PlayScript(const std::string& script, const std::string& settings, const std::string& options = "") {
+  std::random_device seed;
+  const fs::path scratch = fs::temp_directory_path() / ("quessel-e2e-services-" + std::to_string(seed()));
+  fs::create_directories(scratch);
+  const fs::path settingsFile = scratch / "services.json";
+  std::ofstream(settingsFile) << settings;
+  const fs::path log = scratch / "run.log";
+  std::ostringstream command;
+  command << "QUESSEL_ASSETS=" << Quote(std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS)
+          << " QUESSEL_SETTINGS=" << Quote(settingsFile.string()) << " " << Quote(QUESSEL_EXE)
+          << " --headless --data " << Quote((scratch / "data").string()) << " --script "
+          << Quote(std::string(QUESSEL_E2E_SCRIPTS) + "/" + script) << " " << options << " > "
+          << Quote(log.string()) << " 2>&1";
+  const int status = std::system(command.str().c_str());
+  ScriptRun run;
+  run.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::ifstream in(log);
+  run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
+  return run;
+}
+
+// The ad buff scenario with made-up ad account settings and the simulator's timings given on the
+// command line; no account value reaches the output.
+TEST(ServicesScript, TheAdBuffPanelWatchesASimulatedVideoAndStartsTheClock) {
+  const ScriptRun run = PlayScript("ad_buff.txt", R"({"ads": {"appId": "a1b2c3d4e5f6a7", "appKey": "0123456789abcdef0123456789abcdef",
+                                  "rewardPlacement": "b1c2d3e4f5a6b7", "scenario": "c1d2e3f4a5b6c7"},
+                                 "analytics": {"appId": "q9w8e7r6t5y4u3i2", "channel": "test"}})",
+                             "--ad-ready-frames 5 --ad-watch-frames 10 --ad-reward-thread 1");
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_NE(run.output.find("Developer onReward------->"), std::string::npos) << run.output;
+  for (const char* secret : {"a1b2c3d4e5f6a7", "0123456789abcdef0123456789abcdef", "b1c2d3e4f5a6b7", "q9w8e7r6t5y4u3i2"}) {
+    EXPECT_EQ(run.output.find(secret), std::string::npos) << secret;
+  }
+}
+
+TEST(ServicesScript, TheFeedbackScreenFallsBackToTheMailLink) {
+  const ScriptRun run = PlayScript("feedback_mail.txt", R"({"mail": {"mailbox": "feedback@example.test"}})");
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_NE(run.output.find("mailto:feedback@example.test?subject=hello%20there%20Orlimb&body=a%20b%2Bc"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("FeedbackMail: settings mail.account, mail.authCode, mail.server missing"),
+            std::string::npos)
+      << run.output;
+}
+
+}  // namespace
