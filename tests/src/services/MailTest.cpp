@@ -115,6 +115,22 @@ TEST(MailTransport, ABadPasswordAnotherAuthorityAndNoServerFailWithoutTheSecret)
   EXPECT_TRUE(stranger.WaitForMails(1, std::chrono::milliseconds(10)).empty());
 }
 
+TEST(MailTransport, AServerWithoutStartTlsIsRefusedBeforeTheLogin) {
+  SmtpTestServer::Options options = ServerOptions(SmtpTestServer::Security::StartTls);
+  options.offerStartTls = false;
+  SmtpTestServer plain(options);
+  ASSERT_TRUE(plain.Ok());
+  sdk::CurlMailTransport transport;
+  const sdk::MailResult result = transport.Send(Account(plain, sdk::SmtpAccount::Security::StartTls),
+                                                Message("subject", "body"));
+  EXPECT_FALSE(result.ok);
+  for (const std::string& line : plain.PlainLines()) {
+    EXPECT_EQ(line.rfind("AUTH", 0), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("MAIL", 0), std::string::npos) << line;
+  }
+  EXPECT_TRUE(plain.WaitForMails(1, std::chrono::milliseconds(10)).empty());
+}
+
 TEST(MailTransport, AddressesThatCouldAddCommandsAreRefusedBeforeAnyConnection) {
   sdk::CurlMailTransport transport;
   sdk::SmtpAccount account;

@@ -147,15 +147,15 @@ void SmtpTestServer::Session(int fd) {
     const std::string command = Upper(line.substr(0, line.find(' ')));
     if (command == "EHLO" || command == "HELO") {
       std::string reply = "250-localhost\r\n";
-      if (!connection.Secure()) reply += "250-STARTTLS\r\n";
-      if (connection.Secure()) reply += "250-AUTH PLAIN LOGIN\r\n";
+      if (!connection.Secure() && options_.offerStartTls) reply += "250-STARTTLS\r\n";
+      if (connection.Secure() || !options_.offerStartTls) reply += "250-AUTH PLAIN LOGIN\r\n";
       reply += "250 8BITMIME\r\n";
       connection.Write(reply);
-    } else if (command == "STARTTLS" && !connection.Secure()) {
+    } else if (command == "STARTTLS" && !connection.Secure() && options_.offerStartTls) {
       connection.Write("220 Ready to start TLS\r\n");
       if (!connection.StartTls()) return;
     } else if (command == "AUTH") {
-      if (!connection.Secure()) {
+      if (!connection.Secure() && options_.offerStartTls) {
         connection.Write("530 Must issue a STARTTLS command first\r\n");
         continue;
       }

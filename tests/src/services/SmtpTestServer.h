@@ -22,6 +22,7 @@ class SmtpTestServer {
     std::string keyFile;
     std::string user;
     std::string password;
+    bool offerStartTls = true;  // false: a plain server that never offers STARTTLS
   };
   struct Mail {
     std::string from;
