@@ -54,6 +54,14 @@ Color MaterialTint(const GameObject& object) {
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// A button held down is drawn darker; a disabled one without colour, dimmed.
+constexpr Color kPressedTint{0.75f, 0.75f, 0.75f, 1};
+Color Greyed(Color c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  auto mix = [grey](float v) { return (0.4f * v + 0.6f * grey) * 0.8f; };
+  return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
 struct PanelState {
   int sortingOrder = 0;
   int depth = 0;
@@ -65,6 +73,7 @@ struct PanelState {
 struct Collector {
   Matrix4 worldToScreen;
   double time = 0;
+  const GameObject* pressed = nullptr;  // the object the pointer holds down
   std::vector<DrawItem> items;
   size_t order = 0;
 
@@ -118,7 +127,8 @@ struct Collector {
   }
 
   void Widgets(GameObject& object, const Matrix4& toWorld, const PanelState& panel) {
-    const bool button = object.GetComponent<ui::Button>() != nullptr;
+    const ui::Button* buttonPart = object.GetComponent<ui::Button>();
+    const bool button = buttonPart != nullptr;
     for (const auto& component : object.Components()) {
       auto* widget = dynamic_cast<ui::Widget*>(component.get());
       if (widget == nullptr || widget->IsDestroyed() || !widget->IsEnabled()) continue;
@@ -126,6 +136,11 @@ struct Collector {
       item.width = static_cast<float>(widget->width);
       item.height = static_cast<float>(widget->height);
       item.color = widget->color;
+      if (button && !buttonPart->isEnabled) {
+        item.color = Greyed(item.color);
+      } else if (button && &object == pressed) {
+        item.color = Times(item.color, kPressedTint);
+      }
       item.color.a *= panel.alpha;
       item.depth = widget->depth;
       if (auto* label = dynamic_cast<ui::Label*>(widget)) {
@@ -325,6 +340,7 @@ PixelRect DrawItem::Bounds() const {
 std::vector<DrawItem> CollectDrawList(Engine& engine, int width, int height) {
   Collector collector;
   collector.time = engine.Clock().time;
+  collector.pressed = ui::UiSystem::For(engine).Pressed();
   // Screen pixels (y down) from the UI root's plane: units / adjustment around the centre.
   ui::UiRoot* root = ui::UiSystem::For(engine).Root();
   const float adjust =

@@ -4,7 +4,9 @@
 #include "WindowFixture.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/DrawList.h"
 
 namespace engine::window::testing {
@@ -175,6 +177,27 @@ TEST_F(DrawListTest, UnnamedSpritesAreColouredBlocksFramesOnButtonsAndIconsWhenP
   EXPECT_EQ(items[1].name, "Root/ok");
   EXPECT_EQ(items[2].art, ArtKind::Icon);
   EXPECT_EQ(items[2].name, "weapon1/Sprite");
+}
+
+TEST_F(DrawListTest, AButtonHeldDownIsDarkerAndADisabledOneGrey) {
+  ui::Sprite* sprite = AddSprite("ok", {}, 100, 100, 0);
+  sprite->color = {1, 0.5f, 0, 1};
+  GameObject* object = sprite->GetGameObject();
+  object->AddComponent<ui::BoxCollider>()->size = {100, 100, 0};
+  auto* button = object->AddComponent<ui::Button>();
+  auto& input = ui::UiSystem::For(bed.engine());
+  input.QueuePointer(ui::UiSystem::PointerKind::Down, {360, 640});
+  bed.step();
+  EXPECT_FLOAT_EQ(Items()[0].color.r, 0.75f);
+  EXPECT_FLOAT_EQ(Items()[0].color.g, 0.375f);
+  input.QueuePointer(ui::UiSystem::PointerKind::Up, {360, 640});
+  bed.step();
+  EXPECT_FLOAT_EQ(Items()[0].color.r, 1.0f);
+  button->isEnabled = false;
+  const Color grey = Items()[0].color;
+  EXPECT_LT(grey.r - grey.b, 0.5f);  // much of the orange is gone
+  EXPECT_LT(grey.r, 1.0f);
+  EXPECT_FLOAT_EQ(grey.a, 1.0f);
 }
 
 TEST_F(DrawListTest, ModelsAndEffectsAreDrawnFromTheirNamesAndFollowTheirPose) {
