@@ -70,13 +70,18 @@ class Delegate<R(Args...)> {
     call_ = function;
   }
 
-  // A callable with an explicit identity: `owner` and `key` together are the key.
-  static Delegate Keyed(const void* owner, std::string key, std::function<R(Args...)> function) {
+  // A callable with an explicit identity: `owner` and `key` together are the key. An owner that
+  // is a LifeBound binds it to its current life, as a member function of it would.
+  template <class Owner>
+  static Delegate Keyed(const Owner* owner, std::string key, std::function<R(Args...)> function) {
     Delegate d;
     d.target_ = owner;
     d.key_ = std::move(key);
     d.methodType_ = typeid(Delegate);
     d.call_ = std::move(function);
+    if constexpr (std::is_base_of_v<LifeBound, Owner>) {
+      if (owner != nullptr) d.BindLife(static_cast<const LifeBound*>(owner)->LifeObject());
+    }
     return d;
   }
 

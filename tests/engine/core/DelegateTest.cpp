@@ -119,6 +119,10 @@ TEST(Delegate, ALifeBoundTargetBindsToTheLifeItServesWhenTheDelegateIsMade) {
   during(0);  // still bound to the first
   Delegate<void(float)>(&servant, &Servant::Tick)(0);
   EXPECT_EQ(servant.hits, 2);
+  auto keyed = Delegate<void(float)>::Keyed(&servant, "tick", [&servant](float) { ++servant.hits; });
+  engine::Destroy(servant.serving.Get());
+  keyed(0);  // a keyed callable of the servant is bound the same way
+  EXPECT_EQ(servant.hits, 2);
 }
 
 #ifndef NDEBUG
