@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "ServicesFixture.h"
@@ -261,6 +266,27 @@ TEST_F(RewardedVideoTest, ASimulatedVideoWatchedToItsEndGrantsOnceEvenWithTwoRew
   EXPECT_EQ(analytics->Charges().size(), 1u);
   EXPECT_EQ(bed.log().Count("Developer onReward------->"), 2);
   ExpectNoSecretLogged();
+}
+
+// The settings file may write the simulators' numbers as JSON numbers; the command line wins.
+TEST(ServiceSettingsFile, SimulatorNumbersInTheFileReachTheSimulators) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("services-settings-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"ads": {"appId": "x"}, "simulator": {"ad": {"readyFrames": 12, "watchFrames": 7,
+                                                               "rewardThread": true, "outcome": "skip"}}})";
+  ::setenv("QUESSEL_SETTINGS", file.c_str(), 1);
+  ServicesFixture::ResetSdks();
+  sdk::SimulatorOptions::Set("ad.watchFrames", "3");  // as given on the command line
+  ServiceSdk::PrepareSimulators();
+  EXPECT_EQ(ServiceSettings::Get("simulator.ad.readyFrames"), "12");
+  EXPECT_EQ(sdk::SimulatorOptions::GetInt("ad.readyFrames", 0), 12);
+  EXPECT_EQ(sdk::SimulatorOptions::GetInt("ad.watchFrames", 0), 3);
+  EXPECT_TRUE(sdk::SimulatorOptions::GetFlag("ad.rewardThread"));
+  EXPECT_EQ(sdk::SimulatorOptions::Get("ad.outcome"), "skip");
+  EXPECT_EQ(ServiceSettings::Get("ads"), "");  // an object reads as nothing
+  ::unsetenv("QUESSEL_SETTINGS");
+  ServicesFixture::ResetSdks();
+  std::filesystem::remove(file);
 }
 
 TEST(AnalyticsBridge, TheOrderIdWritesTheGameTimeAsAShortDecimal) {
