@@ -103,7 +103,7 @@ void SceneUnitView::PlayAni(const std::string& state) {
 
 void SceneUnitView::PlaySkeletalAttack(const std::string& attack, const std::string& idle) {
   engine::SkeletalAnimation* skeletal = skelAnimation.Get();
-  if (skeletal == nullptr) return;
+  if (skeletal == nullptr || attack.empty()) return;
   skeletal->SetAnimation(0, attack, false);
   skeletal->AddAnimation(0, idle, true, 0);
   skeletal->SetTimeScale(1.5f);
@@ -111,7 +111,7 @@ void SceneUnitView::PlaySkeletalAttack(const std::string& attack, const std::str
 
 void SceneUnitView::PlaySkeletalIdle(const std::string& idle) {
   engine::SkeletalAnimation* skeletal = skelAnimation.Get();
-  if (skeletal == nullptr) return;
+  if (skeletal == nullptr || idle.empty()) return;
   skeletal->SetAnimation(0, idle, true);
   skeletal->SetTimeScale(1.0f);
 }

@@ -1,0 +1,100 @@
+// A unit plays the same battle with its scene objects as without them.
+
+#include "battle/SceneUnitView.h"
+#include "core/GameBoot.h"
+#include "core/GlobalVariable.h"
+#include "core/TimerManager.h"
+#include "core/resources/AssetManager.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/AssetProbes.h"
+#include "tests/src/battle/BattleFixture.h"
+
+namespace battletest {
+namespace {
+
+class ViewIndependenceTest : public BattleTest {
+ protected:
+  ViewIndependenceTest() : roots_(engine::testing::ProjectAssetRoots()) {}
+  void SetUp() override {
+    BattleTest::SetUp();
+    GameBoot::RegisterComponents();
+    TimerManager::Instance().Init();
+    ResourceManager::Instance().CreateResource(GlobalVariable::HeadTextName);
+    Frame(2);
+  }
+  void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      bed.step();
+      AssetManager::Instance().Update();
+      TimerManager::Instance().OnUpdate();
+    }
+  }
+  engine::GameObject* Model(const std::string& asset) {
+    auto prefab = engine::Resources::Load<engine::ObjectTemplate>("BuildResData/ResModel/ModelPKG/" + asset);
+    return prefab ? engine::Instantiate(*prefab, nullptr) : nullptr;
+  }
+
+  engine::testing::ScopedAssetRoots roots_;
+};
+
+TEST_F(ViewIndependenceTest, HitsHealsAndWalksComeOutTheSameWithTheSceneViewOrNone) {
+  PutBuffs({{.id = 1, .kind = BuffType_ranshao, .time = 3, .tick = 1, .effect = "shouji1_effectpkg"}});
+  struct Outcome {
+    std::vector<int> hp;
+    std::vector<float> x;
+    uint32_t nextDraw = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  std::vector<Outcome> outcomes;
+  for (bool scene : {false, true}) {
+    BattleFuncion::SetRandomSeed(2718);
+    auto boss = Unit(5000, 40);
+    boss->bBoss = true;
+    boss->enemyType = EEnemyType_boss;
+    boss->baseAtt[EAID_Miss] = 20;
+    boss->startPosition = {300, 0, 0};
+    boss->Ani_idle = "idle";
+    boss->Ani_attack = "attack";
+    if (scene) {
+      engine::GameObject* container = engine::GameObject::Create("boss");
+      engine::GameObject* model = Model("boss_1000_modelpkg");
+      ASSERT_NE(model, nullptr);
+      model->GetTransform()->SetParent(container->GetTransform(), false);
+      boss->SetView(std::make_unique<SceneUnitView>(container, Model("unitbase_modelpkg"), false, true));
+      boss->SetSkeletalAnimations(SceneUnitView::SkeletalDurations(model));
+    } else {
+      boss->SetSkeletalAnimations({{"idle", 1.0f}, {"attack", 1.2f}});
+    }
+    auto hero = Unit(1000, 120, EUnitType::Hero);
+    hero->baseAtt[EAID_Crit] = 40;
+    hero->baseAtt[EAID_xixue] = 10;
+    auto skill = SkillOf(*hero);
+    Outcome outcome;
+    for (int i = 0; i < 12; ++i) {
+      boss->DecHp(skill->GetDamage(boss.get(), 150), true, "");
+      if (i % 4 == 0) boss->buffManager->AddBuff(1, hero.get(), false);
+      if (i % 3 == 0) boss->buffManager->UpdateRound();
+      Frame();
+      outcome.hp.push_back(boss->HP());
+      outcome.hp.push_back(hero->HP());
+    }
+    boss->MoveTo({0, 0, 0}, nullptr);
+    for (int i = 0; i < 14; ++i) {
+      Frame();
+      boss->Update();
+      outcome.x.push_back(boss->Position().x);
+    }
+    outcome.nextDraw = BattleFuncion::seedRandom().rand();
+    EXPECT_EQ(boss->GetAnimTime("attack"), 1.2f);
+    outcomes.push_back(outcome);
+  }
+  EXPECT_EQ(outcomes[0], outcomes[1]);
+  EXPECT_EQ(outcomes[0].x.back(), 0.0f);
+}
+
+}  // namespace
+}  // namespace battletest
