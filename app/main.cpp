@@ -22,9 +22,9 @@
 #include "WindowRunner.h"
 #endif
 #ifdef QUESSEL_HAS_GAME
-#include "core/GameBoot.h"
-#include "core/MainGame.h"
-#include "services/ServiceScriptCommands.h"
+#include "core/boot/GameBoot.h"
+#include "core/boot/MainGame.h"
+#include "services/screens/ServiceScriptCommands.h"
 #endif
 
 namespace {

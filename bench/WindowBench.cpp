@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/GameBoot.h"
-#include "core/MainGame.h"
+#include "core/boot/GameBoot.h"
+#include "core/boot/MainGame.h"
 #include "core/Singleton.h"
 #include "data/save/GameData.h"
 #include "data/text/Language.h"

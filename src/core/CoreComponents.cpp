@@ -7,14 +7,12 @@
 #include "core/LookAtCamera.h"
 #include "core/LookAtCameraY.h"
 #include "core/ShowWaitTime.h"
-#include "core/resources/AudioTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldSource.h"
 
 void RegisterCoreComponents() {
   using engine::ComponentRegistry;
   using engine::FieldSource;
-  ComponentRegistry::Register<AudioTools>("AudioTools");
   ComponentRegistry::Register<GameCamera>("GameCamera");
   ComponentRegistry::Register<FollowTarget>(
       "FollowTarget", [](FollowTarget& c, FieldSource& f) { return f.ReadRef("Target", c.Target); });

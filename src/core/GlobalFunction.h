@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/resources/EAssetType.h"
+#include "core/EAssetType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "services/AdMediationManager.h"
 #include "services/AnalyticsBridge.h"
-#include "services/AppMainComponent.h"
+#include "core/AppMainComponent.h"
 
 AdManager* AdManager::Instance() { return AppMainComponent(instance, "AdManager"); }
 

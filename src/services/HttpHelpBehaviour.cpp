@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "services/AppMainComponent.h"
+#include "core/AppMainComponent.h"
 
 engine::Ref<HttpHelpBehaviour> HttpHelpBehaviour::instance_;
 

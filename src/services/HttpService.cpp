@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "services/AppMainComponent.h"
+#include "core/AppMainComponent.h"
 
 engine::Ref<HttpService> HttpService::sInstance;
 

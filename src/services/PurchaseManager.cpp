@@ -9,7 +9,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "sdk/Keychain.h"
-#include "services/AppMainComponent.h"
+#include "core/AppMainComponent.h"
 #include "services/ServiceSdk.h"
 #include "ui/WaitLoadingUI.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "services/AppMainComponent.h"
+#include "core/AppMainComponent.h"
 
 namespace {
 

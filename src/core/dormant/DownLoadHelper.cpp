@@ -19,7 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "sdk/AndroidPackage.h"
-#include "services/AppMainComponent.h"
+#include "core/AppMainComponent.h"
 
 namespace fs = std::filesystem;
 

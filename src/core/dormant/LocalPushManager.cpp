@@ -1,7 +1,7 @@
 #include "core/dormant/LocalPushManager.h"
 
 #include "engine/core/Object.h"
-#include "services/AppMainComponent.h"
+#include "core/AppMainComponent.h"
 
 namespace {
 

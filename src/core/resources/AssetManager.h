@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "core/resources/EAssetType.h"
+#include "core/EAssetType.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Delegate.h"
 

@@ -1,6 +1,5 @@
 #include "core/resources/AudioTools.h"
 
-#include "core/CoreComponents.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,9 +13,6 @@ engine::Ref<AudioTools> AudioTools::audiotools;
 bool AudioTools::BSoundOpen = true;
 
 namespace {
-
-// Linking the sound channels names every core component for the scene files.
-const bool kRegistered = (RegisterCoreComponents(), true);
 
 engine::AudioSource* SourceAt(const std::string& path) {
   engine::GameObject* object = engine::GameObject::Find(path);
@@ -35,7 +31,6 @@ float Now() { return static_cast<float>(engine::Time::GameTime()); }
 }  // namespace
 
 void AudioTools::Awake() {
-  (void)kRegistered;
   audiotools = this;
   for (int i = 0; i < SOUND_PLAYER_COUNT; ++i) {
     auto channel = std::make_shared<AudioPlayerInfo>();

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/resources/EAssetType.h"
+#include "core/EAssetType.h"
 
 // Asset names and the game's file locations. Every operation is static and pure apart from
 // reading the engine's folder locations.

@@ -8,7 +8,7 @@
 
 #include "core/Singleton.h"
 #include "core/resources/AssetManager.h"
-#include "core/resources/EAssetType.h"
+#include "core/EAssetType.h"
 #include "core/resources/ResourceData.h"
 
 // The single entry through which the game asks for an asset by name, reads it once it has

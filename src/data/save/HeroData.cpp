@@ -5,9 +5,7 @@
 #include "data/save/CardData.h"
 #include "data/save/GameData.h"
 #include "data/save/ShiLianData.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Sprite.h"
 
 HeroData::HeroData(int id) : ID(id) { init(); }
 
@@ -60,32 +58,6 @@ int HeroData::GetStarNum() const {
   return stars;
 }
 
-void HeroData::InitHeroShow(engine::GameObject* model) const {
-  if (model == nullptr) return;
-  std::string first = heroConfig ? heroConfig->W1_str : "";
-  std::string second = heroConfig ? heroConfig->W2_str : "";
-  for (int slot = 0; slot < 3; ++slot) {
-    std::shared_ptr<ItemConfig> config = SlotCardConfig(slot);
-    if (!config || config->Type != 3) continue;
-    if (config->Subtype == 2) second = config->Icon;
-    if (config->Subtype == 1) first = config->Icon;
-  }
-  auto spriteAt = [model](const char* weapon) -> engine::GameObject* {
-    engine::GameObject* holder = model->FindChild(weapon);
-    return holder != nullptr ? holder->FindChild("Sprite") : nullptr;
-  };
-  if (engine::GameObject* weapon1 = spriteAt("weapon1")) {
-    if (auto* sprite = weapon1->GetComponent<engine::ui::Sprite>()) sprite->spriteName = first;
-  }
-  engine::GameObject* weapon2 = spriteAt("weapon2");
-  if (weapon2 == nullptr) return;
-  if (second.empty()) {
-    weapon2->SetActive(false);
-    return;
-  }
-  if (auto* sprite = weapon2->GetComponent<engine::ui::Sprite>()) sprite->spriteName = second;
-  weapon2->SetActive(true);
-}
 
 void HeroData::Save(BinaryWriter& writer) const {
   writer.Write(ID);

@@ -31,7 +31,8 @@ class HeroData {
   std::array<int, 35> GetBaseAtt();
   // The sum of the quality of the equipment cards in slots 0 to 2.
   int GetStarNum() const;
-  // Dresses a hero model's two weapon sprites ("weapon1/Sprite", "weapon2/Sprite").
+  // Dresses a hero model's two weapon sprites ("weapon1/Sprite", "weapon2/Sprite"); defined with
+  // the widgets (src/ui/HeroDataShow.cpp).
   void InitHeroShow(engine::GameObject* model) const;
 
   void Save(BinaryWriter& writer) const;

@@ -1,10 +1,7 @@
 #include "data/text/Language.h"
 
 #include "data/config/DataManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Label.h"
 
 const std::array<int, 11> Language::tipinfos = {2008, 2009, 2010, 2011, 2012, 2013,
                                                 2014, 2015, 2016, 2017, 2104};
@@ -119,33 +116,3 @@ void Language::ChangeTableLanguage() {
   }
 }
 
-void Language::ChangLanguage(engine::GameObject* obj) {
-  if (obj == nullptr || Type == 1) return;
-  CheckLabel(obj);
-  engine::Transform* transform = obj->GetTransform();
-  if (transform == nullptr) return;
-  for (const std::shared_ptr<engine::GameObject>& child : transform->Children()) {
-    ChangLanguage(child.get());
-  }
-}
-
-void Language::CheckLabel(engine::GameObject* obj) {
-  if (obj == nullptr) return;
-  auto* label = obj->GetComponent<engine::ui::Label>();
-  if (label == nullptr || label->Text().empty()) return;
-  if (changList.empty()) {
-    std::shared_ptr<LanguageConfigTable> table = DataManager::Instance().GetLanguageTable();
-    if (!table) return;
-    for (LanguageConfig& record : table->Data) {
-      if (record.Id >= 10000) changList.emplace_back(table, &record);
-    }
-  }
-  for (const std::shared_ptr<LanguageConfig>& record : changList) {
-    if (record->Cn != label->Text()) continue;
-    if (Type == 2) {
-      label->SetText(record->Cn_hk);
-    } else if (Type == 3) {
-      label->SetText(record->En);
-    }
-  }
-}

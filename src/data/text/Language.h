@@ -39,7 +39,8 @@ class Language {
   static std::string GetLanguageName();
   // Relabels the loaded item, hero, perk, stage and skill records and the six boss monsters.
   static void ChangeTableLanguage();
-  // Relabels every label of the object's tree (nothing for type 1).
+  // Relabels every label of the object's tree (nothing for type 1). This and CheckLabel are
+  // defined with the widgets (src/ui/LanguageLabels.cpp).
   static void ChangLanguage(engine::GameObject* obj);
   // Relabels the label of that one object.
   static void CheckLabel(engine::GameObject* obj);

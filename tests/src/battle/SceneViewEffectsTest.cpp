@@ -8,7 +8,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/HeadText.h"
 #include "battle/SceneUnitView.h"
-#include "core/GameBoot.h"
+#include "core/boot/GameBoot.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "core/resources/AssetManager.h"

@@ -13,7 +13,7 @@
 #include "battle/BattleField.h"
 #include "battle/HeadText.h"
 #include "battle/SceneUnitView.h"
-#include "core/GameBoot.h"
+#include "core/boot/GameBoot.h"
 #include "core/GlobalVariable.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"

@@ -1,7 +1,7 @@
 // A unit plays the same battle with its scene objects as without them.
 
 #include "battle/SceneUnitView.h"
-#include "core/GameBoot.h"
+#include "core/boot/GameBoot.h"
 #include "core/GlobalVariable.h"
 #include "core/TimerManager.h"
 #include "core/resources/AssetManager.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "core/GameBoot.h"
+#include "core/boot/GameBoot.h"
 #include "engine/assets/AssetRequirements.h"
 #include "engine/testing/AssetProbes.h"
 #include "tools/assetlint/AssetLint.h"

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "core/GameBoot.h"
-#include "core/GameStartLogic.h"
-#include "core/MainGame.h"
+#include "core/boot/GameBoot.h"
+#include "core/boot/GameStartLogic.h"
+#include "core/boot/MainGame.h"
 #include "core/Singleton.h"
 #include "core/resources/AssetManager.h"
 #include "data/config/DataManager.h"

@@ -7,6 +7,7 @@
 #include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
 #include "core/resources/AudioTools.h"
+#include "core/resources/ResourceComponents.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -39,7 +40,7 @@ TEST_F(ResourceTest, CoreComponentsAreNamedForTemplates) {
 }
 
 TEST_F(ResourceTest, AudioToolsInASceneFileBindsItsChannels) {
-  RegisterCoreComponents();
+  RegisterResourceComponents();
   std::string children;
   for (int i = 0; i < 9; ++i) {
     children += R"({"name": "SoundSource)" + std::to_string(i) +

@@ -12,8 +12,6 @@
 #include "data/save/RewardItem.h"
 #include "data/save/ShopItem.h"
 #include "data/save/TeamTagData.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Sprite.h"
 
 namespace savetest {
 namespace {
@@ -182,7 +180,7 @@ TEST_F(RecordsTest, AHeroWithoutItsRecordIsLoggedAndReadAllTheSame) {
   EXPECT_EQ(hero.GetName(), "");
 }
 
-TEST_F(RecordsTest, StarsAndWeaponsFromTheEquippedCards) {
+TEST_F(RecordsTest, StarsFromTheEquippedCards) {
   GameData& game = data();
   game.cardUIDIndex = 1;
   game.AddItem(5, 1);   // quality 2, subtype 1 -> UID 1
@@ -192,20 +190,6 @@ TEST_F(RecordsTest, StarsAndWeaponsFromTheEquippedCards) {
   hero.EquipCardUID = {1, 0, 2, 3, 77};
   EXPECT_EQ(hero.GetStarNum(), 5);
 
-  engine::GameObject* model = engine::GameObject::Create("model");
-  auto* w1 = engine::GameObject::Create("Sprite", engine::GameObject::Create("weapon1", model->GetTransform())->GetTransform());
-  auto* w2 = engine::GameObject::Create("Sprite", engine::GameObject::Create("weapon2", model->GetTransform())->GetTransform());
-  auto* s1 = w1->AddComponent<engine::ui::Sprite>();
-  w2->AddComponent<engine::ui::Sprite>();
-  hero.InitHeroShow(model);
-  EXPECT_EQ(s1->spriteName, "icon_9");  // the later slot wins
-  EXPECT_FALSE(w2->ActiveSelf());       // hero 1 has no second weapon
-
-  HeroData archer(2);
-  archer.InitHeroShow(model);
-  EXPECT_EQ(s1->spriteName, "w1_2");
-  EXPECT_TRUE(w2->ActiveSelf());
-  EXPECT_EQ(w2->GetComponent<engine::ui::Sprite>()->spriteName, "w2_2");
 }
 
 TEST_F(RecordsTest, RewardRows) {

@@ -2,52 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
+#include "LanguageFixture.h"
+
 #include "data/config/DataManager.h"
-#include "data/config/ThriftSerialize.h"
 #include "engine/core/GameObject.h"
-#include "engine/testing/TestBed.h"
 #include "engine/ui/Label.h"
 
 namespace {
 
-LanguageConfig Text(int id, const char* cn, const char* en, const char* hk) {
-  LanguageConfig record;
-  record.Id = id;
-  if (cn != nullptr) record.__set_Cn(cn);
-  if (en != nullptr) record.__set_En(en);
-  if (hk != nullptr) record.__set_Cn_hk(hk);
-  return record;
-}
-
-template <class Table>
-void Put(ETXT_NAME name, const Table& table) {
-  DataManager::Instance().ParseTable(name, Communication::ThriftSerialize::Serialize(&table));
-}
-
-class LanguageTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetSingletonsForTesting();
-    Language::Type = 1;
-    Language::changList.clear();
-  }
-  void TearDown() override {
-    Language::Type = 1;
-    Language::changList.clear();
-    ResetSingletonsForTesting();
-  }
-  void PutTexts() {
-    LanguageConfigTable table;
-    table.Data = {Text(2000, "取消", "Cancel", "取消"), Text(2001, "第一行\\n第二行", "Line\\none", nullptr),
-                  Text(2002, "真\n行", nullptr, "真\n行"), Text(3001, "铁剑", "Iron Sword", "鐵劍"),
-                  Text(9999, "九九", "Nine", "玖玖"), Text(10005, "确定", "OK", "確定"),
-                  Text(2139, "龙", "Dragon", "龍")};
-    Put(ETXT_NAME::LanguageConfig, table);
-  }
-
-  engine::testing::TestBed bed;
-};
+using languagetest::LanguageTest;
+using languagetest::Put;
+using languagetest::Text;
 
 TEST_F(LanguageTest, TextLookupByTypeWithTheEmptyCases) {
   PutTexts();
@@ -139,43 +104,6 @@ TEST_F(LanguageTest, RecordsAreRelabelledIntoTheCurrentLanguage) {
   EXPECT_EQ(DataManager::Instance().GetItemConfig(1)->Desc, "Line\none");
   EXPECT_EQ(DataManager::Instance().GetItemConfig(2)->Name, "");
   EXPECT_EQ(DataManager::Instance().GetMonsterConfig(1000)->Name, "Dragon");
-}
-
-TEST_F(LanguageTest, ScreenLabelsFromRecordsOfTenThousandAndAbove) {
-  PutTexts();
-  engine::GameObject* root = engine::GameObject::Create("root");
-  auto* ok = engine::GameObject::Create("ok", root->GetTransform())->AddComponent<engine::ui::Label>();
-  auto* deep = engine::GameObject::Create(
-                   "deep", engine::GameObject::Create("panel", root->GetTransform())->GetTransform())
-                   ->AddComponent<engine::ui::Label>();
-  auto* low = engine::GameObject::Create("low", root->GetTransform())->AddComponent<engine::ui::Label>();
-  ok->SetText("确定");
-  deep->SetText("确定");
-  low->SetText("九九");
-
-  Language::ChangLanguage(root);  // type 1: nothing
-  EXPECT_EQ(ok->Text(), "确定");
-  EXPECT_TRUE(Language::changList.empty());
-
-  Language::Type = 2;
-  Language::ChangLanguage(root);
-  EXPECT_EQ(ok->Text(), "確定");
-  EXPECT_EQ(deep->Text(), "確定");
-  EXPECT_EQ(low->Text(), "九九");
-  EXPECT_EQ(Language::changList.size(), 1u);
-  Language::ChangLanguage(nullptr);
-}
-
-TEST_F(LanguageTest, ALabelCheckedBeforeTheTableLoadsKeepsItsText) {
-  Language::Type = 3;
-  engine::GameObject* root = engine::GameObject::Create("root");
-  auto* label = root->AddComponent<engine::ui::Label>();
-  label->SetText("确定");
-  Language::CheckLabel(root);
-  EXPECT_EQ(label->Text(), "确定");
-  PutTexts();
-  Language::CheckLabel(root);
-  EXPECT_EQ(label->Text(), "OK");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "services/screens/ServiceScriptCommands.h"
+
+#include <charconv>
+
+#include "data/save/GameData.h"
+#include "services/ServiceComponents.h"
+#include "services/screens/EmailUI.h"
+#include "services/screens/GetAdBuffUI.h"
+
+namespace {
+
+bool Number(const std::string& text, int& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+namespace ServiceScriptCommands {
+
+std::map<std::string, Command> All() {
+  return {
+      {"agree",
+       [](const std::vector<std::string>&) {
+         ServiceComponents::Attach();
+         return std::string();
+       }},
+      {"open-feedback",
+       [](const std::vector<std::string>&) {
+         EmailUI::Instance().Open();
+         return std::string();
+       }},
+      {"open-ad-buff",
+       [](const std::vector<std::string>& args) {
+         int type = 0;
+         if (args.size() != 1 || !Number(args[0], type)) return std::string("open-ad-buff needs a boost type");
+         GetAdBuffUI::Instance().Open(type);
+         return std::string();
+       }},
+      {"expect-buff-clock",
+       [](const std::vector<std::string>& args) {
+         int type = 0, seconds = 0;
+         if (args.size() != 2 || !Number(args[0], type) || !Number(args[1], seconds)) {
+           return std::string("expect-buff-clock needs a boost type and seconds");
+         }
+         const GameData& data = GameData::Instance();
+         const float clock = type == 1 ? data.DoubleSpeedTime : type == 2 ? data.DoubleGoldTime : data.DoubleAttackTime;
+         if (clock < static_cast<float>(seconds)) {
+           return "the clock of boost " + args[0] + " holds " + std::to_string(static_cast<int>(clock)) + " s";
+         }
+         return std::string();
+       }},
+  };
+}
+
+}  // namespace ServiceScriptCommands
