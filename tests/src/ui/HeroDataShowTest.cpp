@@ -12,13 +12,7 @@ namespace {
 using HeroDataShowTest = SaveTest;
 
 TEST_F(HeroDataShowTest, WeaponSpritesFromTheEquippedCards) {
-  GameData& game = data();
-  game.cardUIDIndex = 1;
-  game.AddItem(5, 1);   // quality 2, subtype 1 -> UID 1
-  game.AddItem(9, 1);   // quality 3, subtype 1 -> UID 2
-  game.AddItem(40, 1);  // slot card -> UID 3
-  HeroData hero(1);
-  hero.EquipCardUID = {1, 0, 2, 3, 77};
+  HeroData hero = EquippedHero();
   engine::GameObject* model = engine::GameObject::Create("model");
   auto* w1 = engine::GameObject::Create("Sprite", engine::GameObject::Create("weapon1", model->GetTransform())->GetTransform());
   auto* w2 = engine::GameObject::Create("Sprite", engine::GameObject::Create("weapon2", model->GetTransform())->GetTransform());

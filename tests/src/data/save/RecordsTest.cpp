@@ -181,15 +181,8 @@ TEST_F(RecordsTest, AHeroWithoutItsRecordIsLoggedAndReadAllTheSame) {
 }
 
 TEST_F(RecordsTest, StarsFromTheEquippedCards) {
-  GameData& game = data();
-  game.cardUIDIndex = 1;
-  game.AddItem(5, 1);   // quality 2, subtype 1 -> UID 1
-  game.AddItem(9, 1);   // quality 3, subtype 1 -> UID 2
-  game.AddItem(40, 1);  // slot card -> UID 3
-  HeroData hero(1);
-  hero.EquipCardUID = {1, 0, 2, 3, 77};
+  HeroData hero = EquippedHero();
   EXPECT_EQ(hero.GetStarNum(), 5);
-
 }
 
 TEST_F(RecordsTest, RewardRows) {

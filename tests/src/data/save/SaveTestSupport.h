@@ -110,6 +110,18 @@ class SaveTest : public ::testing::Test {
 
   GameData& data() { return GameData::Instance(); }
 
+  // Hero 1 with, in the player's cards, a quality 2 and a quality 3 weapon (both subtype 1, icons
+  // "icon_5" and "icon_9", in slots 0 and 2), a slot card in slot 3 and a missing UID in slot 4.
+  HeroData EquippedHero() {
+    data().cardUIDIndex = 1;
+    data().AddItem(5, 1);   // UID 1
+    data().AddItem(9, 1);   // UID 2
+    data().AddItem(40, 1);  // slot card, UID 3
+    HeroData hero(1);
+    hero.EquipCardUID = {1, 0, 2, 3, 77};
+    return hero;
+  }
+
   // Puts the state through a save whose currency offset is `offset` and whose three currencies
   // read 0 under it, as a game that drew that offset would hold them.
   void ZeroCurrenciesUnder(int offset) {
