@@ -71,24 +71,31 @@ TEST_F(ScriptRunnerTest, PlaysCommandsAndChecksExpectations) {
   EXPECT_GT(bed.engine().Clock().realtime, 0.5);
 }
 
-TEST_F(ScriptRunnerTest, AFailedLineIsPrintedWithItsNumberAndEndsTheScript) {
-  struct Case {
-    const char* script;
-    const char* says;
-  };
-  for (Case c : {Case{"expect-text Root/Label \"other\"\ntap Root/Button\n", ":1: failed: expect-text"},
-                 Case{"\nexpect-active Root/Popup\n", ":2: failed"},
-                 Case{"expect-gone Root/Label\n", "still at Root/Label"},
-                 Case{"tap Root/Nothing\n", "no active object at Root/Nothing"},
-                 Case{"wait soon\n", "seconds"}, Case{"wait -1\n", "seconds"},
-                 Case{"wait 1e300\n", "seconds"}, Case{"wait nan\n", "seconds"},
-                 Case{"fly Root/Label\n", "unknown command fly"},
-                 Case{"drag Root/a\n", "a path is missing"}}) {
-    EXPECT_EQ(Run(c.script), 1) << c.script;
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-  }
-  EXPECT_EQ(label->Text(), "ready");  // the failed first line stopped the tap after it
+// Each failing script runs on a test bed of its own, so no script sees what another left behind.
+class ScriptFailureTest : public ScriptRunnerTest, public ::testing::WithParamInterface<Case> {};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.script; }
+
+TEST_P(ScriptFailureTest, AFailedLineIsPrintedWithItsNumberAndEndsTheScript) {
+  EXPECT_EQ(Run(GetParam().script), 1) << GetParam().script;
+  EXPECT_NE(err.str().find(GetParam().says), std::string::npos) << err.str();
+  EXPECT_EQ(label->Text(), "ready");  // nothing after the failed line ran (the first case's tap)
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptRunner, ScriptFailureTest,
+    ::testing::Values(Case{"expect-text Root/Label \"other\"\ntap Root/Button\n", ":1: failed: expect-text"},
+                      Case{"\nexpect-active Root/Popup\n", ":2: failed"},
+                      Case{"expect-gone Root/Label\n", "still at Root/Label"},
+                      Case{"tap Root/Nothing\n", "no active object at Root/Nothing"},
+                      Case{"wait soon\n", "seconds"}, Case{"wait -1\n", "seconds"},
+                      Case{"wait 1e300\n", "seconds"}, Case{"wait nan\n", "seconds"},
+                      Case{"fly Root/Label\n", "unknown command fly"},
+                      Case{"drag Root/a\n", "a path is missing"},
+                      Case{"expect-inactive Root/Label\n", "an active object is at Root/Label"},
+                      Case{"expect-inactive Root/Nothing\n", "no object at Root/Nothing"},
+                      Case{"expect-inactive /Popup\n", "no object at /Popup"},  // not a root
+                      Case{"dump Root/Nothing\n", "no object at Root/Nothing"}));
 
 TEST_F(ScriptRunnerTest, ALineWhoseCommandCannotBeReadFailsInsteadOfBeingSkipped) {
   EXPECT_EQ(Run("\"expect-gone Root/Label\n"), 1);  // the quote never closes
@@ -119,13 +126,6 @@ TEST_F(ScriptRunnerTest, InactiveObjectsCanBeReadAndExpected) {
             0)
       << err.str();
   EXPECT_EQ(out.str(), "Popup [inactive] pos=(0,0,0)\n  Hint [active] pos=(0,0,0) text=\"drag me\"\n");
-  for (Case c : {Case{"expect-inactive Root/Label\n", "an active object is at Root/Label"},
-                 Case{"expect-inactive Root/Nothing\n", "no object at Root/Nothing"},
-                 Case{"expect-inactive /Popup\n", "no object at /Popup"},  // not a root
-                 Case{"dump Root/Nothing\n", "no object at Root/Nothing"}}) {
-    EXPECT_EQ(Run(c.script), 1) << c.script;
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-  }
   // A tap still needs an active object.
   EXPECT_EQ(Run("tap Root/Popup\n"), 1);
 }
