@@ -132,24 +132,24 @@ void TimerManager::DisposeByGroup(int groupId) {
 }
 
 void TimerManager::DisposeAllTimer() {
-  engine::Log::Info("====================DisposeAllTimer  Begin================================");
+  engine::Log::Error("====================DisposeAllTimer  Begin================================");
   DisposeByGroup(0);
-  engine::Log::Info("====================DisposeAllTimer  End================================");
+  engine::Log::Error("====================DisposeAllTimer  End================================");
 }
 
 void TimerManager::DebugAllTimer() const {
-  engine::Log::Info("====================DebugAllTimer  Begin================================");
+  engine::Log::Error("====================DebugAllTimer  Begin================================");
   std::map<int, int> groups;
   for (Timer* timer : order_) {
-    engine::Log::Info(timer->Name());
+    engine::Log::Error(timer->Name());
     ++groups[timer->GroupId()];
   }
   std::string text;
   for (auto& [group, count] : groups) {
     text += "timeGroup[" + std::to_string(group) + "] : " + std::to_string(count) + "\n";
   }
-  engine::Log::Info(text);
-  engine::Log::Info("====================DebugAllTimer  End================================");
+  engine::Log::Error(text);
+  engine::Log::Error("====================DebugAllTimer  End================================");
 }
 
 void TimerManager::OnUpdate() { OnUpdate(engine::Time::DeltaTime()); }

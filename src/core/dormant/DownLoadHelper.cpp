@@ -398,7 +398,7 @@ class ZipTask : public DownLoadHelper::Task {
     bool inside = !absolute && !relative.empty() && *relative.begin() != ".." &&
                   relative != fs::path(".");
     if (!inside) {
-      engine::Log::Warning("UnZip skipped an entry outside the target folder: " + entryName_);
+      engine::Log::Error("UnZip skipped an entry outside the target folder: " + entryName_);
       return true;
     }
     std::error_code error;
@@ -691,12 +691,12 @@ int DownLoadHelper::GetDecompressedFileSize(const std::string& zipPath,
 
 void DownLoadHelper::DoAndroidPreDeCompression() {
   engine::Log::Info("OnInitAndroid ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~");
-  engine::Log::Info("DoAndroidPreDeCompression in");
+  engine::Log::Error("DoAndroidPreDeCompression in");
   std::string dest = engine::Application::PersistentDataPath().string() + "/android/Resource.zip";
   std::error_code error;
   fs::create_directories(fs::path(dest).parent_path(), error);
   sdk::AndroidPackage::copyFile("Resource.zip", dest);
-  engine::Log::Info("DoAndroidPreDeCompression end");
+  engine::Log::Error("DoAndroidPreDeCompression end");
 }
 
 void DownLoadHelper::startUnZip(const std::string& data) {

@@ -443,7 +443,7 @@ bool GameData::Save() {
     engine::Log::Error("save failed, the previous file is kept: " + error);
     return false;
   }
-  engine::Log::Info("save");
+  engine::Log::Error("save");
   return true;
 }
 
@@ -520,7 +520,7 @@ void GameData::Repair(Section reached, bool interrupted) {
     for (int i = static_cast<int>(ShilaimuDataList.size()); i < kSlimeCount; ++i) {
       ShilaimuDataList.push_back(std::make_shared<BossData>(FreshSlime(i)));
     }
-    engine::Log::Warning("slime levels repaired");
+    engine::Log::Error("slime levels repaired");
   }
   ShiLianData& trial = ShiLianData::Instance();
   if (!trial.Herodatas[0]) {
@@ -528,11 +528,11 @@ void GameData::Repair(Section reached, bool interrupted) {
   } else if (interrupted && reached == Section::Trial) {
     // A file that ends inside the trial party: a new party for the layer that was read.
     trial.Init();
-    engine::Log::Warning("trial party repaired");
+    engine::Log::Error("trial party repaired");
   }
   if (TeamTagIndex > 2) TeamTagIndex = 0;
   if (interrupted) {
-    engine::Log::Info("teamtag error");
+    engine::Log::Error("teamtag error");
     TeamTagIndex = 0;
     ResetPresets();
     TeamTagData& first = *TeamTag[0];
@@ -588,5 +588,5 @@ void GameData::Load() {
                        (copy ? "the file as it was is kept as " + copy->string()
                              : "no copy of it could be kept (" + error + ")"));
   }
-  engine::Log::Info("load");
+  engine::Log::Error("load");
 }

@@ -12,7 +12,7 @@ HeroData::HeroData(int id) : ID(id) { init(); }
 void HeroData::init() {
   heroConfig = DataManager::Instance().GetHeroData(ID);
   if (!heroConfig) {
-    engine::Log::Info("herodata not fin heroconfig id=" + std::to_string(ID));
+    engine::Log::Error("herodata not fin heroconfig id=" + std::to_string(ID));
     return;
   }
   TrainData = {};

@@ -159,7 +159,7 @@ std::shared_ptr<CardData> ShiLianData::GetCardData(int uid) const {
   for (const std::shared_ptr<CardData>& card : EquipsList) {
     if (card->UID == uid) return card;
   }
-  engine::Log::Info("shilian error GetCardData null uid=" + std::to_string(uid));
+  engine::Log::Error("shilian error GetCardData null uid=" + std::to_string(uid));
   return nullptr;
 }
 

@@ -59,7 +59,7 @@ std::string Language::GetLanguage(int iID) {
   if (iID == 0) return "";
   std::shared_ptr<LanguageConfig> config = DataManager::Instance().GetLanguageConfig(iID);
   if (!config) {
-    engine::Log::Info("GetLanguage config=null id=" + std::to_string(iID));
+    engine::Log::Error("GetLanguage config=null id=" + std::to_string(iID));
     return "";
   }
   switch (Type) {
