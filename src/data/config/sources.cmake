@@ -16,11 +16,12 @@ foreach(idl IN LISTS quessel_config_idls)
     list(APPEND idl_deps ${QUESSEL_CONFIG_IDL_DIR}/SkillBaseConfig.thrift)
   endif()
   # Generated as templates: a record reads through the concrete protocol it is given (the
-  # bounded one of ThriftSerialize), with direct calls instead of a virtual call per field.
+  # bounded one of ThriftSerialize), with direct calls instead of a virtual call per field. And
+  # movable: a list that grows as its records are read moves them, not copies, when it grows.
   add_custom_command(
     OUTPUT ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.cpp ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.h
            ${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.tcc
-    COMMAND ${QUESSEL_THRIFT_COMPILER} --gen cpp:templates -I ${QUESSEL_CONFIG_IDL_DIR}
+    COMMAND ${QUESSEL_THRIFT_COMPILER} --gen cpp:templates,moveable_types -I ${QUESSEL_CONFIG_IDL_DIR}
             -out ${QUESSEL_CONFIG_GEN_DIR} ${QUESSEL_CONFIG_IDL_DIR}/${idl}.thrift
     COMMAND ${CMAKE_COMMAND} -DFILE=${QUESSEL_CONFIG_GEN_DIR}/${idl}_types.tcc
             -P ${QUESSEL_CONFIG_IDL_DIR}/GrowingListReads.cmake
