@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "services/AdManager.h"

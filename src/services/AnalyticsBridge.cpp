@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "sdk/Analytics.h"

@@ -1,6 +1,6 @@
 #include "services/FallbackVideoAds.h"
 
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "data/save/GameData.h"
 #include "engine/core/Log.h"
 #include "sdk/VideoService.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "sdk/ServiceFrame.h"
 #include "services/ServiceSdk.h"
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <set>
 
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "engine/core/Log.h"
 #include "sdk/SimulatorOptions.h"
 

@@ -7,7 +7,7 @@
 #include <openssl/evp.h>
 
 #include "core/dormant/TextUtil.h"
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "engine/core/AtomicFile.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
 #include "data/config/DataManager.h"
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "engine/core/Log.h"
 
 namespace {

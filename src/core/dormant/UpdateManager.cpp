@@ -14,7 +14,7 @@
 #include "core/resources/FileUtils.h"
 #include "core/resources/ResourceManager.h"
 #include "core/dormant/UpdataDataManger.h"
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "engine/core/Log.h"
 #include "sdk/AndroidPackage.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "engine/ui/Label.h"
 #include "sdk/AdMediation.h"
 #include "sdk/AgeCheckKit.h"

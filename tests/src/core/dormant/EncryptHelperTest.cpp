@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/testing/TestBed.h"
 

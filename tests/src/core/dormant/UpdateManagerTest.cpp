@@ -10,7 +10,7 @@
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "core/dormant/DownLoadHelper.h"
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 #include "core/resources/FilePath.h"
 #include "core/dormant/UpdataDataManger.h"
 #include "engine/core/AtomicFile.h"

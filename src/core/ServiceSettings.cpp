@@ -1,4 +1,4 @@
-#include "core/dormant/ServiceSettings.h"
+#include "core/ServiceSettings.h"
 
 #include <cstdlib>
 #include <map>
