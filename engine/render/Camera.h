@@ -21,6 +21,11 @@ class Camera : public Behaviour {
   std::shared_ptr<RenderTexture> targetTexture;
   // Runs at the start of every render (an error in it ends the render and reaches the caller).
   std::function<void(Camera&)> onPreRender;
+  // Projection: perspective with a vertical field of view in degrees, or orthographic with a
+  // half height of orthographicSize world units.
+  float fieldOfView = 60;
+  bool orthographic = false;
+  float orthographicSize = 5;
 
   // Width over height; the screen's unless set.
   float Aspect() const;
