@@ -1,12 +1,16 @@
 // Template names and fields of the battle's own components: "HeadText" (the floating texts, on the
-// template GlobalVariable::HeadTextName) and "ChangeMatColor" (a colour flash on a renderer).
+// template GlobalVariable::HeadTextName), "ChangeMatColor" (a colour flash on a renderer),
+// "ParabolaBehaviour" (the arrow asset's flight) and "BattleGoldFlyManager" (the battle screen's
+// pickups).
 
 #include "battle/BattleComponents.h"
 
 #include <string>
 
+#include "battle/BattleGoldFlyManager.h"
 #include "battle/ChangeMatColor.h"
 #include "battle/HeadText.h"
+#include "battle/ParabolaBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldSource.h"
 
@@ -61,6 +65,14 @@ void RegisterAll() {
            f.Read("MaxFadeStayTime", c.MaxFadeStayTime) && f.Read("Durtime", c.Durtime) &&
            f.Read("FadeOutTime", c.FadeOutTime);
   });
+  ComponentRegistry::Register<ParabolaBehaviour>(
+      "ParabolaBehaviour", [](ParabolaBehaviour& c, FieldSource& f) { return f.Read("ShotSpeed", c.ShotSpeed); });
+  ComponentRegistry::Register<BattleGoldFlyManager>(
+      "BattleGoldFlyManager", [](BattleGoldFlyManager& c, FieldSource& f) {
+        return f.ReadRef("golditem", c.golditem) && f.ReadRef("gutouItem", c.gutouItem) &&
+               f.ReadRef("xuepingitem", c.xuepingitem) && f.ReadRef("mopingitem", c.mopingitem) &&
+               f.ReadRef("fuhuoshiitem", c.fuhuoshiitem) && f.ReadRef("parent", c.parent);
+      });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "battle/BattleField.h"
 
+#include "battle/BUnitbase.h"
+
 namespace {
 BattleField g_defaultField;
 BattleField* g_currentField = nullptr;
@@ -15,6 +17,18 @@ void BattleField::PlaySkillBack(BUnitbase&) {}
 void BattleField::ShakeEffect(float, int) {}
 void BattleField::UpdateHeroAtt(BUnitbase&) {}
 void BattleField::UpdateHeroInfo(BUnitbase&) {}
+std::vector<std::shared_ptr<BUnitbase>> BattleField::GetSkillTarget(BUnitbase& player, ETargetType type) {
+  if (type == ETarget_self && !player.BDie()) {
+    if (auto self = player.weak_from_this().lock()) return {self};
+  }
+  return {};
+}
+std::shared_ptr<BUnitbase> BattleField::GetHeroMinHp(BUnitbase&) { return nullptr; }
+std::vector<std::shared_ptr<BUnitbase>> BattleField::OwnSideList(BUnitbase&) { return {}; }
+engine::Transform* BattleField::BattleRoot() { return nullptr; }
+void BattleField::AddGoldNum(int) {}
+void BattleField::AddGutouNum(int) {}
+void BattleField::AddUseItemNum(int, int) {}
 
 BattleField& BattleField::Current() { return g_currentField != nullptr ? *g_currentField : g_defaultField; }
 

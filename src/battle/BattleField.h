@@ -2,10 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "battle/ETargetType.h"
 #include "engine/core/Math.h"
 
 class BUnitbase;
+namespace engine {
+class Transform;
+}  // namespace engine
 
 // What a unit asks of the battle around it: the perks' side attribute tables, the map, the field
 // centre, a friend for a transferred hit, and the reports it sends back. The battle controller
@@ -13,14 +18,22 @@ class BUnitbase;
 // answer: no perks, map 1, the centre at the origin, no friend, reports go nowhere.
 class BattleField {
  public:
-  // One held perk: its level and its record's first value (Att_value[0]).
+  // One held perk: its level, its record's first two values (Att_value[0] and [1]) and its
+  // first type entry (Att_type[0], the chance of the perks that roll).
   struct HeldPerk {
     int Level = 0;
     int Value0 = 0;
+    int Value1 = 0;
+    int Type0 = 0;
   };
   // The perk types the hit intake tests.
   static constexpr int EBST_crit_addhp = 19;
   static constexpr int EBST_dechp_change1 = 21;
+  // The perk types the skills test.
+  static constexpr int EBST_normalskill_addgold = 7;
+  static constexpr int EBST_enemyplayskill_adddamage = 12;
+  static constexpr int EBST_jiangdi_enemy_attack = 14;
+  static constexpr int EBST_heroaction_decallhp = 20;
 
   virtual ~BattleField() = default;
 
@@ -42,6 +55,22 @@ class BattleField {
   // Battlelogic::UpdateHeroAtt / UpdateHeroInfo: the hero's attack line and party panel.
   virtual void UpdateHeroAtt(BUnitbase& unit);
   virtual void UpdateHeroInfo(BUnitbase& unit);
+
+  // ---- What skills and pickups ask ----
+  // Battlelogic::GetSkillTarget: a new list of the living targets of a caster for a kind.
+  virtual std::vector<std::shared_ptr<BUnitbase>> GetSkillTarget(BUnitbase& player, ETargetType type);
+  // Battlelogic::GetHeroMinHp: the living unit of the caster's own list with the lowest
+  // hit-point fraction, or none.
+  virtual std::shared_ptr<BUnitbase> GetHeroMinHp(BUnitbase& player);
+  // The caster's own side list (HeroList for a unit of type Hero, EnemyList otherwise), dead
+  // units included, in list order.
+  virtual std::vector<std::shared_ptr<BUnitbase>> OwnSideList(BUnitbase& unit);
+  // The battle screen's root (effects, arrows, the pickups' counters); none without a screen.
+  virtual engine::Transform* BattleRoot();
+  // The run's counters that pickups credit on arrival: gold, bones, consumable index 0 to 2.
+  virtual void AddGoldNum(int num);
+  virtual void AddGutouNum(int num);
+  virtual void AddUseItemNum(int index, int num);
 
   // The field of the running battle; the defaults when none is set.
   static BattleField& Current();

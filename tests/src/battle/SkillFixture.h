@@ -1,0 +1,255 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BUnitbase.h"
+#include "battle/BattleField.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/EAttID.h"
+#include "battle/skills/BuffManager.h"
+#include "battle/skills/SkillBase.h"
+#include "battle/skills/SkillManager.h"
+#include "battle/skills/SkillView.h"
+#include "core/Singleton.h"
+#include "core/TimerManager.h"
+#include "core/resources/AssetManager.h"
+#include "data/config/DataManager.h"
+#include "data/config/ThriftSerialize.h"
+#include "engine/testing/TestBed.h"
+
+namespace skilltest {
+
+// The battle around the skills under test: two sides, a plain target choice (the first living
+// unit for single targets, unless `pickEnemy` names another), the weakest ally, perks, the map,
+// and every shake and hand-back written to the recording view.
+class SkillField : public BattleField {
+ public:
+  std::vector<std::shared_ptr<BUnitbase>> heroes;
+  std::vector<std::shared_ptr<BUnitbase>> enemies;
+  std::map<int, HeldPerk> perks;
+  int mapID = 1;
+  int pickEnemy = 0;  // the index among the living enemies a single-target choice takes
+  RecordingSkillView* view = nullptr;
+  std::vector<BUnitbase*> skillBacks;
+  std::function<void(BUnitbase&)> onSkillBack;
+  int gold = 0, gutou = 0;
+  int items[3] = {0, 0, 0};
+  engine::Transform* root = nullptr;
+
+  std::vector<std::shared_ptr<BUnitbase>>& Own(BUnitbase& u) {
+    return u.unitType == EUnitType::Hero ? heroes : enemies;
+  }
+  std::vector<std::shared_ptr<BUnitbase>>& Other(BUnitbase& u) {
+    return u.unitType == EUnitType::Hero ? enemies : heroes;
+  }
+  static std::vector<std::shared_ptr<BUnitbase>> Living(const std::vector<std::shared_ptr<BUnitbase>>& l) {
+    std::vector<std::shared_ptr<BUnitbase>> out;
+    for (const auto& u : l) {
+      if (!u->BDie()) out.push_back(u);
+    }
+    return out;
+  }
+
+  std::vector<std::shared_ptr<BUnitbase>> GetSkillTarget(BUnitbase& player, ETargetType type) override {
+    switch (type) {
+      case ETarget_self:
+        return {player.shared_from_this()};
+      case ETarget_friend_one: {
+        auto l = Living(Own(player));
+        if (l.empty()) return {};
+        return {l.front()};
+      }
+      case ETarget_friend_all:
+        return Living(Own(player));
+      case ETarget_enemy_one: {
+        auto l = Living(Other(player));
+        if (l.empty()) return {};
+        return {l[static_cast<size_t>(pickEnemy) % l.size()]};
+      }
+      case ETarget_enemy_all:
+        return Living(Other(player));
+      default:
+        return {};
+    }
+  }
+  std::shared_ptr<BUnitbase> GetHeroMinHp(BUnitbase& player) override {
+    std::shared_ptr<BUnitbase> best;
+    for (const auto& u : Living(Own(player))) {
+      if (!best || u->GetHPSliderValue() < best->GetHPSliderValue()) best = u;
+    }
+    return best;
+  }
+  std::vector<std::shared_ptr<BUnitbase>> OwnSideList(BUnitbase& unit) override { return Own(unit); }
+  std::shared_ptr<BUnitbase> ChooseFriend(BUnitbase& unit) override {
+    auto l = GetSkillTarget(unit, ETarget_friend_one);
+    return l.empty() ? nullptr : l.front();
+  }
+  std::optional<HeldPerk> GetBattleSkillItem(int type) const override {
+    auto it = perks.find(type);
+    if (it == perks.end()) return std::nullopt;
+    return it->second;
+  }
+  int MapID() const override { return mapID; }
+  void ShakeEffect(float seconds, int amplitude) override {
+    if (view) view->Add("shake " + SkillViewNumber(seconds) + " " + std::to_string(amplitude));
+  }
+  void PlaySkillBack(BUnitbase& unit) override {
+    skillBacks.push_back(&unit);
+    if (onSkillBack) onSkillBack(unit);
+  }
+  engine::Transform* BattleRoot() override { return root; }
+  void AddGoldNum(int num) override { gold += num; }
+  void AddGutouNum(int num) override { gutou += num; }
+  void AddUseItemNum(int index, int num) override {
+    if (index >= 0 && index < 3) items[index] += num;
+  }
+};
+
+// A fresh engine, managers, skill table and field for every test, frames of `Step()` seconds.
+class SkillTest : public ::testing::Test {
+ protected:
+  explicit SkillTest(float step = 1.0f / 32.0f) : bed(step) {}
+
+  void SetUp() override {
+    ResetSingletonsForTesting();
+    TimerManager::Instance().Init();
+    BattleField::SetCurrent(&field);
+    field.view = &view;
+    SkillView::SetCurrent(&view);
+    BattleFuncion::SetRandomSeed(1);
+  }
+  void TearDown() override {
+    SkillView::SetCurrent(nullptr);
+    BattleField::SetCurrent(nullptr);
+    ResetSingletonsForTesting();
+  }
+
+  // A skill record: active, cooldown, mana, cast target and entries (kind, target, value1, value2,
+  // value3, chance).
+  struct Entry {
+    int kind = 0;
+    int target = ETarget_enemy_one;
+    int v1 = 0, v2 = 0, v3 = 0, pct = 0;
+  };
+  static SkillConfig Record(int id, int cd = 1, int mp = 0, int castTarget = ETarget_enemy_one,
+                            std::vector<Entry> entries = {}, int castType = 1) {
+    SkillConfig r;
+    r.Id = id;
+    r.__set_Cd(cd);
+    r.__set_Cast_type(castType);
+    r.__set_Cast_target_type(castTarget);
+    r.__set_Mp(mp);
+    r.__set_Play_position_type(0);
+    std::vector<int32_t> kinds, targets, v1, v2, v3, pct;
+    for (const Entry& e : entries) {
+      kinds.push_back(e.kind);
+      targets.push_back(e.target);
+      v1.push_back(e.v1);
+      v2.push_back(e.v2);
+      v3.push_back(e.v3);
+      pct.push_back(e.pct);
+    }
+    r.__set_Skill_type(kinds);
+    r.__set_Skill_target_list(targets);
+    r.__set_Skill_value1(v1);
+    r.__set_Skill_value2(v2);
+    r.__set_Skill_value3(v3);
+    r.__set_Skill_target_pct(pct);
+    return r;
+  }
+  static void PutSkills(const std::vector<SkillConfig>& records) {
+    SkillConfigTable table;
+    table.Data = records;
+    DataManager::Instance().ParseTable(ETXT_NAME::SkillConfig, Communication::ThriftSerialize::Serialize(&table));
+  }
+  static void PutBuffs(const std::vector<BuffConfig>& records) {
+    BuffConfigTable table;
+    table.Data = records;
+    DataManager::Instance().ParseTable(ETXT_NAME::BuffConfig, Communication::ThriftSerialize::Serialize(&table));
+  }
+  static BuffConfig Buff(int id, int kind, int time = 3, int value1 = 0) {
+    BuffConfig r;
+    r.Id = id;
+    r.__set_Buff_type(kind);
+    r.__set_Time(time);
+    r.__set_Tick_time(0);
+    r.__set_Priority(0);
+    r.__set_Attribute_id({});
+    r.__set_Attribute({});
+    r.__set_Value1(value1);
+    r.__set_Value2(0);
+    r.__set_Bshow(0);
+    return r;
+  }
+
+  // A unit with no dodge or crit (hits are exact: attack x percent / 100, rounded).
+  std::shared_ptr<BUnitbase> Unit(int id, EUnitType type, int hp = 10000, int attack = 100) {
+    auto unit = std::make_shared<BUnitbase>();
+    unit->ID = id;
+    unit->unitType = type;
+    unit->baseAtt[EAID_MaxHP] = hp;
+    unit->baseAtt[EAID_MaxMP] = 100;
+    unit->baseAtt[EAID_Attack] = attack;
+    unit->SetHP(hp);
+    unit->SetMP(100);
+    (type == EUnitType::Hero ? field.heroes : field.enemies).push_back(unit);
+    return unit;
+  }
+  std::shared_ptr<BUnitbase> Hero(int id, int hp = 10000, int attack = 100) {
+    return Unit(id, EUnitType::Hero, hp, attack);
+  }
+  std::shared_ptr<BUnitbase> Enemy(int id, int hp = 10000, int attack = 100) {
+    return Unit(id, EUnitType::Monster, hp, attack);
+  }
+
+  // One frame as the game runs it: the engine step (fixed steps inside), the asset pump, the
+  // units' steps in list order, then the timers. New view lines get the frame's time in front.
+  void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      bed.step();
+      ++frames_;
+      AssetManager::Instance().Update();
+      for (const auto& u : field.heroes) u->Update();
+      for (const auto& u : field.enemies) u->Update();
+      TimerManager::Instance().OnUpdate();
+      Stamp();
+    }
+  }
+  // Casts skill now (time 0): the lines of the cast get "0".
+  void Cast(BUnitbase& unit, const std::shared_ptr<SkillBase>& skill) {
+    frames_ = 0;
+    unit.PlayAction(skill);
+    Stamp();
+  }
+  void Stamp() {
+    const auto& lines = view.Lines();
+    for (; seen_ < lines.size(); ++seen_) {
+      trace.push_back(SkillViewNumber(static_cast<float>(frames_) * bed.stepSeconds()) + " " + lines[seen_]);
+    }
+  }
+  // The trace lines without the given prefixes (after the time).
+  std::vector<std::string> TraceWithout(const std::vector<std::string>& prefixes) const {
+    std::vector<std::string> out;
+    for (const std::string& l : trace) {
+      const std::string body = l.substr(l.find(' ') + 1);
+      bool drop = false;
+      for (const std::string& p : prefixes) drop = drop || body.rfind(p, 0) == 0;
+      if (!drop) out.push_back(l);
+    }
+    return out;
+  }
+
+  engine::testing::TestBed bed;
+  SkillField field;
+  RecordingSkillView view;
+  std::vector<std::string> trace;
+  size_t seen_ = 0;
+  int frames_ = 0;
+};
+
+}  // namespace skilltest

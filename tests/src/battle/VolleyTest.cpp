@@ -1,0 +1,254 @@
+// Projectile volleys, arcing projectiles on the engine's fixed steps, and pickups.
+
+#include <cmath>
+
+#include "SkillFixture.h"
+#include "battle/BattleGoldFlyManager.h"
+#include "battle/GlodFlyBehaviour.h"
+#include "battle/ParabolaBehaviour.h"
+#include "battle/UnitPoints.h"
+#include "battle/skills/Skill_86.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace skilltest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VolleyTest : public SkillTest {
+ protected:
+  void Skills() { PutSkills({Record(86, 1), Record(92, 1), Record(44, 1)}); }
+};
+
+// The flight of one projectile between two points: where it lands and when.
+struct Flight {
+  int calls = 0;
+  float landedAt = -1;
+  engine::GameObject* obj = nullptr;
+  ParabolaBehaviour* p = nullptr;
+};
+
+TEST_F(VolleyTest, ArrowsLandWithinTheirFlightTimeAndCallBackOnce) {
+  // Horizontal distances and heights of the aim: the flight time is distance / 580; an impact
+  // comes within 28 units of the aim, so a little before that time and never after it.
+  struct Row {
+    engine::Vector3 from, to;
+  };
+  const std::vector<Row> rows = {{{0, 0, 0}, {400, 0, 0}},   {{0, 0, 0}, {-290, 30, 0}},
+                                 {{0, 0, 0}, {580, 200, 0}}, {{100, 50, 0}, {-480, -180, 0}}};
+  for (const Row& row : rows) {
+    Flight f;
+    f.obj = engine::GameObject::Create("arrow");
+    f.p = f.obj->AddComponent<ParabolaBehaviour>();
+    const float start = static_cast<float>(engine::Time::FixedTime());
+    f.p->ShootAt(row.from, row.to, nullptr, [&f](const std::shared_ptr<BUnitbase>&) {
+      ++f.calls;
+      f.landedAt = static_cast<float>(engine::Time::FixedTime());
+    });
+    const float dy = std::fabs(row.to.y - row.from.y);
+    EXPECT_FLOAT_EQ(f.p->time, std::fabs(row.to.x - row.from.x) / 580.0f);
+    EXPECT_FLOAT_EQ(f.p->g, (dy > 150 ? -2 * dy : -300.0f) / f.p->time);
+    for (int i = 0; i < 64 && f.calls == 0; ++i) bed.step();
+    ASSERT_EQ(f.calls, 1);
+    const float flown = f.landedAt - start;
+    EXPECT_LE(flown, f.p->time + 1e-4f);
+    EXPECT_GT(flown, f.p->time - 28.0f / 580.0f - 0.02f - 1e-4f);
+    EXPECT_TRUE(f.p->bend);
+    f.p->End();
+    engine::Ref<ParabolaBehaviour> alive = f.p;
+    bed.step(20);
+    EXPECT_EQ(f.calls, 1) << "an impact calls back once";
+    EXPECT_FALSE(alive) << "the projectile goes 0.1 s after its impact";
+  }
+}
+
+TEST_F(VolleyTest, ZeroFlightTimeLandsAtTheFirstStepInsteadOfDividingByZero) {
+  auto* obj = engine::GameObject::Create("arrow");
+  auto* p = obj->AddComponent<ParabolaBehaviour>();
+  int calls = 0;
+  p->ShootAt({10, 0, 0}, {10, 300, 0}, nullptr, [&calls](const std::shared_ptr<BUnitbase>&) { ++calls; });
+  EXPECT_EQ(p->time, 0.0f);
+  EXPECT_TRUE(std::isfinite(p->g));
+  bed.step();
+  EXPECT_EQ(calls, 1);
+  bed.step(5);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(VolleyTest, StrayProjectileIsDestroyedWithoutCallingBack) {
+  auto* obj = engine::GameObject::Create("arrow");
+  auto* p = obj->AddComponent<ParabolaBehaviour>();
+  int calls = 0;
+  p->ShootAt({0, 0, 0}, {400, 0, 0}, nullptr, [&calls](const std::shared_ptr<BUnitbase>&) { ++calls; });
+  p->speed = {-2000, 0, 0};  // knocked off its course
+  engine::Ref<ParabolaBehaviour> alive = p;
+  bed.step(40);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(VolleyTest, Skill86ShootsOneArrowAtEveryEnemyAndHitsOnImpact) {
+  Skills();
+  auto hero = Hero(1, 10000, 100);
+  hero->SetPosition({-300, 0, 0});
+  auto a = Enemy(2, 10000);
+  a->SetPosition({200, 0, 0});
+  auto b = Enemy(3, 10000);
+  b->SetPosition({300, 0, 0});
+  hero->skillManager->AddSKill(86);
+  Cast(*hero, hero->skillManager->SkillList[0]);
+  Frame(6);
+  EXPECT_TRUE(view.LinesStartingWith("hit").empty());
+  Frame();  // 0.21875: both arrows leave
+  EXPECT_TRUE(view.LinesStartingWith("hit").empty()) << "hits come on impact";
+  Frame(60);
+  EXPECT_EQ(view.LinesStartingWith("hit"), (Lines{"hit u2 200", "hit u3 200"}));
+  EXPECT_EQ(a->HP(), 10000 - 200);
+  EXPECT_EQ(b->HP(), 10000 - 200);
+  EXPECT_EQ(field.skillBacks.size(), 1u);
+}
+
+// Frames of 0.5 s: Skill_92 fires four arrows (0.5, 1.0, 1.5, 2.0) and Skill_huoqiushu_44 four
+// fireballs (1.0, 1.5, 2.0, 2.5); the last of each leaves in the frame that ends the action.
+class HalfSecondFrames : public SkillTest {
+ protected:
+  HalfSecondFrames() : SkillTest(0.5f) {}
+};
+
+TEST_F(HalfSecondFrames, FourArrowsAndFourFireballsLeave) {
+  PutSkills({Record(92, 1), Record(44, 1)});
+  auto hero = Hero(1, 10000, 100);
+  hero->SetPosition({-300, 0, 0});
+  auto enemy = Enemy(2, 100000);
+  enemy->SetPosition({200, 0, 0});
+  hero->skillManager->AddSKill(92);
+  hero->skillManager->AddSKill(44);
+  auto arrows = hero->skillManager->SkillList[0];
+  auto fire = hero->skillManager->SkillList[1];
+
+  Cast(*hero, arrows);
+  std::vector<int> shotAt;
+  for (int i = 1; i <= 6 && field.skillBacks.empty(); ++i) {
+    Frame();
+    if (arrows->currentIndex > static_cast<int>(shotAt.size())) shotAt.push_back(i);
+  }
+  EXPECT_EQ(shotAt, (std::vector<int>{1, 2, 3, 4})) << "at 0.5, 1.0, 1.5 and 2.0 s";
+  EXPECT_EQ(arrows->currentIndex, 4);
+  Frame(4);
+  EXPECT_EQ(view.LinesStartingWith("hit").size(), 4u) << "the last arrows land after the end";
+
+  view.Clear();
+  field.skillBacks.clear();
+  Cast(*hero, fire);
+  std::vector<int> balls;
+  for (int i = 1; i <= 8 && field.skillBacks.empty(); ++i) {
+    Frame();
+    if (fire->currentIndex > static_cast<int>(balls.size())) balls.push_back(i);
+  }
+  EXPECT_EQ(balls, (std::vector<int>{2, 3, 4, 5})) << "at 1.0, 1.5, 2.0 and 2.5 s";
+  Frame(2);
+  EXPECT_EQ(view.LinesStartingWith("hit").size(), 4u);
+  EXPECT_EQ(view.LinesStartingWith("uncast").size(), 1u) << "the cast effect goes";
+}
+
+TEST_F(VolleyTest, FireballsStartAfterPointSevenAndSpareReleasedTargets) {
+  Skills();
+  auto hero = Hero(1, 10000, 100);
+  auto enemy = Enemy(2, 100000);
+  hero->skillManager->AddSKill(44);
+  auto fire = hero->skillManager->SkillList[0];
+  Cast(*hero, fire);
+  Frame(22);  // 0.6875
+  EXPECT_EQ(fire->currentIndex, 0);
+  Frame();  // 0.71875
+  EXPECT_EQ(fire->currentIndex, 1);
+  enemy->brelease = true;  // its objects go during the 0.35 s delay
+  const int hp = enemy->HP();
+  Frame(12);
+  EXPECT_EQ(enemy->HP(), hp);
+  EXPECT_TRUE(view.LinesStartingWith("hit").empty());
+  Frame(80);
+  EXPECT_EQ(fire->currentIndex, 6) << "the later fireballs find no head and show nothing";
+  EXPECT_TRUE(view.LinesStartingWith("hit").empty());
+}
+
+// ---- Pickups ----
+
+TEST(PickupSplit, PiecesCarryTheWholeAmount) {
+  struct Row {
+    int num, shownum;
+    std::vector<int> gold, gutou;
+  };
+  const std::vector<Row> rows = {
+      {9, 0, {3, 3, 3}, {3, 3, 3}},
+      {10, 0, {3, 3, 4}, {3, 3, 4}},
+      {33, 0, {3, 3, 3, 3, 3, 3, 3, 3, 3, 6}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 6}},
+      {50, 0, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+      {35, 0, {3, 3, 3, 3, 3, 3, 3, 3, 3, 8}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 8}},
+      {1, 0, {0, 0, 1}, {1}},
+      {2, 0, {0, 0, 2}, {2}},
+      {0, 0, {0}, {0}},
+      {5, 0, {1, 1, 3}, {5}},
+      {7, 0, {2, 2, 3}, {3, 4}},
+      {12, 4, {3, 3, 3, 3}, {3, 3, 3, 3}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("num " + std::to_string(r.num));
+    EXPECT_EQ(BattleGoldFlyManager::SplitPieces(r.num, BattleGoldFlyManager::GoldPieceCount(r.num, r.shownum)), r.gold);
+    EXPECT_EQ(BattleGoldFlyManager::SplitPieces(r.num, BattleGoldFlyManager::GutouPieceCount(r.num, r.shownum)), r.gutou);
+  }
+}
+
+TEST_F(VolleyTest, EachPickupCreditsOnceOnArrival) {
+  auto* screen = engine::GameObject::Create("BattleUI");
+  field.root = screen->GetTransform();
+  auto* top = engine::GameObject::Create("top", screen->GetTransform());
+  top->GetTransform()->SetLocalPosition({0, 500, 0});
+  auto* m1 = engine::GameObject::Create("m1", top->GetTransform());
+  m1->GetTransform()->SetLocalPosition({-200, 0, 0});
+  auto* manager = screen->AddComponent<BattleGoldFlyManager>();
+  manager->parent = screen->GetTransform();
+  ASSERT_EQ(BattleGoldFlyManager::Instance.Get(), manager);
+
+  BattleGoldFlyManager::Gold({0, 0, 0}, 10, 0);
+  BattleGoldFlyManager::Xueping({0, 0, 0}, 2);
+  auto flying = [&] { return screen->GetComponentsInChildren<GlodFlyBehaviour>().size(); };
+  EXPECT_EQ(flying(), 5u);
+  std::vector<int> credits;
+  int last = 0;
+  for (int i = 0; i < 32 * 6 && flying() > 0; ++i) {
+    Frame();
+    if (field.gold != last) {
+      credits.push_back(field.gold - last);
+      last = field.gold;
+    }
+  }
+  EXPECT_EQ(flying(), 0u);
+  EXPECT_EQ(field.gold, 10) << "the last coin carries the remainder";
+  EXPECT_EQ(field.items[0], 2);
+  int sum = 0;
+  for (int c : credits) sum += c;
+  EXPECT_EQ(sum, 10);
+  EXPECT_GE(credits.size(), 1u);
+  Frame(60);
+  EXPECT_EQ(field.gold, 10) << "once per piece";
+}
+
+TEST_F(VolleyTest, NothingIsCreditedBeforeArrivalAndNothingWhenTheScreenGoes) {
+  auto* screen = engine::GameObject::Create("BattleUI");
+  screen->AddComponent<BattleGoldFlyManager>()->parent = screen->GetTransform();
+  BattleGoldFlyManager::Gutou({0, 0, 0}, 7, 0);
+  Frame(20);  // scattered, still waiting
+  EXPECT_EQ(field.gutou, 0);
+  engine::Destroy(screen);
+  Frame(200);
+  EXPECT_EQ(field.gutou, 0);
+  EXPECT_EQ(BattleGoldFlyManager::Instance.Get(), nullptr);
+  // Without a battle screen the amount is credited at once.
+  BattleGoldFlyManager::Gutou({0, 0, 0}, 7, 0);
+  EXPECT_EQ(field.gutou, 7);
+}
+
+}  // namespace
+}  // namespace skilltest
