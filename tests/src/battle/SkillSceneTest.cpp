@@ -38,12 +38,14 @@ class SkillSceneTest : public SkillTest {
     SkillTest::SetUp();
     SkillView::SetCurrent(nullptr);  // the scene view
     roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(engine::testing::ProjectAssetRoots());
-    std::ifstream in(std::string(QUESSEL_BINARY_DIR) + "/assets/ResTxt/SkillConfig_txtpkg.bytes", std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    DataManager::Instance().ParseTable(ETXT_NAME::SkillConfig, bytes);
-    std::ifstream buffs(std::string(QUESSEL_BINARY_DIR) + "/assets/ResTxt/BuffConfig_txtpkg.bytes", std::ios::binary);
-    std::vector<uint8_t> bbytes((std::istreambuf_iterator<char>(buffs)), std::istreambuf_iterator<char>());
-    DataManager::Instance().ParseTable(ETXT_NAME::BuffConfig, bbytes);
+    // The shipped skill, status-effect and text tables.
+    for (auto [name, table] : {std::pair{"SkillConfig", ETXT_NAME::SkillConfig}, std::pair{"BuffConfig", ETXT_NAME::BuffConfig},
+                               std::pair{"LanguageConfig", ETXT_NAME::LanguageConfig}}) {
+      std::ifstream in(std::string(QUESSEL_BINARY_DIR) + "/assets/ResTxt/" + name + "_txtpkg.bytes", std::ios::binary);
+      ASSERT_TRUE(in) << name;
+      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      DataManager::Instance().ParseTable(table, bytes);
+    }
     root_ = engine::GameObject::Create("BattleUI");
     field.root = root_->GetTransform();
   }
