@@ -9,6 +9,7 @@
 # The generated code clears each list before it reads it, so appending gives the same result.
 # Run as: cmake -DFILE=<generated _types.tcc> -P GrowingListReads.cmake (the records are
 # generated as templates, so their reads are in the .tcc file).
+cmake_policy(VERSION 3.25)
 if(NOT FILE)
   message(FATAL_ERROR "GrowingListReads: FILE is not set")
 endif()
@@ -16,7 +17,8 @@ file(READ "${FILE}" text)
 
 set(resize_pattern "this->([A-Za-z0-9_]+)\\.resize\\((_size[0-9]+)\\);")
 set(index_pattern "this->([A-Za-z0-9_]+)\\[_i[0-9]+\\]")
-string(REGEX MATCHALL "${resize_pattern}" resizes "${text}")
+# Counted without the closing ';', which a CMake list would take for a separator.
+string(REGEX MATCHALL "this->[A-Za-z0-9_]+\\.resize\\(_size[0-9]+\\)" resizes "${text}")
 string(REGEX MATCHALL "${index_pattern}" indexes "${text}")
 list(LENGTH resizes resize_count)
 list(LENGTH indexes index_count)
