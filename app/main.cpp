@@ -24,6 +24,8 @@
 #ifdef QUESSEL_HAS_GAME
 #include "core/boot/GameBoot.h"
 #include "core/boot/MainGame.h"
+#include "battle/HeadlessBattle.h"
+#include "data/config/DataManager.h"
 #include "services/screens/ServiceScriptCommands.h"
 #endif
 
@@ -45,6 +47,11 @@ void PrintHelp() {
       "  --screenshot FILE  draw offscreen (no display needed) at fixed steps and save a PNG:\n"
       "                 after the script when one is given, then after S more seconds\n"
       "  --after S      seconds to run before the screenshot (default 5, or 0 after a script)\n"
+      "  --battle MAP   (with --headless) play one whole battle run of MAP with the party of the\n"
+      "                 save in --data (a new game's without one) and print its trace: one line\n"
+      "                 per state change, then the result. Perk offers are passed without a pick,\n"
+      "                 the event shop is closed, the revive offer is refused.\n"
+      "  --seed N       the battle's random seed (default 1)   --speed 1|2|4  battle speed\n"
       "  --size WxH     the window or screenshot size in pixels (default 540x960 for the window,\n"
       "                 720x1280 for screenshots)\n"
       "  --help         show this text\n"
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
   std::string screenshotFile;
   double after = -1;
   int width = 0, height = 0;
+  int battleMap = 0, battleSeed = 1, battleSpeed = 1;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](std::string_view& out) {
@@ -141,6 +149,12 @@ int main(int argc, char** argv) {
       screenshotFile = std::string(text);
     } else if (arg == "--after" && value(text) && ParseNumber(text, number) && number <= 3600) {
       after = number;
+    } else if (arg == "--battle" && value(text) && ParseNumber(text, number) && number >= 1 && number <= 1000) {
+      battleMap = static_cast<int>(number);
+    } else if (arg == "--seed" && value(text) && ParseNumber(text, number) && number <= 2147483647) {
+      battleSeed = static_cast<int>(number);
+    } else if (arg == "--speed" && value(text) && (text == "1" || text == "2" || text == "4")) {
+      battleSpeed = text[0] - '0';
     } else if (arg == "--size" && value(text) && ParseSize(text, width, height)) {
     } else if (const int used = sdk::SimulatorOptions::TakeCommandLine(argc, argv, i); used > 0) {
       i += used - 1;
@@ -197,6 +211,26 @@ int main(int argc, char** argv) {
 #endif
   RegisterScenes(engine, scriptFile.empty());
   if (!engine.Boot("Boot")) return 1;
+#ifdef QUESSEL_HAS_GAME
+  if (battleMap > 0) {
+    // The tables and the player's data come with the start-up; then the run plays alone.
+    for (int i = 0; i < 6000 && DataManager::Instance().LoadCount() < 10; ++i) engine.Step(engine.FixedStep());
+    for (int i = 0; i < 10; ++i) engine.Step(engine.FixedStep());
+    if (DataManager::Instance().LoadCount() < 10 || StartupFailed()) {
+      std::fprintf(stderr, "quessel: the game did not start; no battle\n");
+      return 1;
+    }
+    const bool ended = RunHeadlessBattle(engine, battleMap, battleSeed, battleSpeed,
+                                         [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    std::fflush(stdout);
+    return ended ? 0 : 1;
+  }
+#else
+  if (battleMap > 0) {
+    std::fprintf(stderr, "quessel: this build has no game for --battle\n");
+    return 2;
+  }
+#endif
 #ifdef QUESSEL_HAS_WINDOW
   if (inWindow) {
     const int64_t frames = WindowRunner::Play(engine, *window, runner.maxFrames, runner.maxSeconds);

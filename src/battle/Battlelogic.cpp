@@ -1,0 +1,630 @@
+#include "battle/Battlelogic.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "battle/BHero.h"
+#include "battle/BUnitbase.h"
+#include "battle/Enemy.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/skills/BuffManager.h"
+#include "battle/skills/SkillBase.h"
+#include "battle/skills/SkillManager.h"
+#include "data/config/DataManager.h"
+#include "data/save/CardData.h"
+#include "data/save/GameData.h"
+#include "data/save/HeroData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+constexpr int kBuffTypeJiubing = 52;
+
+engine::Vector3 HeroPosition(int slot) {
+  return engine::Vector3{-150.0f - 90.0f * static_cast<float>(slot % 3), 120.0f - 100.0f * static_cast<float>(slot / 3), 0};
+}
+engine::Vector3 EnemyPosition(int p) {
+  return engine::Vector3{150.0f + 90.0f * static_cast<float>(p / 3), 120.0f - 100.0f * static_cast<float>(p % 3), 0};
+}
+const engine::Vector3 kLoneBoss{200, 50, 0};
+
+std::vector<std::shared_ptr<BUnitbase>> Living(const std::vector<std::shared_ptr<BUnitbase>>& list) {
+  std::vector<std::shared_ptr<BUnitbase>> out;
+  for (const auto& unit : list) {
+    if (unit && !unit->BDie()) out.push_back(unit);
+  }
+  return out;
+}
+
+int SideHp(const std::vector<std::shared_ptr<BUnitbase>>& list) {
+  long long sum = 0;
+  for (const auto& unit : list) {
+    if (unit && unit->HP() > 0) sum += unit->HP();
+  }
+  return static_cast<int>(std::min<long long>(sum, 2147483647));
+}
+
+int ListAt(const std::vector<int32_t>& list, size_t i) { return i < list.size() ? list[i] : 0; }
+
+}  // namespace
+
+const char* BattleStateName(EBattleState state) {
+  switch (state) {
+    case EBattleState_null: return "null";
+    case EBattleState_Start: return "Start";
+    case EBattleState_RoundStart: return "RoundStart";
+    case EBattleState_MyTeam_normalskill: return "MyTeam_normalskill";
+    case EBattleState_MyTeam_skill: return "MyTeam_skill";
+    case EBattleState_Enemy_normalskill: return "Enemy_normalskill";
+    case EBattleState_Enemy_skill: return "Enemy_skill";
+    case EBattleState_End: return "End";
+    case EBattleState_kongjiantemp: return "kongjiantemp";
+    case EBattleState_shilaimu_success: return "shilaimu_success";
+  }
+  return "?";
+}
+
+Battlelogic::Battlelogic() = default;
+
+// ---- Launch and frame ----
+
+void Battlelogic::InitBattle() {
+  ++runId_;
+  timers_.clear();
+  BattleField::SetCurrent(this);
+  KongjianCheckRound = 0;
+  bfuhuo = false;
+  killShilaimuNum = 0;
+  ShilaimuNum = 0;
+  RewardBoxNum = {0, 0, 0};
+  HeroList.clear();
+  EnemyList.clear();
+  jiubingList.clear();
+  sceneConfig = DataManager::Instance().GetSceneConfig(mapID);
+  if (!sceneConfig) engine::Log::Error("Battlelogic: no map record for map " + std::to_string(mapID));
+  currentStage = 1;
+  jihuoEnmey.reset();
+  MaxStage = sceneConfig && sceneConfig->__isset.Stagenum ? std::max(1, sceneConfig->Stagenum) : 1;
+  grandom = BattleFuncion::GetRandom(1000, 90000);
+  GoldNum.Set(0, grandom);
+  GutouNum.Set(0, grandom);
+  bSuccess = false;
+  bboxopen = false;
+  boxShown = false;
+  frame = 0;
+  finished = false;
+  CreateMyTeam();
+  CreateEnemy();
+  for (auto& count : UseItemNum) count.Set(2, grandom);
+  for (int uid : GameData::Instance().TeamEquipCardUIDs) {
+    if (uid <= 0) continue;
+    auto card = GameData::Instance().GetItemData(uid);
+    if (!card) continue;
+    switch (card->ID) {
+      case 88: AddUseItemNum(0, 4); break;
+      case 89: AddUseItemNum(0, 8); break;
+      case 90: AddUseItemNum(1, 4); break;
+      case 91: AddUseItemNum(1, 8); break;
+      case 92: AddUseItemNum(2, 2); break;
+      case 93: AddUseItemNum(2, 4); break;
+      default: break;
+    }
+  }
+  battleState = EBattleState_null;
+  RoundNum = 0;
+  if (mapID == 400) {
+    for (auto& count : UseItemNum) count.Set(0, grandom);
+  }
+  After("start", 0.6f, [this] { ChangeState(EBattleState_Start); });
+}
+
+void Battlelogic::Update() {
+  const float dt = engine::Time::DeltaTime();
+  ++frame;
+  if (battleState != EBattleState_null) {
+    // Units may leave their list while they update (a release): walk a snapshot.
+    std::vector<std::shared_ptr<BUnitbase>> all;
+    all.reserve(HeroList.size() + EnemyList.size() + jiubingList.size());
+    all.insert(all.end(), HeroList.begin(), HeroList.end());
+    all.insert(all.end(), EnemyList.begin(), EnemyList.end());
+    all.insert(all.end(), jiubingList.begin(), jiubingList.end());
+    for (const auto& unit : all) {
+      if (unit) unit->Update();
+    }
+    stateTime -= dt;
+    if (battleState >= EBattleState_Start && battleState <= EBattleState_Enemy_skill && stateTime < 0) {
+      switch (battleState) {
+        case EBattleState_Start: ChangeState(EBattleState_RoundStart); break;
+        case EBattleState_RoundStart: ChangeState(EBattleState_MyTeam_normalskill); break;
+        case EBattleState_MyTeam_normalskill: ChangeState(EBattleState_MyTeam_skill); break;
+        case EBattleState_MyTeam_skill: ChangeState(EBattleState_MyTeam_skill); break;
+        case EBattleState_Enemy_normalskill: ChangeState(EBattleState_Enemy_skill); break;
+        case EBattleState_Enemy_skill:
+          engine::Log::Error("强制结束技能");
+          ChangeState(EBattleState_Enemy_skill);
+          break;
+        default: break;
+      }
+    }
+  }
+  UpdateTimers(dt);
+}
+
+void Battlelogic::After(const std::string& key, float seconds, std::function<void()> step) {
+  timers_[key] = Step{seconds, std::move(step), ++timerOrder_};
+}
+
+void Battlelogic::UpdateTimers(float dt) {
+  std::vector<std::pair<long long, std::string>> due;
+  for (auto& [key, step] : timers_) {
+    step.left -= dt;
+    if (step.left <= 0) due.emplace_back(step.order, key);
+  }
+  std::sort(due.begin(), due.end());
+  const int run = runId_;
+  for (const auto& [order, key] : due) {
+    auto it = timers_.find(key);
+    if (it == timers_.end() || it->second.order != order) continue;  // restarted or disposed
+    auto step = std::move(it->second.run);
+    timers_.erase(it);
+    if (run != runId_) return;
+    step();
+  }
+}
+
+void Battlelogic::Trace(EBattleState state) {
+  if (!traceSink) return;
+  char line[160];
+  std::snprintf(line, sizeof line, "%lld %s round=%d stage=%d/%d heroes=%d enemies=%d", frame,
+                BattleStateName(state), RoundNum, currentStage, MaxStage, SideHp(HeroList), SideHp(EnemyList));
+  traceSink(line);
+}
+
+// ---- State machine ----
+
+void Battlelogic::ChangeState(EBattleState state) {
+  battleState = state;
+  Trace(state);
+  switch (state) {
+    case EBattleState_null:
+      // The run is over: no step of it may fire later (pause screen, result, close).
+      timers_.clear();
+      ++runId_;
+      acting_.clear();
+      break;
+    case EBattleState_Start: StartStep(); break;
+    case EBattleState_RoundStart: RoundStartStep(); break;
+    case EBattleState_MyTeam_normalskill: NormalPhase(HeroList); break;
+    case EBattleState_MyTeam_skill:
+      if (ChectResult() > 0) return ChangeState(EBattleState_End);
+      stateTime = 4;
+      if (!SkillPhase(HeroList)) ChangeState(EBattleState_Enemy_normalskill);
+      break;
+    case EBattleState_Enemy_normalskill:
+      if (ChectResult() > 0) return ChangeState(EBattleState_End);
+      NormalPhase(EnemyList);
+      break;
+    case EBattleState_Enemy_skill:
+      if (ChectResult() > 0) return ChangeState(EBattleState_End);
+      stateTime = 4;
+      if (!SkillPhase(EnemyList)) ChangeState(EBattleState_RoundStart);
+      break;
+    case EBattleState_End: {
+      const int r = ChectResult();
+      if (r == 1) {
+        After("end", 1, [this] { StageEndCheck(); });
+      } else if (r == 2) {
+        After("end", 1, [this] { DefeatStep(); });
+      } else {
+        engine::Log::Error("EBattleState_End error");
+      }
+      break;
+    }
+    case EBattleState_kongjiantemp: break;
+    case EBattleState_shilaimu_success:
+      After("end", 1, [this] { Finish(); });
+      break;
+  }
+}
+
+void Battlelogic::StartStep() {
+  stateTime = 2;
+  RoundNum = 0;
+  for (auto& hero : HeroList) hero->TempAddAttack = 0;
+  if (currentStage > 1) {
+    RefreshParty(5, 0.2f, 0.4f);
+  }
+  // Reinforcements for the heroes that carry the reinforcement effect, at most two.
+  for (auto& hero : HeroList) {
+    if (jiubingList.size() > 1) break;
+    if (!hero->buffManager->FirstBuffOfType(kBuffTypeJiubing)) continue;
+    // The free field slot by occupancy, so two never share one.
+    int slot = 0;
+    for (const auto& j : jiubingList) {
+      if (j->PosIndex == slot) slot = 1;
+    }
+    auto unit = std::make_shared<Jiubing>(1, engine::Vector3{-60, 120.0f - 100.0f * static_cast<float>(slot), 0});
+    unit->PosIndex = slot;
+    auto* bhero = dynamic_cast<BHero*>(hero.get());
+    unit->Level = bhero && bhero->heroData && bhero->heroData->GetStarNum() >= 9 ? 2 : 1;
+    unit->Instance();
+    jiubingList.push_back(unit);
+  }
+}
+
+void Battlelogic::RefreshParty(int maxHp, float healPart, float manaPart) {
+  // Every hero, fallen or not, gains maximum hit points; the living heal a part of it and mana.
+  for (auto& hero : HeroList) hero->ChangAtt(EAID_MaxHP, maxHp);
+  for (auto& hero : HeroList) {
+    if (hero->BDie()) continue;
+    const int heal = static_cast<int>((static_cast<float>(hero->GetAtt(EAID_battlestart_addhp_pct)) * 0.01f + healPart) *
+                                      static_cast<float>(hero->MaxHp()));
+    hero->IncHp(heal, nullptr, true, "");
+    hero->IncMP(static_cast<int>(static_cast<float>(hero->MaxMP()) * manaPart), nullptr);
+  }
+}
+
+void Battlelogic::RoundStartStep() {
+  if (ChectResult() > 0) return ChangeState(EBattleState_End);
+  if (mapID == 200 && RoundNum > 0 && RoundNum % 5 == 0 && KongjianCheckRound < RoundNum) {
+    KongjianCheckRound = RoundNum + 1;
+    ChangeState(EBattleState_kongjiantemp);
+    OpenScreen("SelectSkillUI", [this] { SelectSkillBack(); });
+    return;
+  }
+  ++RoundNum;
+  if (mapID == 300 && RoundNum >= 21) return ChangeState(EBattleState_shilaimu_success);
+  for (auto& hero : std::vector(HeroList)) {
+    hero->bAction = false;
+    hero->skillManager->UpdateCD();
+    hero->buffManager->UpdateRound();
+  }
+  for (auto& enemy : std::vector(EnemyList)) {
+    enemy->bAction = false;
+    enemy->skillManager->UpdateCD();
+    enemy->buffManager->UpdateRound();
+    if (mapID == 200) enemy->Updatekb(RoundNum);
+  }
+  acting_.clear();
+  stateTime = (RoundNum == 1 || (mapID == 200 && RoundNum > 10 && RoundNum % 10 == 1)) ? 1.0f : 0.5f;
+}
+
+void Battlelogic::NormalPhase(std::vector<std::shared_ptr<BUnitbase>>& list) {
+  bool started = false;
+  for (auto& unit : std::vector(list)) {
+    if (unit->BDie()) continue;
+    auto skill = unit->skillManager->GetCanUseSkill();
+    if (!skill || !skill->bnormalskill) continue;
+    unit->bAction = true;
+    unit->PlayAction(skill);
+    started = true;
+  }
+  stateTime = started ? 1.5f : 0.2f;
+}
+
+bool Battlelogic::SkillPhase(std::vector<std::shared_ptr<BUnitbase>>& list) {
+  for (auto& unit : std::vector(list)) {
+    if (unit->bAction || unit->BDie()) continue;
+    auto skill = unit->skillManager->GetCanUseSkill();
+    if (!skill || skill->bnormalskill) continue;
+    unit->bAction = true;
+    acting_.push_back(unit);
+    unit->PlayAction(skill);
+    return true;
+  }
+  return false;
+}
+
+void Battlelogic::PlaySkillBack(BUnitbase& unit) {
+  // Honoured only in the skill phase of the unit's own side, from a unit whose action is still
+  // open: a late or foreign report must not start another turn (or rounds under the result).
+  const EBattleState phase = unit.unitType == EUnitType::Hero ? EBattleState_MyTeam_skill : EBattleState_Enemy_skill;
+  auto it = std::find_if(acting_.begin(), acting_.end(), [&](const std::weak_ptr<BUnitbase>& w) {
+    auto p = w.lock();
+    return p.get() == &unit;
+  });
+  if (it == acting_.end()) return;
+  acting_.erase(it);
+  if (battleState != phase) return;
+  ChangeState(phase);
+}
+
+int Battlelogic::ChectResult() const {
+  if (Living(EnemyList).empty()) return 1;
+  if (Living(HeroList).empty()) return 2;
+  return 0;
+}
+
+// ---- Stages ----
+
+void Battlelogic::OpenScreen(const std::string& name, std::function<void()> fallback) {
+  if (openScreen) {
+    openScreen(name);
+  } else if (fallback) {
+    fallback();
+  }
+}
+
+void Battlelogic::StageEndCheck() {
+  if (currentStage < MaxStage) {
+    OpenScreen("SelectSkillUI", [this] { SelectSkillBack(); });
+  } else {
+    bSuccess = true;
+    Finish();
+  }
+}
+
+void Battlelogic::SelectSkillBack() {
+  After("selectback", 1, [this] {
+    if (mapID != 200) return CheckEvnet();
+    RefreshParty(10, 0.15f, 0.15f);
+    ChangeState(EBattleState_RoundStart);
+  });
+}
+
+void Battlelogic::CheckEvnet() {
+  if (mapID < 100 && currentStage % 8 == 0 && BattleFuncion::GetRandomPCT() < 80) {
+    OpenScreen("ShopUI", [this] { EventBack(); });
+    return;
+  }
+  ++currentStage;
+  ChangeToNextBattle();
+}
+
+void Battlelogic::EventBack() {
+  After("eventback", 0.5f, [this] {
+    ++currentStage;
+    ChangeToNextBattle();
+  });
+}
+
+void Battlelogic::ChangeToNextBattle() {
+  CreateEnemy();
+  After("start", 0.6f, [this] { ChangeState(EBattleState_Start); });
+}
+
+void Battlelogic::DefeatStep() {
+  if (bfuhuo || mapID == 400) return Finish();
+  bfuhuo = true;
+  // Without the revive offer the run takes the refusal.
+  OpenScreen("FuhuoUI", [this] { Finish(); });
+}
+
+void Battlelogic::Finish() {
+  BattleRunResult result;
+  result.mapID = mapID;
+  result.currentStage = currentStage;
+  result.MaxStage = MaxStage;
+  result.bSuccess = bSuccess;
+  GameData::Instance().SetBattleResult(result);
+  if (traceSink) traceSink(std::string("result ") + (bSuccess ? "win" : "lose") + " stage=" + std::to_string(currentStage) + "/" +
+                           std::to_string(MaxStage) + " gold=" + std::to_string(GetGoldNum()) + " bones=" +
+                           std::to_string(GetGutouNum()));
+  finished = true;
+  OpenScreen("BattleResultUI", nullptr);
+}
+
+void Battlelogic::RemoveEnemy(BUnitbase* unit) {
+  std::erase_if(EnemyList, [unit](const std::shared_ptr<BUnitbase>& u) { return u.get() == unit; });
+}
+
+void Battlelogic::RemoveJiubing(BUnitbase* unit) {
+  std::erase_if(jiubingList, [unit](const std::shared_ptr<BUnitbase>& u) { return u.get() == unit; });
+}
+
+// ---- Waves ----
+
+void Battlelogic::CreateMyTeam() {
+  const auto& team = GameData::Instance().TeamIdList;
+  for (int i = 0; i < 6; ++i) {
+    const int id = team[static_cast<size_t>(i)];
+    if (id <= 0) continue;
+    if (!DataManager::Instance().GetHeroData(id) || !GameData::Instance().GetHeroData(id)) {
+      engine::Log::Error("hero=null" + std::to_string(id));
+      continue;  // a slot without its records gives no unit
+    }
+    auto hero = std::make_shared<BHero>(id, HeroPosition(i));
+    hero->PosIndex = i;
+    HeroList.push_back(hero);
+  }
+  for (auto& hero : std::vector(HeroList)) static_cast<BHero*>(hero.get())->Instance();
+}
+
+int Battlelogic::EnemyLevel(int m, int s) {
+  if (m == 100) {
+    float v = static_cast<float>(s) * 1.3f + 15.0f + static_cast<float>(s / 10) + static_cast<float>(s / 20) +
+              static_cast<float>(s / 30) + static_cast<float>(3 * (s / 50));
+    return static_cast<int>(v);
+  }
+  int level = s + 2 * m - 2;
+  if (m >= 5) level += s / 3;
+  if (m >= 7) level += s / 5;
+  if (m >= 10) level += s / 6;
+  return level;
+}
+
+int Battlelogic::GetEnemyLevel() const {
+  if (mapID == 200) return 10;
+  return EnemyLevel(mapID, currentStage);
+}
+
+int Battlelogic::GetEliteID() {
+  if (!sceneConfig) return 0;
+  std::vector<int> ids;
+  for (int id : sceneConfig->Monster_elite_id) {
+    if (id > 0) ids.push_back(id);
+  }
+  if (ids.empty()) return 0;
+  return ids[static_cast<size_t>(BattleFuncion::GetRandom(0, static_cast<int>(ids.size()) - 1))];
+}
+
+namespace {
+std::shared_ptr<Enemy> MakeEnemy(int id, engine::Vector3 pos, int posIndex, int level) {
+  if (!DataManager::Instance().GetMonsterConfig(id)) {
+    engine::Log::Error("enemy null id=" + std::to_string(id));
+    return nullptr;  // no record: the place stays empty
+  }
+  auto enemy = std::make_shared<Enemy>(id, pos);
+  enemy->PosIndex = posIndex;
+  enemy->Level = level;
+  return enemy;
+}
+}  // namespace
+
+void Battlelogic::CreateEnemy() {
+  EnemyList.clear();
+  jihuoEnmey.reset();
+  if (mapID == 100) {
+    CreateJingjichangEnemy();
+  } else if (mapID == 200 || mapID == 300 || mapID == 400) {
+    engine::Log::Error("Battlelogic: mode " + std::to_string(mapID) + " has no waves in this build");
+  } else if (sceneConfig) {
+    const int level = GetEnemyLevel();
+    if (currentStage >= MaxStage) {
+      if (auto boss = MakeEnemy(sceneConfig->Bossid, kLoneBoss, 1, level)) EnemyList.push_back(boss);
+    } else {
+      const auto& pro = sceneConfig->Monster_pro_id;
+      const auto& back = sceneConfig->Monster_back_id;
+      int a = ListAt(pro, 0), b = ListAt(back, 0);
+      if (currentStage > 1) {
+        a = BattleFuncion::GetRandom(ListAt(pro, 0), pro.size() > 1 ? pro[1] : ListAt(pro, 0));
+        b = BattleFuncion::GetRandom(ListAt(back, 0), back.size() > 1 ? back[1] : ListAt(back, 0));
+      }
+      const int e = GetEliteID();
+      for (int p = 0; p < 6; ++p) {
+        int id = p < 3 ? a : b;
+        const bool elitePlace = mapID <= 6 ? p == 4 : (p == 3 || p == 5);
+        if (elitePlace && currentStage % 3 == 0) id = e != 0 ? e : b;
+        if (auto enemy = MakeEnemy(id, EnemyPosition(p), p, level)) EnemyList.push_back(enemy);
+      }
+    }
+  }
+  for (auto& enemy : std::vector(EnemyList)) static_cast<Enemy*>(enemy.get())->Instance();
+}
+
+void Battlelogic::CreateJingjichangEnemy() {
+  const int level = GetEnemyLevel();
+  if (currentStage % 10 == 0) {
+    if (auto boss = MakeEnemy(BattleFuncion::GetRandom(1000, 1005), kLoneBoss, 1, level)) EnemyList.push_back(boss);
+    return;
+  }
+  auto scene = DataManager::Instance().GetSceneConfig((currentStage / 10) % 3 + 1);
+  if (!scene) return;
+  const auto& pro = scene->Monster_pro_id;
+  const auto& back = scene->Monster_back_id;
+  const int a = BattleFuncion::GetRandom(ListAt(pro, 0), pro.size() > 1 ? pro[1] : ListAt(pro, 0));
+  const int b = BattleFuncion::GetRandom(ListAt(back, 0), back.size() > 1 ? back[1] : ListAt(back, 0));
+  const int c = BattleFuncion::GetRandom(500, 527);
+  for (int p = 0; p < 6; ++p) {
+    int id = p < 3 ? a : b;
+    if (currentStage % 3 == 0 && (currentStage < 30 ? p == 4 : (p == 3 || p == 5))) id = c;
+    if (auto enemy = MakeEnemy(id, EnemyPosition(p), p, level)) EnemyList.push_back(enemy);
+  }
+}
+
+// ---- Counters ----
+
+int Battlelogic::GetUseItemNum(int index) const {
+  if (index < 0 || index > 2) return 0;
+  return UseItemNum[static_cast<size_t>(index)].Get(grandom);
+}
+void Battlelogic::AddGoldNum(int num) { GoldNum.Add(num); }
+void Battlelogic::AddGutouNum(int num) { GutouNum.Add(num); }
+void Battlelogic::AddUseItemNum(int index, int num) {
+  if (index < 0 || index > 2) return;
+  UseItemNum[static_cast<size_t>(index)].Add(num);
+}
+
+// ---- Targets ----
+
+std::vector<std::shared_ptr<BUnitbase>> Battlelogic::GetSkillTarget(BUnitbase& player, ETargetType type) {
+  const bool hero = player.unitType == EUnitType::Hero;
+  const auto& own = hero ? HeroList : EnemyList;
+  const auto& other = hero ? EnemyList : HeroList;
+  switch (type) {
+    case ETarget_self: return {player.shared_from_this()};
+    case ETarget_friend_one: {
+      auto l = Living(own);
+      if (l.empty()) return {};
+      return {l[static_cast<size_t>(BattleFuncion::GetRandom(0, static_cast<int>(l.size()) - 1))]};
+    }
+    case ETarget_friend_all:
+    case ETarget_enemy_all: {
+      auto l = Living(type == ETarget_friend_all ? own : other);
+      if (!hero) {
+        for (auto& j : Living(jiubingList)) l.push_back(j);
+      }
+      return l;
+    }
+    case ETarget_enemy_one: {
+      if (!hero) {
+        auto j = Living(jiubingList);
+        if (!j.empty()) return {j.front()};
+      }
+      auto candidates = Living(other);
+      if (auto focus = jihuoEnmey.lock()) {
+        if (focus->BDie()) {
+          jihuoEnmey.reset();
+        } else if (std::find(candidates.begin(), candidates.end(), focus) != candidates.end()) {
+          return {focus};
+        }
+      }
+      if (BattleFuncion::GetRandomPCT() <= 54) {
+        std::vector<std::shared_ptr<BUnitbase>> front;
+        for (auto& c : candidates) {
+          if (c->PosIndex >= 0 && c->PosIndex <= 2) front.push_back(c);
+        }
+        if (!front.empty()) return {front[static_cast<size_t>(BattleFuncion::GetRandom(0, static_cast<int>(front.size()) - 1))]};
+      }
+      if (candidates.empty()) return {};
+      return {candidates[static_cast<size_t>(BattleFuncion::GetRandom(0, static_cast<int>(candidates.size()) - 1))]};
+    }
+    default: return {};
+  }
+}
+
+std::shared_ptr<BUnitbase> Battlelogic::GetHeroMinHp(BUnitbase& player) {
+  std::shared_ptr<BUnitbase> best;
+  for (const auto& u : Living(player.unitType == EUnitType::Hero ? HeroList : EnemyList)) {
+    if (!best || u->GetHPSliderValue() < best->GetHPSliderValue()) best = u;
+  }
+  return best;
+}
+
+std::vector<std::shared_ptr<BUnitbase>> Battlelogic::OwnSideList(BUnitbase& unit) {
+  return unit.unitType == EUnitType::Hero ? HeroList : EnemyList;
+}
+
+std::shared_ptr<BUnitbase> Battlelogic::ChooseFriend(BUnitbase& unit) {
+  auto l = GetSkillTarget(unit, ETarget_friend_one);
+  return l.empty() ? nullptr : l.front();
+}
+
+int Battlelogic::GetKongjianBossLeftHP() const { return EnemyList.empty() ? 0 : EnemyList.front()->HP(); }
+
+void Battlelogic::RewardBox() {
+  const int leader = GameData::Instance().TeamLeaderID;
+  if (leader == 17 && currentStage > 3) ++RewardBoxNum[0];
+  bool card96 = false;
+  for (int uid : GameData::Instance().TeamEquipCardUIDs) {
+    if (uid <= 0) continue;
+    auto card = GameData::Instance().GetItemData(uid);
+    if (!card) continue;
+    if (card->ID == 97 && bSuccess) ++RewardBoxNum[2];
+    if (card->ID == 96) card96 = true;
+  }
+  if (currentStage >= MaxStage && MaxStage > 10) ++RewardBoxNum[2];
+  int s = mapID == 100 ? 9 : 8;
+  if (leader == 17 || card96) --s;
+  for (int b = s; b < currentStage; b += s) {
+    const int r = BattleFuncion::GetRandomPCT();
+    if (r < 40) {
+      ++RewardBoxNum[0];
+    } else if (r < 80) {
+      ++RewardBoxNum[1];
+    } else {
+      ++RewardBoxNum[2];
+    }
+  }
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleField.h"
+#include "battle/EBattleState.h"
+#include "battle/base/MaskedInt.h"
+#include "core/Singleton.h"
+
+class BUnitbase;
+struct SceneConfig;
+
+// The battle controller: owns a run from launch to result, its three unit lists, the round
+// state machine and the run state the result screen reads afterwards. Answers the units' and
+// skills' questions as the current BattleField while a run is on.
+class Battlelogic : public Singleton<Battlelogic>, public BattleField {
+ public:
+  Battlelogic();
+
+  // ---- Run ----
+  void InitBattle();
+  void Update();
+  void ChangeState(EBattleState state);
+  int ChectResult() const;
+  void PlaySkillBack(BUnitbase& unit) override;
+  void StageEndCheck();
+  void SelectSkillBack();
+  void CheckEvnet();
+  void EventBack();
+  void ChangeToNextBattle();
+  void RemoveEnemy(BUnitbase* unit);
+  void RemoveJiubing(BUnitbase* unit);
+
+  // ---- Waves ----
+  void CreateMyTeam();
+  void CreateEnemy();
+  void CreateJingjichangEnemy();
+  int GetEnemyLevel() const;
+  int GetEliteID();
+  static int EnemyLevel(int mapID, int stage);
+
+  // ---- Counters (masked) ----
+  int GetGoldNum() const { return GoldNum.Get(grandom); }
+  int GetGutouNum() const { return GutouNum.Get(grandom); }
+  int GetUseItemNum(int index) const;
+  void AddGoldNum(int num) override;
+  void AddGutouNum(int num) override;
+  void AddUseItemNum(int index, int num) override;
+
+  // ---- Field ----
+  std::vector<std::shared_ptr<BUnitbase>> GetSkillTarget(BUnitbase& player, ETargetType type) override;
+  std::shared_ptr<BUnitbase> GetHeroMinHp(BUnitbase& player) override;
+  std::vector<std::shared_ptr<BUnitbase>> OwnSideList(BUnitbase& unit) override;
+  std::shared_ptr<BUnitbase> ChooseFriend(BUnitbase& unit) override;
+  int MapID() const override { return mapID; }
+  void RewardBox();
+  int GetKongjianBossLeftHP() const;
+  void CreateBox() { bboxopen = false; boxShown = true; }
+
+  // ---- One-shot steps, keyed ----
+  // Starts (or restarts) the step of that key after seconds of scaled time.
+  void After(const std::string& key, float seconds, std::function<void()> step);
+  bool Pending(const std::string& key) const { return timers_.count(key) > 0; }
+  size_t PendingCount() const { return timers_.size(); }
+
+  // The trace: one line per state change (frame, state, round, stage, both sides' HP), and the
+  // frame counter Update advances.
+  std::function<void(const std::string&)> traceSink;
+  long long frame = 0;
+  // A hook in place of the screens the run hands over to (perk offer, event shop, revive offer,
+  // result). Without one the run goes on as if the player took the default choice.
+  std::function<void(const std::string&)> openScreen;
+  // Set when the run handed its result over (the result screen's turn).
+  bool finished = false;
+
+  std::vector<std::shared_ptr<BUnitbase>> HeroList;
+  std::vector<std::shared_ptr<BUnitbase>> EnemyList;
+  std::vector<std::shared_ptr<BUnitbase>> jiubingList;
+  EBattleState battleState = EBattleState_null;
+  std::array<int, 3> RewardBoxNum{};
+  bool bSuccess = false;
+  MaskedInt GoldNum;
+  MaskedInt GutouNum;
+  int grandom = 0;
+  std::array<MaskedInt, 3> UseItemNum{};
+  int mapID = 1;
+  int currentStage = 1;
+  int MaxStage = 1;
+  int RoundNum = 0;
+  std::shared_ptr<SceneConfig> sceneConfig;
+  bool bfuhuo = false;
+  int TimeScale = 1;
+  int KongjianCheckRound = 0;
+  int killShilaimuNum = 0;
+  int ShilaimuNum = 0;
+  float stateTime = 0;
+  std::weak_ptr<BUnitbase> jihuoEnmey;
+  bool bboxopen = false;
+  bool boxShown = false;
+
+ private:
+  struct Step {
+    float left;
+    std::function<void()> run;
+    long long order;
+  };
+  void Trace(EBattleState state);
+  void StartStep();
+  void RoundStartStep();
+  void RefreshParty(int maxHp, float healPart, float manaPart);
+  void NormalPhase(std::vector<std::shared_ptr<BUnitbase>>& list);
+  bool SkillPhase(std::vector<std::shared_ptr<BUnitbase>>& list);
+  void DefeatStep();
+  void Finish();
+  void OpenScreen(const std::string& name, std::function<void()> fallback);
+  void UpdateTimers(float dt);
+
+  std::map<std::string, Step> timers_;
+  std::vector<std::weak_ptr<BUnitbase>> acting_;
+  long long timerOrder_ = 0;
+  int runId_ = 0;
+};

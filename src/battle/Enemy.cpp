@@ -1,0 +1,100 @@
+#include "battle/Enemy.h"
+
+#include "battle/BattleField.h"
+#include "battle/Battlelogic.h"
+#include "battle/EAttID.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/skills/SkillManager.h"
+#include "data/config/DataManager.h"
+#include "data/save/GameData.h"
+#include "engine/core/Log.h"
+
+Enemy::Enemy(int id, engine::Vector3 position) {
+  startPosition = position;
+  ID = id;
+  unitType = EUnitType::Monster;
+  monsterConfig = DataManager::Instance().GetMonsterConfig(id);
+  if (!monsterConfig) {
+    engine::Log::Error("enemy null id=" + std::to_string(id));
+    return;
+  }
+  if (monsterConfig->Model_scale == 0) monsterConfig->__set_Model_scale(1);
+  EnemySpeciltype = monsterConfig->Normal_special_type;
+  type = monsterConfig->__isset.Type ? monsterConfig->Type : 1;
+}
+
+void Enemy::Instance() {
+  if (type == 2) {
+    enemyType = EEnemyType_elit;
+    bBoss = true;
+  } else if (type == 3) {
+    enemyType = EEnemyType_boss;
+    bBoss = true;
+  }
+  if (type == 3 && monsterConfig) {
+    for (int id : monsterConfig->Skill_list) {
+      if (id > 0) skillManager->AddSKill(id);
+    }
+  }
+  skillManager->AddSKill(1000);
+  InitEnemyAtt();
+  ChangeAI(EAIState_idle);
+}
+
+void Enemy::InitEnemyAtt() {
+  baseAtt.fill(0);
+  const int L = Level;
+  const int m = Battlelogic::Instance().mapID;
+  const int d = m == 100 ? 30 : 3 * m + 22;
+  int A = 2 * L + 2;
+  if (m != 1) A += L / 20 + L / 10 + 2 * (L / 30);
+  int H = d * L + 25;
+  if (PosIndex >= 0 && PosIndex <= 2) H = static_cast<int>(static_cast<float>(H) * 1.2f);
+  if (enemyType == EEnemyType_elit) {
+    if (m == 100) {
+      H = H + static_cast<int>(3.0f * static_cast<float>(H)) + 180 * L;
+    } else if (m >= 4) {
+      H = H + static_cast<int>(3.0f * static_cast<float>(H)) + 80 * L;
+    } else {
+      H = static_cast<int>(2.5f * static_cast<float>(H));
+    }
+    A = static_cast<int>(2.0f * static_cast<float>(A)) + 5;
+  } else if (enemyType == EEnemyType_boss) {
+    H = 9 * H;
+    if (m == 100) H += 260 * L;
+    if (m >= 4 && m <= 7) H += 120 * L;
+    A = static_cast<int>(1.8f * static_cast<float>(A)) + 5;
+  }
+  if (GameData::Instance().TeamLeaderID == 9) H = static_cast<int>(0.9f * static_cast<float>(H) + 0.5f);
+  baseAtt[EAID_MaxHP] = H;
+  baseAtt[EAID_MaxMP] = 10000;
+  baseAtt[EAID_Attack] = A;
+  baseAtt[EAID_Crit] = 5;
+  SetHP(MaxHp());
+  SetMP(MaxMP());
+}
+
+void Enemy::OnDie() {
+  BUnitbase::OnDie();
+  if (auto killer = AttackDieUnit.lock()) {
+    const int pct = killer->GetAtt(EAID_kill_addselfHP);
+    if (pct > 0) {
+      killer->IncHp(static_cast<int>(static_cast<float>(killer->MaxHp()) * static_cast<float>(pct) * 0.01f), killer.get(),
+                    false, "");
+    }
+  }
+  const int L = Level;
+  const int b = 10;
+  auto& field = BattleField::Current();
+  field.AddGoldNum(BattleFuncion::GetRandom((b + L / 2) / 2 + 2, (2 * L) / 3 + b));
+  const int c = L / 2 + 3;
+  field.AddGutouNum(BattleFuncion::GetRandom(c / 2 + 1, c));
+  if (enemyType == EEnemyType_elit) Battlelogic::Instance().CreateBox();
+}
+
+void Enemy::DieRelease() {
+  ReleaseUnit();
+  // Held by the caller for the rest of its update.
+  auto self = shared_from_this();
+  Battlelogic::Instance().RemoveEnemy(this);
+}

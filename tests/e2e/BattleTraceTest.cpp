@@ -1,0 +1,63 @@
+// Whole headless battle runs: the trace of a seed is the checked-in one, byte for byte, and the
+// same run twice gives the same bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const std::string& text) { return "'" + text + "'"; }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct BattleRun {
+  int exitCode = -1;
+  std::string trace;
+};
+
+BattleRun Battle(int map, int seed, int speed) {
+  std::random_device rd;
+  const fs::path scratch = fs::temp_directory_path() / ("quessel-battle-" + std::to_string(rd()));
+  fs::create_directories(scratch);
+  const fs::path out = scratch / "trace.txt";
+  std::ostringstream command;
+  command << "QUESSEL_ASSETS=" << Quote(std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS) << " "
+          << Quote(QUESSEL_EXE) << " --headless --battle " << map << " --seed " << seed << " --speed " << speed
+          << " --data " << Quote((scratch / "data").string()) << " > " << Quote(out.string()) << " 2> /dev/null";
+  BattleRun run;
+  const int status = std::system(command.str().c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.trace = ReadFile(out);
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
+  return run;
+}
+
+TEST(BattleTrace, MapOneSeedOneGivesTheCheckedInTrace) {
+  const BattleRun run = Battle(1, 1, 1);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / "battle_map1_seed1.txt");
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(run.trace, golden);
+}
+
+TEST(BattleTrace, TheSameRunTwiceGivesTheSameBytesAndEndsWithTheResult) {
+  const BattleRun first = Battle(1, 3, 4);
+  const BattleRun second = Battle(1, 3, 4);
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.trace, second.trace);
+  EXPECT_NE(first.trace.find("\nresult "), std::string::npos) << first.trace;
+}
+
+}  // namespace

@@ -1,0 +1,529 @@
+// The battle controller: waves and levels, hero assembly, the round state machine and its
+// hand-offs, targets and reward boxes. Tables are built in memory; the engine is a test bed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BHero.h"
+#include "battle/Battlelogic.h"
+#include "battle/Enemy.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/skills/BuffManager.h"
+#include "battle/skills/EBuffType.h"
+#include "battle/skills/SkillManager.h"
+#include "core/Singleton.h"
+#include "data/config/DataManager.h"
+#include "data/config/ThriftSerialize.h"
+#include "data/save/CardData.h"
+#include "data/save/GameData.h"
+#include "data/save/HeroData.h"
+#include "engine/testing/TestBed.h"
+
+namespace {
+
+template <class Table>
+void Put(ETXT_NAME name, const Table& table) {
+  DataManager::Instance().ParseTable(name, Communication::ThriftSerialize::Serialize(&table));
+}
+
+SceneConfig Scene(int id, int stages, std::vector<int32_t> pro, std::vector<int32_t> back, std::vector<int32_t> elite,
+                  int boss) {
+  SceneConfig s;
+  s.__set_Id(id);
+  s.__set_Stagenum(stages);
+  s.__set_Monster_pro_id(pro);
+  s.__set_Monster_back_id(back);
+  s.__set_Monster_elite_id(elite);
+  s.__set_Bossid(boss);
+  return s;
+}
+
+MonsterConfig Monster(int id, int type) {
+  MonsterConfig m;
+  m.Id = id;
+  m.Model = "m_1";
+  m.__set_Type(type);
+  m.__set_Model_scale(0);
+  m.__set_Skill_list({});
+  m.__set_Normal_special_type(0);
+  return m;
+}
+
+SkillConfig Skill(int id, int castType, std::vector<int32_t> kinds = {}, std::vector<int32_t> targets = {},
+                  std::vector<int32_t> v1 = {}, std::vector<int32_t> v2 = {}, int cd = 0) {
+  SkillConfig r;
+  r.Id = id;
+  r.__set_Name("skill" + std::to_string(id));
+  r.__set_Cd(cd);
+  r.__set_Cast_type(castType);
+  r.__set_Cast_target_type(4);
+  r.__set_Mp(0);
+  r.__set_Play_position_type(0);
+  r.__set_Skill_type(kinds);
+  r.__set_Skill_target_list(targets);
+  r.__set_Skill_value1(v1);
+  r.__set_Skill_value2(v2);
+  r.__set_Skill_value3(std::vector<int32_t>(kinds.size(), 0));
+  r.__set_Skill_target_pct(std::vector<int32_t>(kinds.size(), 100));
+  return r;
+}
+
+HeroConfig Hero(int id, std::vector<int32_t> skills, int type = 2, int teamSkill = 0) {
+  HeroConfig h;
+  h.Id = id;
+  h.Model = "hero1_modelpkg";
+  h.W1_str = "";
+  h.W2_str = "";
+  h.__set_Skill_list(skills);
+  h.__set_Type(type);
+  h.__set_Team_skill(teamSkill);
+  h.__set_Att_value({200, 10, 40});
+  h.__set_Level_att({0, 0, 0});
+  return h;
+}
+
+ItemConfig CardRecord(int id, int quality, int attType, int attValue, int starlimit = 0, int attType2 = 0,
+                      int attValue2 = 0) {
+  ItemConfig c;
+  c.__set_Id(id);
+  c.__set_Type(3);
+  c.__set_Quality(quality);
+  c.__set_Att_type({attType});
+  c.__set_Att_value({attValue});
+  c.__set_Att_type2({attType2});
+  c.__set_Att_value2({attValue2});
+  c.__set_Starlimit(starlimit);
+  c.__set_Buffid(0);
+  return c;
+}
+
+class Controller : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSingletonsForTesting();
+    BattleFuncion::SetRandomSeed(1);
+    std::vector<MonsterConfig> monsters = {Monster(1, 1), Monster(2, 1), Monster(3, 1), Monster(4, 1),
+                                          Monster(500, 2), Monster(510, 2), Monster(900, 3)};
+    for (int id = 1000; id <= 1005; ++id) monsters.push_back(Monster(id, 3));
+    for (int id = 5; id <= 40; ++id) monsters.push_back(Monster(id, 1));
+    for (int id = 501; id <= 527; ++id) {
+      if (id != 510) monsters.push_back(Monster(id, 2));
+    }
+    MonsterConfigTable mt;
+    mt.Data = monsters;
+    Put(ETXT_NAME::MonsterConfig, mt);
+    SceneConfigTable st;
+    st.Data = {Scene(1, 5, {1}, {2}, {500}, 900),  Scene(2, 30, {1, 4}, {2, 3}, {500}, 900),
+               Scene(3, 6, {5, 6}, {7, 8}, {500}, 900), Scene(8, 12, {1}, {2}, {510, 0}, 900),
+               Scene(100, 60, {1}, {2}, {}, 900),    Scene(400, 3, {1}, {2}, {}, 900),
+               Scene(9, 1, {1}, {2}, {}, 900),       Scene(10, 7, {1}, {2}, {0}, 900)};
+    Put(ETXT_NAME::SceneConfig, st);
+    skills_ = {Skill(1000, 1)};
+    heroes_ = {Hero(1, {}), Hero(2, {}), Hero(9, {})};
+    PutSkillsAndHeroes();
+    BuffConfigTable bt;
+    Put(ETXT_NAME::BuffConfig, bt);
+    GameData::Instance().TeamIdList = {};
+    GameData::Instance().TeamLeaderID = 0;
+  }
+  void TearDown() override {
+    BattleField::SetCurrent(nullptr);
+    ResetSingletonsForTesting();
+  }
+  void PutSkillsAndHeroes() {
+    SkillConfigTable t;
+    t.Data = skills_;
+    Put(ETXT_NAME::SkillConfig, t);
+    HeroConfigTable h;
+    h.Data = heroes_;
+    Put(ETXT_NAME::HeroConfig, h);
+  }
+  // Puts heroes into the party (slot order) with their levels.
+  void Party(std::vector<std::pair<int, int>> members) {
+    auto& game = GameData::Instance();
+    game.TeamIdList = {};
+    for (size_t i = 0; i < members.size(); ++i) {
+      auto hero = std::make_shared<HeroData>(members[i].first);
+      hero->Level = members[i].second;
+      game.HeroDataList.push_back(hero);
+      game.TeamIdList[i] = members[i].first;
+    }
+  }
+  Battlelogic& Logic() { return Battlelogic::Instance(); }
+  // Two heroes with a castable special skill; the first has just started it.
+  void TwoCastersInTheirSkillPhase() {
+    skills_.push_back(Skill(401, 1, {}, {}, {}, {}, 0));
+    heroes_ = {Hero(1, {401}), Hero(2, {401})};
+    PutSkillsAndHeroes();
+    Party({{1, 1}, {2, 1}});
+    Launch(1);
+    Frames(20);
+    Logic().ChangeState(EBattleState_RoundStart);
+    Logic().ChangeState(EBattleState_MyTeam_skill);
+  }
+  void Launch(int map) {
+    Logic().mapID = map;
+    Logic().traceSink = [this](const std::string& line) { trace.push_back(line); };
+    Logic().InitBattle();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      bed.step();
+      Logic().Update();
+    }
+  }
+  std::vector<int> WaveIds() {
+    std::vector<int> ids;
+    for (auto& e : Logic().EnemyList) ids.push_back(e->ID);
+    return ids;
+  }
+  Enemy* At(int pos) {
+    for (auto& e : Logic().EnemyList) {
+      if (e->PosIndex == pos) return static_cast<Enemy*>(e.get());
+    }
+    return nullptr;
+  }
+
+  engine::testing::TestBed bed;
+  std::vector<SkillConfig> skills_;
+  std::vector<HeroConfig> heroes_;
+  std::vector<std::string> trace;
+};
+
+// ---- Levels and waves ----
+
+TEST_F(Controller, EnemyLevelsForMapsAndTheArena) {
+  struct Row {
+    int map, stage, level;
+  };
+  for (const Row& r : {Row{1, 1, 1}, Row{5, 9, 20}, Row{10, 30, 69}, Row{2, 3, 5}, Row{7, 10, 27}, Row{100, 1, 16},
+                       Row{100, 10, 29}, Row{100, 50, 91}}) {
+    EXPECT_EQ(Battlelogic::EnemyLevel(r.map, r.stage), r.level) << r.map << " stage " << r.stage;
+  }
+}
+
+TEST_F(Controller, MapOneStageOneHasTheFirstIdsWithTheirHitPoints) {
+  Party({{1, 1}});
+  Launch(1);
+  EXPECT_EQ(WaveIds(), (std::vector<int>{1, 1, 1, 2, 2, 2}));
+  EXPECT_EQ(At(0)->HP(), 60);
+  EXPECT_EQ(At(3)->HP(), 50);
+  EXPECT_EQ(At(0)->Attack(), 4);
+  EXPECT_EQ(At(5)->Attack(), 4);
+}
+
+TEST_F(Controller, HeroNineAsLeaderLowersMonsterHitPoints) {
+  Party({{9, 1}});
+  GameData::Instance().TeamLeaderID = 9;
+  Launch(1);
+  EXPECT_EQ(At(0)->HP(), 54);
+  EXPECT_EQ(At(3)->HP(), 45);
+}
+
+TEST_F(Controller, ElitePlacesAndTheBossStage) {
+  Party({{1, 1}});
+  Launch(2);
+  Logic().currentStage = 3;
+  Logic().CreateEnemy();
+  EXPECT_EQ(At(4)->ID, 500);
+  EXPECT_EQ(At(4)->enemyType, EEnemyType_elit);
+  EXPECT_NE(At(3)->ID, 500);
+  // Later stages draw one id per row within the ranges.
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(At(p)->ID, At(0)->ID);
+  EXPECT_GE(At(0)->ID, 1);
+  EXPECT_LE(At(0)->ID, 4);
+
+  Launch(8);
+  Logic().currentStage = 6;
+  Logic().CreateEnemy();
+  EXPECT_EQ(At(3)->ID, 510);
+  EXPECT_EQ(At(5)->ID, 510);
+  EXPECT_EQ(At(4)->ID, 2);
+  // The last stage is the boss alone, although 12 is a multiple of 3.
+  Logic().currentStage = 12;
+  Logic().CreateEnemy();
+  ASSERT_EQ(WaveIds(), (std::vector<int>{900}));
+  EXPECT_EQ(Logic().EnemyList[0]->enemyType, EEnemyType_boss);
+  EXPECT_EQ(Logic().EnemyList[0]->PosIndex, 1);
+  // A map of one stage has only its boss stage.
+  Launch(9);
+  EXPECT_EQ(WaveIds(), (std::vector<int>{900}));
+  // Without a positive elite id the elite place takes the back row's monster.
+  Launch(10);
+  Logic().currentStage = 3;
+  Logic().CreateEnemy();
+  EXPECT_EQ(At(4)->ID, 2);
+}
+
+TEST_F(Controller, ArenaWavesBossEveryTenthStageAndElitePlaces) {
+  Party({{1, 1}});
+  Launch(100);
+  for (int stage : {10, 20, 30}) {
+    Logic().currentStage = stage;
+    Logic().CreateEnemy();
+    ASSERT_EQ(Logic().EnemyList.size(), 1u);
+    EXPECT_GE(Logic().EnemyList[0]->ID, 1000);
+    EXPECT_LE(Logic().EnemyList[0]->ID, 1005);
+  }
+  Logic().currentStage = 27;
+  Logic().CreateEnemy();
+  ASSERT_EQ(Logic().EnemyList.size(), 6u);
+  EXPECT_GE(At(4)->ID, 500);
+  EXPECT_EQ(At(3)->ID, At(5)->ID);
+  Logic().currentStage = 33;
+  Logic().CreateEnemy();
+  EXPECT_EQ(At(3)->enemyType, EEnemyType_elit);
+  EXPECT_EQ(At(5)->enemyType, EEnemyType_elit);
+  EXPECT_EQ(At(4)->enemyType, EEnemyType_normal);
+}
+
+// ---- Assembly ----
+
+TEST_F(Controller, PassivesOfThePartyLeaderSkillAndCards) {
+  // Hero 1: rank 2, passive 201 gives every member +7 attack (101) and itself +3 crit (100);
+  // hero 2: rank 2, passive 202 gives +11 max HP only to type-1 heroes (102). Hero 2 is type 1.
+  skills_.push_back(Skill(201, 2, {101, 100}, {3, 1}, {2, 5}, {7, 3}));
+  skills_.push_back(Skill(202, 2, {102}, {3}, {1}, {11}));
+  skills_.push_back(Skill(301, 2, {101}, {3}, {3}, {4}));  // leader skill: +4 miss to all
+  heroes_ = {Hero(1, {1000, 201}, 2, 301), Hero(2, {1000, 202}, 1)};
+  PutSkillsAndHeroes();
+  Party({{1, 2}, {2, 2}});
+  GameData::Instance().TeamLeaderID = 1;
+  Launch(1);
+  ASSERT_EQ(Logic().HeroList.size(), 2u);
+  auto& h1 = *Logic().HeroList[0];
+  auto& h2 = *Logic().HeroList[1];
+  EXPECT_EQ(h1.baseAtt[2], 10 + 7);
+  EXPECT_EQ(h2.baseAtt[2], 10 + 7);
+  EXPECT_EQ(h1.baseAtt[5], 3);
+  EXPECT_EQ(h2.baseAtt[5], 0);
+  EXPECT_EQ(h1.baseAtt[1], 200);
+  EXPECT_EQ(h2.baseAtt[1], 211);
+  EXPECT_EQ(h1.baseAtt[3], 44);
+  EXPECT_EQ(h2.baseAtt[3], 44);
+  EXPECT_EQ(h2.HP(), h2.MaxHp());
+}
+
+TEST_F(Controller, ARankOneHeroGivesNoPassive) {
+  skills_.push_back(Skill(201, 2, {101}, {3}, {2}, {7}));
+  heroes_ = {Hero(1, {1000, 201})};
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  Launch(1);
+  EXPECT_EQ(Logic().HeroList[0]->baseAtt[2], 10);
+}
+
+TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardIsSkipped) {
+  ItemConfigTable items;
+  items.Data = {CardRecord(50, 3, 1, 10), CardRecord(51, 2, 2, 5, 5, 2, 50), CardRecord(52, 1, 3, 1, 9, 3, 100)};
+  Put(ETXT_NAME::ItemConfig, items);
+  Party({{1, 1}});
+  auto& game = GameData::Instance();
+  int uid = 1;
+  for (int id : {50, 51, 52}) {
+    auto card = std::make_shared<CardData>(id);
+    card->UID = uid++;
+    card->Level = 2;
+    game.CardList.push_back(card);
+  }
+  // Slots: card 50 (3 stars), a card uid that does not exist, card 51 (2 stars), card 52.
+  game.HeroDataList[0]->EquipCardUID = {1, 99, 2, 3, 0};
+  Launch(1);
+  auto& hero = *Logic().HeroList[0];
+  EXPECT_EQ(hero.baseAtt[1], 200 + 2 * 10);  // first set
+  EXPECT_EQ(hero.baseAtt[2], 10 + 2 * 50);   // 3 + 2 stars reach its limit 5: second set
+  EXPECT_EQ(hero.baseAtt[3], 40 + 2 * 1);    // limit 9 not reached (slot 3 is not counted)
+}
+
+// ---- The round state machine ----
+
+TEST_F(Controller, ADoubleWipeIsAWinAndAnEmptyWaveIsWonAtOnce) {
+  Party({{1, 1}});
+  Launch(1);
+  for (auto& u : Logic().EnemyList) u->SetHP(0);
+  for (auto& u : Logic().HeroList) u->SetHP(0);
+  EXPECT_EQ(Logic().ChectResult(), 1);
+  Logic().EnemyList.clear();
+  EXPECT_EQ(Logic().ChectResult(), 1);
+}
+
+TEST_F(Controller, MapOneRunsToAResultAndHandsItToThePlayerState) {
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({100000, 100, 100000});
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  Launch(1);
+  Frames(32 * 600);
+  ASSERT_TRUE(Logic().finished) << trace.back();
+  EXPECT_TRUE(Logic().bSuccess);
+  EXPECT_EQ(Logic().currentStage, 5);
+  const auto& result = GameData::Instance().BattleResult();
+  EXPECT_EQ(result.mapID, 1);
+  EXPECT_TRUE(result.bSuccess);
+  EXPECT_EQ(result.currentStage, 5);
+  EXPECT_GT(Logic().GetGoldNum(), 0);
+  EXPECT_EQ(trace.back().rfind("result win", 0), 0u) << trace.back();
+  // Round starts come after the heroes' and monsters' phases, in order.
+  EXPECT_NE(trace[0].find("Start round=0 stage=1/5"), std::string::npos) << trace[0];
+}
+
+TEST_F(Controller, AFrozenHeroActsInNeitherPhase) {
+  BuffConfigTable bt;
+  BuffConfig frozen;
+  frozen.Id = 77;
+  frozen.__set_Buff_type(BuffType_bingdong);
+  frozen.__set_Time(5);
+  frozen.__set_Tick_time(0);
+  frozen.__set_Priority(0);
+  frozen.__set_Attribute_id({});
+  frozen.__set_Attribute({});
+  frozen.__set_Value1(0);
+  frozen.__set_Value2(0);
+  frozen.__set_Bshow(0);
+  bt.Data = {frozen};
+  Put(ETXT_NAME::BuffConfig, bt);
+  Party({{1, 1}, {2, 1}});
+  Launch(1);
+  Frames(20);  // Start
+  Logic().HeroList[0]->buffManager->AddBuff(77, nullptr, false);
+  Logic().ChangeState(EBattleState_RoundStart);
+  Logic().ChangeState(EBattleState_MyTeam_normalskill);
+  EXPECT_FALSE(Logic().HeroList[0]->bAction);
+  EXPECT_TRUE(Logic().HeroList[1]->bAction);
+  Logic().ChangeState(EBattleState_MyTeam_skill);
+  EXPECT_FALSE(Logic().HeroList[0]->bAction);
+}
+
+TEST_F(Controller, SkillEndReportsCountOnlyInTheirOwnPhaseFromAnActingUnit) {
+  TwoCastersInTheirSkillPhase();
+  auto& first = *Logic().HeroList[0];
+  auto& second = *Logic().HeroList[1];
+  ASSERT_TRUE(first.bAction);
+  EXPECT_FALSE(second.bAction);
+  // A report from a unit that is not acting changes nothing.
+  Logic().PlaySkillBack(second);
+  EXPECT_FALSE(second.bAction);
+  // A monster's report in the heroes' phase starts no monster turn.
+  Logic().PlaySkillBack(*Logic().EnemyList[0]);
+  EXPECT_EQ(Logic().battleState, EBattleState_MyTeam_skill);
+  // The acting hero's report starts the next hero.
+  Logic().PlaySkillBack(first);
+  EXPECT_TRUE(second.bAction);
+  // A second report from the same hero is not honoured again.
+  const auto before = trace.size();
+  Logic().PlaySkillBack(first);
+  EXPECT_EQ(trace.size(), before);
+  // After the result no report restarts the rounds.
+  Logic().ChangeState(EBattleState_shilaimu_success);
+  Logic().PlaySkillBack(second);
+  EXPECT_EQ(Logic().battleState, EBattleState_shilaimu_success);
+}
+
+TEST_F(Controller, TheSkillPhaseWatchdogMovesOnAfterFourSeconds) {
+  TwoCastersInTheirSkillPhase();
+  // Keep the first hero's skill from ending: the second only starts when the watchdog expires.
+  Logic().HeroList[0]->currentskill.reset();
+  Logic().HeroList[0]->ChangeAI(EAIState_idle);
+  EXPECT_NEAR(Logic().stateTime, 4.0f, 1e-6);
+  Frames(120);  // 3.75 s
+  EXPECT_FALSE(Logic().HeroList[1]->bAction);
+  Frames(12);
+  EXPECT_TRUE(Logic().HeroList[1]->bAction);
+}
+
+TEST_F(Controller, EndingARunDisposesItsPendingSteps) {
+  Party({{1, 1}});
+  Launch(1);
+  EXPECT_TRUE(Logic().Pending("start"));
+  Logic().ChangeState(EBattleState_null);
+  EXPECT_EQ(Logic().PendingCount(), 0u);
+  Frames(64);
+  EXPECT_EQ(Logic().battleState, EBattleState_null);
+  // An End whose 1 s step is pending, then the pause screen ends the run: nothing opens later.
+  Launch(1);
+  Frames(40);
+  for (auto& u : Logic().EnemyList) u->SetHP(0);
+  Logic().ChangeState(EBattleState_End);
+  ASSERT_TRUE(Logic().Pending("end"));
+  Logic().ChangeState(EBattleState_null);
+  Frames(64);
+  EXPECT_FALSE(Logic().finished);
+  EXPECT_EQ(Logic().battleState, EBattleState_null);
+}
+
+TEST_F(Controller, TheEventShopOnlyAfterEveryEighthStageOfAnAdventureMap) {
+  Party({{1, 1}});
+  std::vector<std::string> opened;
+  for (int map : {2, 100}) {
+    for (int stage : {7, 8, 16}) {
+      opened.clear();
+      Launch(map);
+      Logic().openScreen = [&](const std::string& name) { opened.push_back(name); };
+      Logic().currentStage = stage;
+      // Find a seed whose first roll is below 80.
+      BattleFuncion::SetRandomSeed(1);
+      const int roll = BattleFuncion::GetRandomPCT();
+      BattleFuncion::SetRandomSeed(1);
+      Logic().CheckEvnet();
+      const bool shop = !opened.empty() && opened[0] == "ShopUI";
+      EXPECT_EQ(shop, map < 100 && stage % 8 == 0 && roll < 80) << map << " stage " << stage;
+    }
+  }
+}
+
+TEST_F(Controller, TheReviveOfferOnceAndNeverInTheTrial) {
+  Party({{1, 1}});
+  std::vector<std::string> opened;
+  Launch(1);
+  Logic().openScreen = [&](const std::string& name) { opened.push_back(name); };
+  for (auto& u : Logic().HeroList) u->SetHP(0);
+  Logic().ChangeState(EBattleState_End);
+  Frames(40);
+  EXPECT_EQ(opened, (std::vector<std::string>{"FuhuoUI"}));
+  Logic().ChangeState(EBattleState_End);
+  Frames(40);
+  EXPECT_EQ(opened, (std::vector<std::string>{"FuhuoUI", "BattleResultUI"}));
+  EXPECT_FALSE(GameData::Instance().BattleResult().bSuccess);
+}
+
+// ---- Targets and reward boxes ----
+
+TEST_F(Controller, SingleTargetsPreferReinforcementsAndTheFocus) {
+  Party({{1, 1}, {2, 1}});
+  Launch(1);
+  auto& monster = *Logic().EnemyList[0];
+  auto j = std::make_shared<Jiubing>(1, engine::Vector3{});
+  j->Instance();
+  Logic().jiubingList.push_back(j);
+  EXPECT_EQ(Logic().GetSkillTarget(monster, ETarget_enemy_one).front(), j);
+  EXPECT_EQ(Logic().GetSkillTarget(monster, ETarget_enemy_all).size(), 3u);
+  auto& hero = *Logic().HeroList[0];
+  Logic().jihuoEnmey = Logic().EnemyList[4];
+  EXPECT_EQ(Logic().GetSkillTarget(hero, ETarget_enemy_one).front(), Logic().EnemyList[4]);
+  Logic().EnemyList[4]->SetHP(0);
+  EXPECT_NE(Logic().GetSkillTarget(hero, ETarget_enemy_one).front(), Logic().EnemyList[4]);
+  EXPECT_TRUE(Logic().jihuoEnmey.expired());
+  EXPECT_TRUE(Logic().GetSkillTarget(hero, ETarget_die_friend).empty());
+  Logic().HeroList[1]->SetHP(1);
+  EXPECT_EQ(Logic().GetHeroMinHp(hero), Logic().HeroList[1]);
+}
+
+TEST_F(Controller, RewardBoxesRollOncePerIntervalBelowTheReachedStage) {
+  Party({{1, 1}});
+  struct Row {
+    int stage, leader, rolls;
+  };
+  for (const Row& r : {Row{17, 0, 2}, Row{17, 17, 2}, Row{8, 0, 0}, Row{9, 0, 1}, Row{15, 17, 2}}) {
+    Launch(2);
+    GameData::Instance().TeamLeaderID = r.leader;
+    Logic().currentStage = r.stage;
+    Logic().RewardBox();
+    const int leaderBox = r.leader == 17 && r.stage > 3 ? 1 : 0;
+    const int total = Logic().RewardBoxNum[0] + Logic().RewardBoxNum[1] + Logic().RewardBoxNum[2];
+    EXPECT_EQ(total, r.rolls + leaderBox) << "stage " << r.stage << " leader " << r.leader;
+  }
+}
+
+}  // namespace
