@@ -49,7 +49,7 @@ void PrintHelp() {
       "  --after S      seconds to run before the screenshot (default 5, or 0 after a script)\n"
       "  --battle MAP   (with --headless) play one whole battle run of MAP with the party of the\n"
       "                 save in --data (a new game's without one) and print its trace: one line\n"
-      "                 per state change, then the result. Perk offers are passed without a pick,\n"
+      "                 per state change, then the result. Each perk offer takes its first draw,\n"
       "                 the event shop is closed, the revive offer is refused.\n"
       "  --seed N       the battle's random seed (default 1)   --speed 1|2|4  battle speed\n"
       "  --size WxH     the window or screenshot size in pixels (default 540x960 for the window,\n"

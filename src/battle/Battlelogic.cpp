@@ -5,6 +5,7 @@
 
 #include "battle/BHero.h"
 #include "battle/BUnitbase.h"
+#include "battle/BattleSkillManager.h"
 #include "battle/Enemy.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/skills/BuffManager.h"
@@ -78,6 +79,8 @@ void Battlelogic::InitBattle() {
   killShilaimuNum = 0;
   ShilaimuNum = 0;
   RewardBoxNum = {0, 0, 0};
+  BattleSkillManager::Instance().Clear();
+  BattleSkillManager::Instance().init();
   HeroList.clear();
   EnemyList.clear();
   jiubingList.clear();
@@ -231,6 +234,7 @@ void Battlelogic::ChangeState(EBattleState state) {
 void Battlelogic::StartStep() {
   stateTime = 2;
   RoundNum = 0;
+  BattleSkillManager::Instance().init();
   for (auto& hero : HeroList) hero->TempAddAttack = 0;
   if (currentStage > 1) {
     RefreshParty(5, 0.2f, 0.4f);
@@ -251,6 +255,7 @@ void Battlelogic::StartStep() {
     unit->Instance();
     jiubingList.push_back(unit);
   }
+  BattleSkillManager::Instance().BattleStartEffect();
 }
 
 void Battlelogic::RefreshParty(int maxHp, float healPart, float manaPart) {
@@ -270,7 +275,7 @@ void Battlelogic::RoundStartStep() {
   if (mapID == 200 && RoundNum > 0 && RoundNum % 5 == 0 && KongjianCheckRound < RoundNum) {
     KongjianCheckRound = RoundNum + 1;
     ChangeState(EBattleState_kongjiantemp);
-    OpenScreen("SelectSkillUI", [this] { SelectSkillBack(); });
+    OpenScreen("SelectSkillUI", [this] { TakeFirstOffer(); });
     return;
   }
   ++RoundNum;
@@ -288,6 +293,7 @@ void Battlelogic::RoundStartStep() {
   }
   acting_.clear();
   stateTime = (RoundNum == 1 || (mapID == 200 && RoundNum > 10 && RoundNum % 10 == 1)) ? 1.0f : 0.5f;
+  BattleSkillManager::Instance().RoundEffect();
 }
 
 void Battlelogic::NormalPhase(std::vector<std::shared_ptr<BUnitbase>>& list) {
@@ -336,6 +342,28 @@ int Battlelogic::ChectResult() const {
   return 0;
 }
 
+// ---- Perks ----
+
+int Battlelogic::HeroAtt(int etype) const {
+  const auto& t = BattleSkillManager::Instance().heroAtt;
+  return etype >= 0 && etype < EAID_max ? t[static_cast<size_t>(etype)] : 0;
+}
+int Battlelogic::EnemyAtt(int etype) const {
+  const auto& t = BattleSkillManager::Instance().enemyAtt;
+  return etype >= 0 && etype < EAID_max ? t[static_cast<size_t>(etype)] : 0;
+}
+std::optional<BattleField::HeldPerk> Battlelogic::GetBattleSkillItem(int type) const {
+  auto item = BattleSkillManager::Instance().GetBattleSkillItem(static_cast<EBattleSkillType>(type));
+  if (!item) return std::nullopt;
+  return HeldPerk{item->Level, item->A(), item->B(), item->K()};
+}
+
+void Battlelogic::TakeFirstOffer() {
+  const auto offers = DrawSkillOffers(SelectSkillPool(mapID, currentStage, {0, 0, 0}));
+  if (offers[0] > 0) BattleSkillManager::Instance().AddBattleSkill(offers[0]);
+  SelectSkillBack();
+}
+
 // ---- Stages ----
 
 void Battlelogic::OpenScreen(const std::string& name, std::function<void()> fallback) {
@@ -348,7 +376,7 @@ void Battlelogic::OpenScreen(const std::string& name, std::function<void()> fall
 
 void Battlelogic::StageEndCheck() {
   if (currentStage < MaxStage) {
-    OpenScreen("SelectSkillUI", [this] { SelectSkillBack(); });
+    OpenScreen("SelectSkillUI", [this] { TakeFirstOffer(); });
   } else {
     bSuccess = true;
     Finish();
@@ -358,6 +386,7 @@ void Battlelogic::StageEndCheck() {
 void Battlelogic::SelectSkillBack() {
   After("selectback", 1, [this] {
     if (mapID != 200) return CheckEvnet();
+    BattleSkillManager::Instance().init();
     RefreshParty(10, 0.15f, 0.15f);
     ChangeState(EBattleState_RoundStart);
   });

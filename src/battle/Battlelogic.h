@@ -58,6 +58,11 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   std::vector<std::shared_ptr<BUnitbase>> OwnSideList(BUnitbase& unit) override;
   std::shared_ptr<BUnitbase> ChooseFriend(BUnitbase& unit) override;
   int MapID() const override { return mapID; }
+  int HeroAtt(int etype) const override;
+  int EnemyAtt(int etype) const override;
+  std::optional<HeldPerk> GetBattleSkillItem(int type) const override;
+  // The perk offer without its screen: the first of the three drawn offers is taken.
+  void TakeFirstOffer();
   void RewardBox();
   int GetKongjianBossLeftHP() const;
   void CreateBox() { bboxopen = false; boxShown = true; }
