@@ -1,6 +1,9 @@
 #include "battle/BHero.h"
 
 #include "battle/BattleField.h"
+#include "battle/BattleSkillManager.h"
+#include "battle/DamageResult.h"
+#include "battle/skills/EBuffType.h"
 #include "battle/Battlelogic.h"
 #include "battle/EAttID.h"
 #include "battle/base/BattleFuncion.h"
@@ -158,11 +161,31 @@ void BHero::initAttHero() {
   }
 }
 
-void BHero::OnDecHp(BUnitbase*) {}
+void BHero::OnDecHp(BUnitbase* attacker) {
+  if (attacker == nullptr || bShilianHero) return;
+  auto& perks = BattleSkillManager::Instance();
+  if (auto p = perks.GetBattleSkillItem(EBattleSkillType_shoushang_huixue); p && BattleFuncion::GetRandomPCT() < p->K()) {
+    IncHp(p->Level * p->A(), nullptr, true, "");
+  }
+  if (auto p = perks.GetBattleSkillItem(EBattleSkillType_shoushang_fantan); p && BattleFuncion::GetRandomPCT() < p->K()) {
+    DamageResult hit;
+    hit.Damage = p->Level * p->A();
+    attacker->DecHp(hit, true, "");
+  }
+  if (auto p = perks.GetBattleSkillItem(EBST_shoushang_addbuff); p && BattleFuncion::GetRandomPCT() < p->K()) {
+    buffManager->AddBuff(p->A(), this, false);
+  }
+}
 
 void BHero::OnDie() {
   BUnitbase::OnDie();
   buffManager->RemoveCDBuff();
+  // Only an endless death-heal effect is still there after the timed ones went.
+  if (buffManager->FirstBuffOfType(BuffType_die_addOtherHeroHP)) {
+    for (const auto& member : BattleField::Current().OwnSideList(*this)) {
+      if (member.get() != this && !member->BDie()) member->IncHp(member->MaxHp(), nullptr, true, "");
+    }
+  }
 }
 
 void BHero::DieRelease() {}

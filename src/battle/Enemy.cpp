@@ -2,7 +2,10 @@
 
 #include "battle/BattleField.h"
 #include "battle/Battlelogic.h"
+#include "battle/BattleSkillManager.h"
 #include "battle/EAttID.h"
+#include "battle/skills/BuffManager.h"
+#include "battle/skills/EBuffType.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/skills/SkillManager.h"
 #include "data/config/DataManager.h"
@@ -76,12 +79,29 @@ void Enemy::InitEnemyAtt() {
 
 void Enemy::OnDie() {
   BUnitbase::OnDie();
+  if (Battlelogic::Instance().mapID == 200) return;
   if (auto killer = AttackDieUnit.lock()) {
     const int pct = killer->GetAtt(EAID_kill_addselfHP);
     if (pct > 0) {
       killer->IncHp(static_cast<int>(static_cast<float>(killer->MaxHp()) * static_cast<float>(pct) * 0.01f), killer.get(),
                     false, "");
     }
+    auto& perks = BattleSkillManager::Instance();
+    for (const auto& p : perks.GetBattleSkillItemList(EBST_kill_addatt)) {
+      if (p->K() > 0 && p->K() < EAID_max) killer->ChangAttByID(p->K(), p->A() * p->Level);
+    }
+    if (perks.GetBattleSkillItem(EBST_killenemy_addrandomatt)) {
+      const int r = BattleFuncion::GetRandomPCT();
+      killer->ChangAttByID(r < 25 ? EAID_MaxHP : r < 50 ? EAID_Attack : r < 75 ? EAID_Miss : EAID_Crit, 1);
+    }
+    if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_cdclear)) killer->skillManager->ClearActiveSkillCD();
+    if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_cd_1)) killer->skillManager->ActiveSkillCDjian1();
+    if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_zhognduall)) {
+      for (const auto& enemy : std::vector(Battlelogic::Instance().EnemyList)) {
+        if (!enemy->BDie()) enemy->buffManager->AddBuff(113, killer.get(), false);
+      }
+    }
+    if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_addGold)) BattleField::Current().AddGoldNum(Level + 5);
   }
   const int L = Level;
   const int b = 10;

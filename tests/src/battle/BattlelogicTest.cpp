@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/BHero.h"
+#include "battle/BattleSkillManager.h"
+#include "battle/DamageResult.h"
 #include "battle/Battlelogic.h"
 #include "battle/Enemy.h"
 #include "battle/base/BattleFuncion.h"
@@ -524,6 +526,51 @@ TEST_F(Controller, RewardBoxesRollOncePerIntervalBelowTheReachedStage) {
     const int total = Logic().RewardBoxNum[0] + Logic().RewardBoxNum[1] + Logic().RewardBoxNum[2];
     EXPECT_EQ(total, r.rolls + leaderBox) << "stage " << r.stage << " leader " << r.leader;
   }
+}
+
+TEST_F(Controller, HitAndKillPerksActThroughTheController) {
+  BattleSkillConfigTable perks;
+  BattleSkillConfig reflect;
+  reflect.__set_Id(4);
+  reflect.__set_Type(EBattleSkillType_shoushang_fantan);
+  reflect.__set_Att_type({101});  // a chance every roll passes
+  reflect.__set_Att_value({7});
+  BattleSkillConfig killAtt;
+  killAtt.__set_Id(6);
+  killAtt.__set_Type(EBST_kill_addatt);
+  killAtt.__set_Att_type({3});
+  killAtt.__set_Att_value({2});
+  BattleSkillConfig side;
+  side.__set_Id(1);
+  side.__set_Type(EBattleSkillType_heroatt);
+  side.__set_Att_type({3});
+  side.__set_Att_value({9});
+  perks.Data = {reflect, killAtt, side};
+  Put(ETXT_NAME::BattleSkillConfig, perks);
+  Party({{1, 1}});
+  Launch(1);
+  auto& held = BattleSkillManager::Instance();
+  held.AddBattleSkill(4);
+  held.AddBattleSkill(4);
+  held.AddBattleSkill(6);
+  held.AddBattleSkill(1);
+  held.init();
+  auto hero = Logic().HeroList[0];
+  EXPECT_EQ(hero->Attack(), 40 + 9);  // the side table reaches the unit through the controller
+  auto monster = Logic().EnemyList[0];
+  const int before = monster->HP();
+  DamageResult hit;
+  hit.Damage = 3;
+  hit.AttackUnit = monster;
+  hero->DecHp(hit, false, "");
+  EXPECT_EQ(monster->HP(), before - 14);
+  // A kill by the hero adds level x 2 attack.
+  DamageResult kill;
+  kill.Damage = 100000;
+  kill.AttackUnit = hero;
+  monster->DecHp(kill, false, "");
+  EXPECT_TRUE(monster->BDie());
+  EXPECT_EQ(hero->Attack(), 40 + 9 + 2);
 }
 
 }  // namespace
