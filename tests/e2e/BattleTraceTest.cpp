@@ -44,12 +44,18 @@ BattleRun Battle(int map, int seed, int speed) {
   return run;
 }
 
-TEST(BattleTrace, MapOneSeedOneGivesTheCheckedInTrace) {
-  const BattleRun run = Battle(1, 1, 1);
-  EXPECT_EQ(run.exitCode, 0);
-  const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / "battle_map1_seed1.txt");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(run.trace, golden);
+TEST(BattleTrace, MapOneSeedOneAndTheArenaSeedSevenGiveTheCheckedInTraces) {
+  struct Case {
+    int map, seed;
+    const char* golden;
+  };
+  for (const Case& c : {Case{1, 1, "battle_map1_seed1.txt"}, Case{100, 7, "battle_map100_seed7.txt"}}) {
+    const BattleRun run = Battle(c.map, c.seed, 1);
+    EXPECT_EQ(run.exitCode, 0) << c.golden;
+    const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / c.golden);
+    ASSERT_FALSE(golden.empty()) << c.golden;
+    EXPECT_EQ(run.trace, golden) << c.golden;
+  }
 }
 
 TEST(BattleTrace, TheSameRunTwiceGivesTheSameBytesAndEndsWithTheResult) {
