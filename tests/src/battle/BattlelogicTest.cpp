@@ -528,6 +528,47 @@ TEST_F(Controller, RewardBoxesRollOncePerIntervalBelowTheReachedStage) {
   }
 }
 
+TEST_F(Controller, ReinforcementsTakeFreeSlotsAndLevelTwoFromNineStars) {
+  BuffConfigTable bt;
+  BuffConfig call;
+  call.Id = 52;
+  call.__set_Buff_type(52);
+  call.__set_Time(-1);
+  call.__set_Tick_time(0);
+  call.__set_Priority(0);
+  call.__set_Attribute_id({});
+  call.__set_Attribute({});
+  call.__set_Value1(0);
+  call.__set_Value2(0);
+  call.__set_Bshow(0);
+  bt.Data = {call};
+  Put(ETXT_NAME::BuffConfig, bt);
+  ItemConfigTable items;
+  items.Data = {CardRecord(50, 3, 1, 0)};
+  Put(ETXT_NAME::ItemConfig, items);
+  Party({{1, 1}, {2, 1}, {9, 1}});
+  auto& game = GameData::Instance();
+  for (int uid = 1; uid <= 3; ++uid) {
+    auto card = std::make_shared<CardData>(50);
+    card->UID = uid;
+    game.CardList.push_back(card);
+  }
+  game.HeroDataList[1]->EquipCardUID = {1, 2, 3, 0, 0};  // 9 stars
+  Launch(1);
+  for (auto& hero : Logic().HeroList) hero->buffManager->AddBuff(52, nullptr, false);
+  Frames(20);  // Start
+  ASSERT_EQ(Logic().jiubingList.size(), 2u);  // at most two, although three heroes call
+  EXPECT_EQ(Logic().jiubingList[0]->PosIndex, 0);
+  EXPECT_EQ(Logic().jiubingList[1]->PosIndex, 1);
+  EXPECT_EQ(Logic().jiubingList[0]->MaxHp(), 100);
+  EXPECT_EQ(Logic().jiubingList[1]->MaxHp(), 300);
+  // The one on slot 0 falls and leaves; the next stage start fills slot 0 again, not slot 1.
+  Logic().jiubingList.erase(Logic().jiubingList.begin());
+  Logic().ChangeState(EBattleState_Start);
+  ASSERT_EQ(Logic().jiubingList.size(), 2u);
+  EXPECT_NE(Logic().jiubingList[0]->PosIndex, Logic().jiubingList[1]->PosIndex);
+}
+
 TEST_F(Controller, HitAndKillPerksActThroughTheController) {
   BattleSkillConfigTable perks;
   BattleSkillConfig reflect;
