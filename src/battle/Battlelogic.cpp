@@ -12,7 +12,9 @@
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillManager.h"
 #include "data/config/DataManager.h"
+#include "data/save/BossData.h"
 #include "data/save/CardData.h"
+#include "data/save/ShiLianData.h"
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
 #include "engine/core/Log.h"
@@ -475,6 +477,7 @@ int Battlelogic::EnemyLevel(int m, int s) {
 
 int Battlelogic::GetEnemyLevel() const {
   if (mapID == 200) return 10;
+  if (mapID == 300) return ShilaimuData ? ShilaimuData->GetLevel() : 1;
   return EnemyLevel(mapID, currentStage);
 }
 
@@ -506,8 +509,12 @@ void Battlelogic::CreateEnemy() {
   jihuoEnmey.reset();
   if (mapID == 100) {
     CreateJingjichangEnemy();
-  } else if (mapID == 200 || mapID == 300 || mapID == 400) {
-    engine::Log::Error("Battlelogic: mode " + std::to_string(mapID) + " has no waves in this build");
+  } else if (mapID == 200) {
+    CreateKongjianEnemy();
+  } else if (mapID == 300) {
+    CreateShiLaimuEnemy();
+  } else if (mapID == 400) {
+    CreateShiLianEnemy();
   } else if (sceneConfig) {
     const int level = GetEnemyLevel();
     if (currentStage >= MaxStage) {
@@ -529,7 +536,55 @@ void Battlelogic::CreateEnemy() {
       }
     }
   }
-  for (auto& enemy : std::vector(EnemyList)) static_cast<Enemy*>(enemy.get())->Instance();
+  for (auto& enemy : std::vector(EnemyList)) {
+    if (auto* monster = dynamic_cast<Enemy*>(enemy.get())) {
+      if (monster->skillManager->SkillList.empty()) monster->Instance();
+    } else if (auto* hero = dynamic_cast<BHero*>(enemy.get())) {
+      hero->Instance();
+    }
+  }
+}
+
+void Battlelogic::CreateKongjianEnemy() {
+  if (!KongjianBossData) {
+    engine::Log::Error("Battlelogic: the boss challenge has no boss");
+    return;
+  }
+  if (auto boss = MakeEnemy(KongjianBossData->ID, kLoneBoss, 1, 10)) EnemyList.push_back(boss);
+}
+
+void Battlelogic::CreateShiLaimuEnemy() {
+  if (ShilaimuNum >= 20) return;
+  const int level = GetEnemyLevel();
+  if (EnemyList.empty()) {
+    for (int p = 0; p < 6; ++p) {
+      if (auto slime = MakeEnemy(ShilaimuMonsterID, EnemyPosition(p), p, level)) {
+        EnemyList.push_back(slime);
+        ++ShilaimuNum;
+      }
+    }
+    return;
+  }
+  for (int p = 0; p < 6 && ShilaimuNum < 20; ++p) {
+    const bool held = std::any_of(EnemyList.begin(), EnemyList.end(), [p](const auto& u) { return u->PosIndex == p; });
+    if (held) continue;
+    if (auto slime = MakeEnemy(BattleFuncion::GetRandom(600, 606), EnemyPosition(p), p, level)) {
+      EnemyList.push_back(slime);
+      ++ShilaimuNum;
+      slime->Instance();
+    }
+  }
+}
+
+void Battlelogic::CreateShiLianEnemy() {
+  const auto& heroes = ShiLianData::Instance().Herodatas;
+  for (size_t p = 0; p < 6 && p < heroes.size(); ++p) {
+    if (!heroes[p] || !DataManager::Instance().GetHeroData(heroes[p]->ID)) continue;
+    auto hero = std::make_shared<BHero>(heroes[p], EnemyPosition(static_cast<int>(p)));
+    hero->PosIndex = static_cast<int>(p);
+    hero->Level = 1;
+    EnemyList.push_back(hero);
+  }
 }
 
 void Battlelogic::CreateJingjichangEnemy() {

@@ -13,6 +13,7 @@
 #include "core/Singleton.h"
 
 class BUnitbase;
+class BossData;
 struct SceneConfig;
 
 // The battle controller: owns a run from launch to result, its three unit lists, the round
@@ -40,6 +41,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void CreateMyTeam();
   void CreateEnemy();
   void CreateJingjichangEnemy();
+  void CreateKongjianEnemy();
+  void CreateShiLaimuEnemy();
+  void CreateShiLianEnemy();
   int GetEnemyLevel() const;
   int GetEliteID();
   static int EnemyLevel(int mapID, int stage);
@@ -102,6 +106,11 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   int TimeScale = 1;
   int KongjianCheckRound = 0;
   int killShilaimuNum = 0;
+  // The boss of the boss challenge and the hunted slime level (set by their launchers), and the
+  // hunted level's own slime id (the slime list's id for that level).
+  std::shared_ptr<BossData> KongjianBossData;
+  std::shared_ptr<BossData> ShilaimuData;
+  int ShilaimuMonsterID = 600;
   int ShilaimuNum = 0;
   float stateTime = 0;
   std::weak_ptr<BUnitbase> jihuoEnmey;

@@ -9,6 +9,7 @@
 #include "battle/base/BattleFuncion.h"
 #include "battle/skills/SkillManager.h"
 #include "data/config/DataManager.h"
+#include "data/save/BossData.h"
 #include "data/save/GameData.h"
 #include "engine/core/Log.h"
 
@@ -47,7 +48,27 @@ void Enemy::Instance() {
 void Enemy::InitEnemyAtt() {
   baseAtt.fill(0);
   const int L = Level;
-  const int m = Battlelogic::Instance().mapID;
+  auto& logic = Battlelogic::Instance();
+  const int m = logic.mapID;
+  if (m == 200 && logic.KongjianBossData) {
+    const auto& boss = *logic.KongjianBossData;
+    baseAtt[EAID_MaxHP] = boss.GetBossMaxHP();
+    baseAtt[EAID_MaxMP] = 1000000;
+    baseAtt[EAID_Attack] = (boss.GetLevel() + 30) / 2;
+    baseAtt[EAID_Crit] = 5;
+    SetHP(boss.getBossCurrentHP());
+    SetMP(MaxMP());
+    return;
+  }
+  if (m == 300) {
+    baseAtt[EAID_MaxHP] = 50 * (L / 2) + 50 + (ID >= 604 ? 15 * L : 0);
+    baseAtt[EAID_MaxMP] = 1000000;
+    baseAtt[EAID_Attack] = L / 2 + (ID >= 604 ? L / 3 : 0);
+    baseAtt[EAID_Crit] = 5;
+    SetHP(MaxHp());
+    SetMP(MaxMP());
+    return;
+  }
   const int d = m == 100 ? 30 : 3 * m + 22;
   int A = 2 * L + 2;
   if (m != 1) A += L / 20 + L / 10 + 2 * (L / 30);
@@ -77,9 +98,21 @@ void Enemy::InitEnemyAtt() {
   SetMP(MaxMP());
 }
 
+void Enemy::Updatekb(int round) {
+  auto& logic = Battlelogic::Instance();
+  if (round > 1 && round % 10 == 1 && logic.KongjianBossData) {
+    TempAddAttack += static_cast<int>(static_cast<float>(logic.KongjianBossData->GetLevel()) * 0.4f + 13.0f);
+  }
+}
+
 void Enemy::OnDie() {
   BUnitbase::OnDie();
-  if (Battlelogic::Instance().mapID == 200) return;
+  auto& logic = Battlelogic::Instance();
+  if (logic.mapID == 200) return;
+  if (logic.mapID == 300) {
+    ++logic.killShilaimuNum;
+    if (logic.killShilaimuNum == 20) logic.ChangeState(EBattleState_shilaimu_success);
+  }
   if (auto killer = AttackDieUnit.lock()) {
     const int pct = killer->GetAtt(EAID_kill_addselfHP);
     if (pct > 0) {
@@ -104,7 +137,7 @@ void Enemy::OnDie() {
     if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_addGold)) BattleField::Current().AddGoldNum(Level + 5);
   }
   const int L = Level;
-  const int b = 10;
+  const int b = logic.mapID == 300 && logic.ShilaimuData ? 2 * logic.ShilaimuData->GetLevel() + 110 : 10;
   auto& field = BattleField::Current();
   field.AddGoldNum(BattleFuncion::GetRandom((b + L / 2) / 2 + 2, (2 * L) / 3 + b));
   const int c = L / 2 + 3;
@@ -116,5 +149,7 @@ void Enemy::DieRelease() {
   ReleaseUnit();
   // Held by the caller for the rest of its update.
   auto self = shared_from_this();
-  Battlelogic::Instance().RemoveEnemy(this);
+  auto& logic = Battlelogic::Instance();
+  logic.RemoveEnemy(this);
+  if (logic.mapID == 300) logic.CreateShiLaimuEnemy();
 }

@@ -14,6 +14,7 @@ class Enemy : public BUnitbase {
 
   void OnDie() override;
   void DieRelease() override;
+  void Updatekb(int round) override;
 
   // Skills and attributes (the scene-free part of the set-up); the unit is ready to fight.
   void Instance();

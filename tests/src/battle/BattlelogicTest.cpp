@@ -18,6 +18,7 @@
 #include "core/Singleton.h"
 #include "data/config/DataManager.h"
 #include "data/config/ThriftSerialize.h"
+#include "data/save/BossData.h"
 #include "data/save/CardData.h"
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
@@ -110,6 +111,7 @@ class Controller : public ::testing::Test {
                                           Monster(500, 2), Monster(510, 2), Monster(900, 3)};
     for (int id = 1000; id <= 1005; ++id) monsters.push_back(Monster(id, 3));
     for (int id = 5; id <= 40; ++id) monsters.push_back(Monster(id, 1));
+    for (int id = 600; id <= 606; ++id) monsters.push_back(Monster(id, 1));
     for (int id = 501; id <= 527; ++id) {
       if (id != 510) monsters.push_back(Monster(id, 2));
     }
@@ -120,7 +122,8 @@ class Controller : public ::testing::Test {
     st.Data = {Scene(1, 5, {1}, {2}, {500}, 900),  Scene(2, 30, {1, 4}, {2, 3}, {500}, 900),
                Scene(3, 6, {5, 6}, {7, 8}, {500}, 900), Scene(8, 12, {1}, {2}, {510, 0}, 900),
                Scene(100, 60, {1}, {2}, {}, 900),    Scene(400, 3, {1}, {2}, {}, 900),
-               Scene(9, 1, {1}, {2}, {}, 900),       Scene(10, 7, {1}, {2}, {0}, 900)};
+               Scene(9, 1, {1}, {2}, {}, 900),       Scene(10, 7, {1}, {2}, {0}, 900),
+               Scene(200, 1, {1}, {2}, {}, 900),     Scene(300, 1, {1}, {2}, {}, 900)};
     Put(ETXT_NAME::SceneConfig, st);
     skills_ = {Skill(1000, 1)};
     heroes_ = {Hero(1, {}), Hero(2, {}), Hero(9, {})};
@@ -567,6 +570,70 @@ TEST_F(Controller, ReinforcementsTakeFreeSlotsAndLevelTwoFromNineStars) {
   Logic().ChangeState(EBattleState_Start);
   ASSERT_EQ(Logic().jiubingList.size(), 2u);
   EXPECT_NE(Logic().jiubingList[0]->PosIndex, Logic().jiubingList[1]->PosIndex);
+}
+
+TEST_F(Controller, TheSlimeHuntSpawnsTwentyAndEndsAtTheTwentiethKill) {
+  Party({{1, 1}});
+  Battlelogic::Instance().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+  Launch(300);
+  ASSERT_EQ(Logic().EnemyList.size(), 6u);
+  EXPECT_EQ(Logic().ShilaimuNum, 6);
+  auto hero = Logic().HeroList[0];
+  int kills = 0;
+  for (int guard = 0; guard < 40 && !Logic().EnemyList.empty(); ++guard) {
+    auto slime = Logic().EnemyList.front();
+    DamageResult kill;
+    kill.Damage = 1000000;
+    kill.AttackUnit = hero;
+    slime->DecHp(kill, false, "");
+    ++kills;
+    if (kills < 20) {
+      EXPECT_NE(Logic().battleState, EBattleState_shilaimu_success) << kills;
+    }
+    slime->DieRelease();  // the release refills free places while fewer than 20 were spawned
+  }
+  EXPECT_EQ(kills, 20);
+  EXPECT_EQ(Logic().ShilaimuNum, 20);
+  EXPECT_EQ(Logic().killShilaimuNum, 20);
+  EXPECT_EQ(Logic().battleState, EBattleState_shilaimu_success);
+}
+
+TEST_F(Controller, TheSlimeHuntEndsAtRoundTwentyOne) {
+  Party({{1, 1}});
+  Battlelogic::Instance().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+  Launch(300);
+  Logic().RoundNum = 20;
+  Logic().ChangeState(EBattleState_RoundStart);
+  EXPECT_EQ(Logic().battleState, EBattleState_shilaimu_success);
+}
+
+TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) {
+  Party({{1, 1}});
+  auto boss = std::make_shared<BossData>(900, 10, 0);
+  boss->Init();
+  boss->SetHP(1234);
+  Battlelogic::Instance().KongjianBossData = boss;
+  std::vector<std::string> opened;
+  Launch(200);
+  Logic().openScreen = [&](const std::string& name) { opened.push_back(name); };
+  ASSERT_EQ(Logic().EnemyList.size(), 1u);
+  auto& enemy = *Logic().EnemyList[0];
+  EXPECT_EQ(enemy.HP(), 1234);  // what earlier attempts left
+  EXPECT_EQ(Logic().GetKongjianBossLeftHP(), 1234);
+  std::vector<int> offers;
+  int rageAt = 0;
+  for (int round = 0; round < 12; ++round) {
+    const int before = enemy.TempAddAttack;
+    Logic().ChangeState(EBattleState_RoundStart);
+    if (Logic().battleState == EBattleState_kongjiantemp) {
+      offers.push_back(Logic().RoundNum);
+      Logic().ChangeState(EBattleState_RoundStart);  // the pick resumes the fight
+    }
+    if (enemy.TempAddAttack > before && rageAt == 0) rageAt = Logic().RoundNum;
+  }
+  EXPECT_EQ(offers, (std::vector<int>{5, 10}));
+  EXPECT_EQ(rageAt, 11);
+  EXPECT_EQ(enemy.TempAddAttack, static_cast<int>(static_cast<float>(boss->GetLevel()) * 0.4f + 13.0f));
 }
 
 TEST_F(Controller, HitAndKillPerksActThroughTheController) {
