@@ -687,6 +687,35 @@ std::shared_ptr<BUnitbase> Battlelogic::ChooseFriend(BUnitbase& unit) {
 
 int Battlelogic::GetKongjianBossLeftHP() const { return EnemyList.empty() ? 0 : EnemyList.front()->HP(); }
 
+int Battlelogic::OpenBox() {
+  if (bboxopen || !boxShown) return -1;
+  bboxopen = true;
+  After("box", 2, [this] {
+    if (bboxopen) boxShown = false;
+  });
+  const int r = BattleFuncion::GetRandomPCT();
+  if (r <= 4) {
+    for (auto& hero : std::vector(HeroList)) {
+      if (!hero->BDie()) hero->IncHp(100, nullptr, true, "");
+    }
+  } else if (r <= 9) {
+    for (auto& hero : std::vector(HeroList)) {
+      if (!hero->BDie()) hero->IncMP(50, nullptr);
+    }
+  } else if (r <= 34) {
+    AddGoldNum(currentStage * 2 + 50);
+  } else if (r <= 49) {
+    AddGutouNum(currentStage + 20);
+  } else if (r <= 69) {
+    AddUseItemNum(0, 2);
+  } else if (r <= 89) {
+    AddUseItemNum(1, 2);
+  } else {
+    AddUseItemNum(2, 1);
+  }
+  return r;
+}
+
 void Battlelogic::RewardBox() {
   const int leader = GameData::Instance().TeamLeaderID;
   if (leader == 17 && currentStage > 3) ++RewardBoxNum[0];

@@ -70,6 +70,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void RewardBox();
   int GetKongjianBossLeftHP() const;
   void CreateBox() { bboxopen = false; boxShown = true; }
+  // A tap on the chest: one roll decides its content; ignored while it is open. Returns the roll
+  // (-1 when ignored).
+  int OpenBox();
 
   // ---- One-shot steps, keyed ----
   // Starts (or restarts) the step of that key after seconds of scaled time.

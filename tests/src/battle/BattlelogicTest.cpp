@@ -515,6 +515,25 @@ TEST_F(Controller, SingleTargetsPreferReinforcementsAndTheFocus) {
   EXPECT_EQ(Logic().GetHeroMinHp(hero), Logic().HeroList[1]);
 }
 
+TEST_F(Controller, TheElitesChestGivesByItsRollOnce) {
+  Party({{1, 1}});
+  Launch(1);
+  EXPECT_EQ(Logic().OpenBox(), -1);  // no chest on the field
+  for (int seed = 1; seed <= 60; ++seed) {
+    Logic().CreateBox();
+    const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
+    const std::array<int, 3> items = {Logic().GetUseItemNum(0), Logic().GetUseItemNum(1), Logic().GetUseItemNum(2)};
+    BattleFuncion::SetRandomSeed(seed);
+    const int r = Logic().OpenBox();
+    EXPECT_EQ(Logic().OpenBox(), -1);  // open: ignored
+    EXPECT_EQ(Logic().GetGoldNum() - gold, r >= 10 && r <= 34 ? 52 : 0) << r;
+    EXPECT_EQ(Logic().GetGutouNum() - bones, r >= 35 && r <= 49 ? 21 : 0) << r;
+    EXPECT_EQ(Logic().GetUseItemNum(0) - items[0], r >= 50 && r <= 69 ? 2 : 0) << r;
+    EXPECT_EQ(Logic().GetUseItemNum(1) - items[1], r >= 70 && r <= 89 ? 2 : 0) << r;
+    EXPECT_EQ(Logic().GetUseItemNum(2) - items[2], r >= 90 ? 1 : 0) << r;
+  }
+}
+
 TEST_F(Controller, RewardBoxesRollOncePerIntervalBelowTheReachedStage) {
   Party({{1, 1}});
   struct Row {
