@@ -15,7 +15,9 @@
 #include "battle/legacy/UnitBehaviour.h"
 #include "battle/legacy/UnitHeadText.h"
 #include "core/Singleton.h"
+#include "core/GlobalVariable.h"
 #include "core/TimerManager.h"
+#include "core/resources/ResourceManager.h"
 #include "core/resources/AssetManager.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
@@ -347,6 +349,40 @@ TEST_F(LegacyUnitLoadTest, AStaggeredMonsterFinishesLoadingItsIndexTimesPointFif
   EXPECT_FALSE(static_cast<bool>(unit.m_LoadInstanceCallback)) << "cleared after it ran";
   Frame(20);
   EXPECT_EQ(called, 1);
+}
+
+TEST_F(LegacyUnitLoadTest, TheFloatingTextIsClonedUnderAHolderThatFollowsTheHeadPoint) {
+  std::filesystem::path file = root_ / "BuildResData/ResEffect/EffectPKG/headtext_effectpkg.json";
+  std::ofstream(file, std::ios::binary)
+      << R"({"name": "headtext", "layer": 5, "components": [{"type": "HeadText"}]})";
+  GameObject* head = GameObject::Create("head");
+  unit.AddHeadText(HeadTextColorType::AddHp, "+1");
+  unit.BindHeadDisplay(head->GetTransform());
+  unit.AddHeadText(HeadTextColorType::AddHp, "+1");
+  EXPECT_EQ(unit.m_HeadTextComponent.Get(), nullptr) << "the template is not loaded yet";
+  ResourceManager::Instance().CreateResource(GlobalVariable::HeadTextName);
+  Frame();
+
+  GameObject* point = GameObject::Create("point_tou");
+  point->GetTransform()->SetLocalPosition({1, 2, 0});
+  unit.m_BindPoint[GlobalVariable::V_UNIT_HEAD_POINT] = point->GetTransform();
+  unit.AddHeadText(HeadTextColorType::AddHp, "+1");
+  ASSERT_NE(unit.m_HeadTextComponent.Get(), nullptr);
+  EXPECT_EQ(unit.m_HeadTextComponent.Get()->ShowingCount(), 1u);
+  GameObject* holder = bed.find("7_blood");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->Layer(), 5);
+  EXPECT_EQ(unit.m_HeadTextObj.Get()->GetTransform()->Parent(), holder->GetTransform());
+  Frame();
+  EXPECT_EQ(holder->GetTransform()->Position(), (Vector3{1, 2, 0}));
+
+  unit.ReleaseResource(false);
+  Frame();
+  EXPECT_EQ(bed.find("7_blood"), nullptr);
+
+  Unit other(8, EUnitType::Monster);
+  other.CreateHeadTextComponent();
+  EXPECT_TRUE(bed.log().Contains("AddHeadTextInfo   getBindPoint==null "));
 }
 
 TEST(GlobalAttTest, SlotsStartAtZeroAndResetClearsThem) {
