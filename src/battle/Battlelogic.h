@@ -34,6 +34,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void CheckEvnet();
   void EventBack();
   void ChangeToNextBattle();
+  // The run's end: hands the result to the player state (GameData::SetBattleResult), then the
+  // result screen's turn. The revive offer's refusal calls it too.
+  void Finish();
   void RemoveEnemy(BUnitbase* unit);
   void RemoveJiubing(BUnitbase* unit);
 
@@ -133,7 +136,6 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void NormalPhase(std::vector<std::shared_ptr<BUnitbase>>& list);
   bool SkillPhase(std::vector<std::shared_ptr<BUnitbase>>& list);
   void DefeatStep();
-  void Finish();
   void OpenScreen(const std::string& name, std::function<void()> fallback);
   void UpdateTimers(float dt);
 
