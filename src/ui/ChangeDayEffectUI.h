@@ -17,6 +17,8 @@ class ChangeDayEffectUI : public UIScreen<ChangeDayEffectUI, EUILogicType::Chang
 
   static constexpr float kFadeSeconds = 0.4f;
 
+  // The base's Open() stays callable beside this one.
+  using UILogicBase::Open;
   void Open(float seconds);
   void Awake(UIBehaviourBase* ui) override;
 

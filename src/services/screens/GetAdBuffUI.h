@@ -28,6 +28,8 @@ class GetAdBuffUI : public UIScreen<GetAdBuffUI, EUILogicType::GetAdBuffUI> {
   int OpenType = 1;
 
   // Stores the type and opens the panel.
+  // The base's Open() stays callable beside this one.
+  using UILogicBase::Open;
   void Open(int type);
   void Awake(UIBehaviourBase* ui) override;
   // The watch button: a rewarded video (AdManager::ShowAd) with ADRewardBack as its reward.
