@@ -12,7 +12,11 @@ using engine::Transform;
 using engine::Vector3;
 
 void ParabolaBehaviour::Shoot(BUnitbase* player, std::shared_ptr<BUnitbase> target, HitUnitBack back) {
-  ShootAt(UnitPoints::Shoot(player), UnitPoints::Head(target.get()), std::move(target), std::move(back));
+  // The aim is read before the target moves into the call: arguments are evaluated in no fixed
+  // order, and one compiler would otherwise aim at a target already moved from.
+  const Vector3 from = UnitPoints::Shoot(player);
+  const Vector3 to = UnitPoints::Head(target.get());
+  ShootAt(from, to, std::move(target), std::move(back));
 }
 
 void ParabolaBehaviour::ShootAt(Vector3 from, Vector3 to, std::shared_ptr<BUnitbase> target,

@@ -135,7 +135,11 @@ TEST_F(HalfSecondFrames, FourArrowsAndFourFireballsLeave) {
   }
   EXPECT_EQ(shotAt, (std::vector<int>{1, 2, 3, 4})) << "at 0.5, 1.0, 1.5 and 2.0 s";
   EXPECT_EQ(arrows->currentIndex, 4);
-  Frame(4);
+  // 500 units at 580 a second, in fixed steps capped at eight a frame (0.16 s of flight per
+  // half-second frame): the last arrow lands six frames after the end.
+  Frame(5);
+  EXPECT_LT(view.LinesStartingWith("hit").size(), 4u);
+  Frame();
   EXPECT_EQ(view.LinesStartingWith("hit").size(), 4u) << "the last arrows land after the end";
 
   view.Clear();
