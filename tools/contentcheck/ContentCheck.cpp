@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "data/config/ItemPools.h"
 #include "data/config/ThriftSerialize.h"
 
 namespace contentcheck {
@@ -260,11 +261,11 @@ void CheckItems(Context& c) {
   // distinct offers) and the trial cards.
   int common = 0, rare = 0, slot = 0, party = 0, shop = 0, trial = 0;
   for (const ItemConfig& item : c.t.item.Data) {
-    if (item.Type == 3 && item.Quality <= 2) ++common;
-    if (item.Type == 3 && item.Quality == 3) ++rare;
-    if (item.Type == 4) ++slot;
-    if (item.Type == 5) ++party;
-    if (item.Type > 3 || (item.Type == 3 && item.Quality >= 3 && item.Id % 2 != 0)) ++shop;
+    common += ItemPools::IsCommon(item);
+    rare += ItemPools::IsRare(item);
+    slot += ItemPools::IsSlot(item);
+    party += ItemPools::IsParty(item);
+    shop += ItemPools::IsEventShop(item);
     if ((item.Type == 3 || item.Type == 4) && !Has(kNamedCards, item.Id)) ++trial;
   }
   if (common == 0) c.report.Add("ItemConfig: no common equipment card (type 3, quality 0-2) for box draws");

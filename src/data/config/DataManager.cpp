@@ -10,6 +10,7 @@
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
 #include "core/resources/ResourceManager.h"
+#include "data/config/ItemPools.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -81,6 +82,17 @@ void DataManager::LoadTxtCallBack(int /*resid*/, const std::any& param) {
     }
     store->ParseData(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()),
                                               bytes->size()));
+    if (FindEnum(*name) == ETXT_NAME::ItemConfig) {
+      // The box draws need a card in each of their pools: a table without one is refused.
+      const std::shared_ptr<ItemConfigTable> table = GetItemTable();
+      const std::vector<std::string> empty = ItemPools::EmptyBoxPools(table ? table->Data : std::vector<ItemConfig>());
+      if (!empty.empty()) {
+        std::string pools;
+        for (const std::string& pool : empty) pools += (pools.empty() ? "" : ", ") + pool;
+        FailTable(*name, "no card in the box draw pool " + pools);
+        return;
+      }
+    }
   } catch (const std::exception& error) {
     FailTable(*name, KindOf(error) + ": " + error.what());
     return;

@@ -83,6 +83,15 @@ const Fault kFaults[] = {
     {"MissingTrialExclusion", [](Tables& t) { Erase(t.item.Data, 82); }, "ItemConfig 82: card named by the code"},
     {"CardIdOfGoods", [](Tables& t) { Find(t.item.Data, 1003).Type = 3; }, "ItemConfig 1003: an id from 1000 on"},
     {"QualityFour", [](Tables& t) { Find(t.item.Data, 60).Quality = 4; }, "ItemConfig 60: quality must be 0-3"},
+    // The draw pools: a box pool without a card, an event shop of fewer than four offers.
+    {"NoCommonCard", [](Tables& t) { for (auto& i : t.item.Data) if (i.Type == 3 && i.Quality <= 2) i.Quality = 3; }, "ItemConfig: no common equipment card"},
+    {"NoRareCard", [](Tables& t) { for (auto& i : t.item.Data) if (i.Type == 3 && i.Quality == 3) i.Quality = 2; }, "ItemConfig: no rare equipment card"},
+    {"NoSlotCard", [](Tables& t) { std::erase_if(t.item.Data, [](const ItemConfig& i) { return i.Type == 4; }); }, "ItemConfig: no slot card"},
+    {"NoPartyCard", [](Tables& t) { for (auto& i : t.item.Data) if (i.Type == 5) i.Type = 4; }, "ItemConfig: no party card"},
+    {"ThreeEventShopCards", [](Tables& t) {
+       int kept = 0;
+       std::erase_if(t.item.Data, [&kept](const ItemConfig& i) { return (i.Type > 3 || (i.Type == 3 && i.Quality == 3 && i.Id % 2 != 0)) && ++kept > 3; });
+     }, "ItemConfig: the event shop needs at least 4 cards"},
     {"MissingHero", [](Tables& t) { Erase(t.hero.Data, 17); }, "HeroConfig 17: missing"},
     {"ExtraHero", [](Tables& t) { t.hero.Data.push_back(t.hero.Data.front()); t.hero.Data.back().Id = 22; }, "HeroConfig 22: only heroes 1-21"},
     {"PackHeroPartySkill", [](Tables& t) { Find(t.hero.Data, 8).Team_skill = 1; }, "HeroConfig 8: the shop's hero pack"},

@@ -77,7 +77,7 @@ TEST_F(DataManagerTest, LookupsGiveTheFirstRecordOfAnId) {
   DataManager& data = LoadFixtures();
   ASSERT_NE(data.GetItemConfig(1), nullptr);
   EXPECT_EQ(data.GetItemConfig(1)->Name, "铁剑");  // a later record shares the id
-  EXPECT_EQ(data.GetItemTable()->Data.size(), 4u);
+  EXPECT_EQ(data.GetItemTable()->Data.size(), 6u);
   EXPECT_EQ(data.GetItemConfig(999), nullptr);
   EXPECT_EQ(data.GetItemConfig(-1), nullptr);
   // A stage record without an id holds 0 and answers a lookup of 0.

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "core/Singleton.h"
 #include "core/resources/AssetManager.h"
 #include "core/resources/FilePath.h"
 #include "core/resources/ResourceManager.h"
 #include "data/config/DataManager.h"
+#include "data/config/ThriftSerialize.h"
 #include "engine/assets/Resources.h"
 #include "engine/testing/TestBed.h"
 
@@ -143,4 +146,43 @@ TEST_F(TableLoad, AnErrorInTheCompletionIsLoggedAndTheLoadStaysComplete) {
   EXPECT_EQ(DataManager::Instance().LoadCount(), 10);
   EXPECT_TRUE(bed_.log().Contains("screen failed"));
   EXPECT_TRUE(DataManager::Instance().LoadErrors().empty());
+}
+
+// The box draws need a card in every pool: an item table that leaves one empty is refused at the
+// load, naming the pool, and the start-up completion never fires.
+TEST_F(TableLoad, AnItemTableWithAnEmptyBoxPoolIsRefused) {
+  struct Case {
+    const char* name;
+    std::function<bool(const ItemConfig&)> drop;
+    const char* pools;
+  };
+  const Case cases[] = {
+      {"no common card", [](const ItemConfig& i) { return i.Type == 3 && i.Quality <= 2; }, "pool common"},
+      {"no rare card", [](const ItemConfig& i) { return i.Type == 3 && i.Quality == 3; }, "pool rare"},
+      {"no slot card", [](const ItemConfig& i) { return i.Type == 4; }, "pool slot"},
+      {"no card at all", [](const ItemConfig& i) { return i.Type >= 3; }, "pool common, rare, slot, party"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    completions_ = 0;
+    std::ifstream in(TablePath("ItemConfig_txtpkg"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    ItemConfigTable table;
+    Communication::ThriftSerialize::DeSerialize(
+        table, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    std::erase_if(table.Data, c.drop);
+    const auto changed = Communication::ThriftSerialize::Serialize(&table);
+    std::ofstream(TablePath("ItemConfig_txtpkg"), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(changed.data()), static_cast<std::streamsize>(changed.size()));
+    Load();
+    Frames(3);
+    EXPECT_EQ(completions_, 0) << c.name;
+    ASSERT_EQ(DataManager::Instance().LoadErrors().size(), 1u) << c.name;
+    EXPECT_NE(DataManager::Instance().LoadErrors()[0].find("Load table ItemConfig_txtpkg failed: no card in the box draw " +
+                                                           std::string(c.pools)),
+              std::string::npos)
+        << DataManager::Instance().LoadErrors()[0];
+  }
 }
