@@ -26,6 +26,7 @@
 #include "core/boot/MainGame.h"
 #include "battle/HeadlessBattle.h"
 #include "data/config/DataManager.h"
+#include "screens/main/MainScriptCommands.h"
 #include "services/screens/ServiceScriptCommands.h"
 #endif
 
@@ -95,6 +96,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   GameBoot::RegisterScenes(engine);
   MainGame::SetQuitOnStartupFailure(quitOnStartupFailure);
   for (auto& [name, command] : ServiceScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : MainScriptCommands::All()) ScriptRunner::AddCommand(name, command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {

@@ -66,7 +66,7 @@
   SCREEN(ShiLianUI, 57, Screen, Later)          \
   SCREEN(ShiLianHeroInfoUI, 58, Screen, Later)  \
   SCREEN(FenjieUI, 59, Screen, Later)           \
-  SCREEN(XieyiUI, 60, Screen, Later)            \
+  SCREEN(XieyiUI, 60, Screen, Shipped)          \
   NO_SCREEN(MapUI, 6)                           \
   NO_SCREEN(HeroBodyRenderUI, 7)                \
   NO_SCREEN(ChoiceTaskUI, 8)                    \

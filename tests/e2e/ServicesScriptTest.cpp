@@ -1,49 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "ScriptPlay.h"
 
 namespace {
-
-std::string Quote(const std::string& text) { return "'" + text + "'"; }
-
-struct ScriptRun {
-  bool passed = false;
-  std::string output;
-};
-
-// Plays scripts/<script> through `quessel --headless --script` on a fresh data folder with the
-// settings file `settings` (JSON) and the extra options `options`.
-ScriptRun PlayScript(const std::string& script, const std::string& settings, const std::string& options = "") {
-  std::random_device seed;
-  const fs::path scratch = fs::temp_directory_path() / ("quessel-e2e-services-" + std::to_string(seed()));
-  fs::create_directories(scratch);
-  const fs::path settingsFile = scratch / "services.json";
-  std::ofstream(settingsFile) << settings;
-  const fs::path log = scratch / "run.log";
-  std::ostringstream command;
-  command << "QUESSEL_ASSETS=" << Quote(std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS)
-          << " QUESSEL_SETTINGS=" << Quote(settingsFile.string()) << " " << Quote(QUESSEL_EXE)
-          << " --headless --data " << Quote((scratch / "data").string()) << " --script "
-          << Quote(std::string(QUESSEL_E2E_SCRIPTS) + "/" + script) << " " << options << " > "
-          << Quote(log.string()) << " 2>&1";
-  const int status = std::system(command.str().c_str());
-  ScriptRun run;
-  run.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  std::ifstream in(log);
-  run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  std::error_code ec;
-  fs::remove_all(scratch, ec);
-  return run;
-}
 
 // The ad buff scenario with made-up ad account settings and the simulator's timings given on the
 // command line; no account value reaches the output.

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "data/save/GameData.h"
-#include "services/ServiceComponents.h"
 #include "services/screens/EmailUI.h"
 #include "services/screens/GetAdBuffUI.h"
 
@@ -20,11 +19,6 @@ namespace ServiceScriptCommands {
 
 std::map<std::string, Command> All() {
   return {
-      {"agree",
-       [](const std::vector<std::string>&) {
-         ServiceComponents::Attach();
-         return std::string();
-       }},
       {"open-feedback",
        [](const std::vector<std::string>&) {
          EmailUI::Instance().Open();

@@ -7,7 +7,6 @@
 
 // Script commands of the services for scripted play (quessel --headless --script): each takes
 // the words after its name and returns "" when it passed, else why it failed.
-//   agree                        the user agreement given: the services behind the gate start
 //   open-ad-buff TYPE            opens the ad buff panel for boost TYPE (1 to 3)
 //   open-feedback                opens the feedback mail screen
 //   expect-buff-clock TYPE SECS  the boost's clock holds at least SECS seconds

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScriptPlay.h"
+
+namespace {
+
+constexpr const char* kAgreement = R"({"agreement": {"url": "https://agreement.example.test/terms.html"}})";
+
+bool Has(const ScriptRun& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
+
+TEST(MainScreenScript, AFirstStartAsksForTheAgreementAndAgreeingStartsTheKit) {
+  const ScriptRun run = PlayScript("gate_agree.txt", kAgreement, "--kit-frames 30");
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_TRUE(Has(run, "https://agreement.example.test/terms.html")) << run.output;
+  EXPECT_TRUE(Has(run, "code: 500 error Message: simulated result")) << run.output;
+  EXPECT_TRUE(Has(run, "MainUI: the age-check kit's code 500 is taken as a pass")) << run.output;
+  EXPECT_FALSE(Has(run, "[error]")) << run.output;
+}
+
+TEST(MainScreenScript, RefusingTheAgreementQuitsAndStartsNothing) {
+  const ScriptRun run = PlayScript("gate_refuse.txt", kAgreement);
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_FALSE(Has(run, "MainUI: starting the age-check kit")) << run.output;
+}
+
+// 9002 asks for the real-name check again: the kit is started a second time and its next code
+// passes.
+TEST(MainScreenScript, TheRealNameCodeStartsTheKitAgain) {
+  const ScriptRun run = PlayScript("gate_kit_retry.txt", kAgreement, "--kit-codes 9002,500 --kit-frames 5");
+  EXPECT_TRUE(run.passed) << run.output;
+  const size_t first = run.output.find("code: 9002 error Message:");
+  const size_t second = run.output.find("code: 500 error Message:");
+  ASSERT_NE(first, std::string::npos) << run.output;
+  ASSERT_NE(second, std::string::npos) << run.output;
+  EXPECT_LT(first, second);
+}
+
+// The two refusing codes each end in the quitting message box; any other code is a logged pass.
+TEST(MainScreenScript, TheRefusingKitCodesQuitAndAnyOtherPasses) {
+  for (const char* code : {"1050", "1030"}) {
+    const ScriptRun run = PlayScript("gate_kit_quit.txt", kAgreement, std::string("--kit-codes ") + code);
+    EXPECT_TRUE(run.passed) << code << "\n" << run.output;
+    EXPECT_TRUE(Has(run, std::string("code: ") + code + " error Message:")) << run.output;
+  }
+  const ScriptRun other = PlayScript("gate_kit_retry.txt", kAgreement, "--kit-codes 4711 --kit-frames 5");
+  EXPECT_TRUE(other.passed) << other.output;
+  EXPECT_TRUE(Has(other, "MainUI: the age-check kit's code 4711 is taken as a pass")) << other.output;
+}
+
+TEST(MainScreenScript, TheFiveTabsSwitchWithTheirLayout) {
+  const ScriptRun run = PlayScript("main_tabs.txt", kAgreement);
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_FALSE(Has(run, "[error]")) << run.output;
+}
+
+TEST(MainScreenScript, TheCountersFollowAnAddOfGold) {
+  const ScriptRun run = PlayScript("main_counters.txt", kAgreement);
+  EXPECT_TRUE(run.passed) << run.output;
+}
+
+}  // namespace
