@@ -27,6 +27,7 @@
 #include "battle/HeadlessBattle.h"
 #include "data/config/DataManager.h"
 #include "screens/main/MainScriptCommands.h"
+#include "screens/main/ResultScriptCommands.h"
 #include "services/screens/ServiceScriptCommands.h"
 #endif
 
@@ -97,6 +98,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   MainGame::SetQuitOnStartupFailure(quitOnStartupFailure);
   for (auto& [name, command] : ServiceScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : MainScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : ResultScriptCommands::All()) ScriptRunner::AddCommand(name, command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {

@@ -54,7 +54,7 @@
   SCREEN(BattlePauseUI, 44, Screen, Later)      \
   SCREEN(OpenBoxUI, 45, Screen, Later)          \
   SCREEN(BuyKeyUI, 46, Screen, Later)           \
-  SCREEN(BattleResultUI, 47, Screen, Later)     \
+  SCREEN(BattleResultUI, 47, Screen, Shipped)   \
   SCREEN(OpenGiftUI, 48, Screen, Later)         \
   SCREEN(FuhuoUI, 49, Screen, Later)            \
   SCREEN(ActivityUI, 50, Screen, Later)         \

@@ -1,0 +1,122 @@
+#include "screens/main/ResultScriptCommands.h"
+
+#include <charconv>
+#include <memory>
+
+#include "battle/Battlelogic.h"
+#include "battle/base/BattleFuncion.h"
+#include "core/resources/FilePath.h"
+#include "core/resources/FileUtils.h"
+#include "data/config/DataManager.h"
+#include "data/save/BossData.h"
+#include "data/save/CardData.h"
+#include "data/save/GameData.h"
+#include "screens/main/BattleResultUI.h"
+
+namespace {
+
+bool Number(const std::string& text, int& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string FinishRun(const std::vector<std::string>& args) {
+  int map = 0, stage = 0, gold = 0, bones = 0, kills = 0;
+  if ((args.size() != 5 && args.size() != 6) || !Number(args[0], map) || (args[1] != "win" && args[1] != "lose") ||
+      !Number(args[2], stage) || !Number(args[3], gold) || !Number(args[4], bones) ||
+      (args.size() == 6 && !Number(args[5], kills))) {
+    return "finish-run needs MAP win|lose STAGE GOLD BONES [KILLS]";
+  }
+  GameData& data = GameData::Instance();
+  Battlelogic& run = Battlelogic::Instance();
+  // The run's rolls (its reward boxes) go on from a fixed seed.
+  BattleFuncion::SetRandomSeed(1);
+  run.mapID = map;
+  run.sceneConfig = DataManager::Instance().GetSceneConfig(map);
+  run.MaxStage = run.sceneConfig ? run.sceneConfig->Stagenum : 0;
+  run.currentStage = stage;
+  run.bSuccess = args[1] == "win";
+  run.grandom = 7919;
+  run.GoldNum.Set(gold, run.grandom);
+  run.GutouNum.Set(bones, run.grandom);
+  run.RewardBoxNum = {0, 0, 0};
+  run.killShilaimuNum = kills;
+  // The boss fight ends with its boss felled (no wave left), the hunt on the first slime level.
+  run.EnemyList.clear();
+  run.KongjianBossData = map == 200 && !data.BossList.empty() ? data.BossList.front() : nullptr;
+  run.ShilaimuData = map == 300 ? data.GetShilaimuData(0) : nullptr;
+  run.Finish();
+  if (!run.openScreen) BattleResultUI::Instance().Open();
+  return std::string();
+}
+
+std::string PartyCard(const std::vector<std::string>& args) {
+  int slot = 0, item = 0;
+  if (args.size() != 2 || !Number(args[0], slot) || !Number(args[1], item) || slot < 0 || slot > 4) {
+    return "party-card needs a slot 0 to 4 and an item id";
+  }
+  GameData& data = GameData::Instance();
+  auto card = std::make_shared<CardData>(item);
+  do card->UID = data.GetCardUID();
+  while (card->UID <= 0);
+  data.CardList.push_back(card);
+  data.TeamEquipCardUIDs[static_cast<size_t>(slot)] = card->UID;
+  return std::string();
+}
+
+std::string ExpectCurrency(const std::vector<std::string>& args) {
+  int expected = 0;
+  if (args.size() != 2 || !Number(args[1], expected)) return "expect-currency needs gold|diamond|bone and a count";
+  const GameData& data = GameData::Instance();
+  int held = 0;
+  if (args[0] == "gold") {
+    held = data.GetGold();
+  } else if (args[0] == "diamond") {
+    held = data.GetDiamond();
+  } else if (args[0] == "bone") {
+    held = data.GetBone();
+  } else {
+    return "expect-currency: no currency " + args[0];
+  }
+  return held == expected ? std::string() : "the player holds " + std::to_string(held) + " " + args[0];
+}
+
+std::string ExpectItem(const std::vector<std::string>& args) {
+  int item = 0, expected = 0;
+  if (args.size() != 2 || !Number(args[0], item) || !Number(args[1], expected)) return "expect-item needs an item id and a count";
+  const int held = GameData::Instance().GetItemNum(item);
+  return held == expected ? std::string() : "the player holds " + std::to_string(held) + " of item " + args[0];
+}
+
+std::string ExpectStage(const std::vector<std::string>& args) {
+  int id = 0, progress = 0;
+  if (args.size() != 2 || !Number(args[0], id) || !Number(args[1], progress)) return "expect-stage needs a map and a stage";
+  const GameData& data = GameData::Instance();
+  if (data.StageID == id && data.StageProgressNum == progress) return std::string();
+  return "the stage record is map " + std::to_string(data.StageID) + " stage " + std::to_string(data.StageProgressNum);
+}
+
+std::string ExpectSaved(const std::vector<std::string>&) {
+  const std::string path = FilePath::GetDataFilePath(GameData::FileName);
+  const std::optional<std::vector<uint8_t>> bytes = FileUtils::LoadByteFile(path);
+  if (!bytes || bytes->empty()) return "no save file";
+  if (std::string(bytes->begin(), bytes->end()) != GameData::Instance().SaveBytes()) {
+    return "the save file differs from the player state";
+  }
+  return std::string();
+}
+
+}  // namespace
+
+namespace ResultScriptCommands {
+
+std::map<std::string, Command> All() {
+  return {{"finish-run", FinishRun},
+          {"party-card", PartyCard},
+          {"expect-currency", ExpectCurrency},
+          {"expect-item", ExpectItem},
+          {"expect-stage", ExpectStage},
+          {"expect-saved", ExpectSaved}};
+}
+
+}  // namespace ResultScriptCommands

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Script commands of the battle result for scripted play (quessel --headless --script): each
+// takes the words after its name and returns "" when it passed, else why it failed.
+//   finish-run MAP win|lose STAGE GOLD BONES [KILLS]
+//                                 the battle controller holds a run of MAP that ended on STAGE
+//                                 with GOLD and BONES (and KILLS slimes), as the controller
+//                                 leaves it (its rolls from seed 1); the result screen opens on it
+//   party-card SLOT ITEM          the party wears a new card of item ITEM in slot SLOT (0 to 4)
+//   expect-currency gold|diamond|bone N   the player holds N of it
+//   expect-item ITEM N            the player holds N of item ITEM
+//   expect-stage MAP STAGE        the stage record: map MAP open, STAGE of it cleared
+//   expect-saved                  the save file holds the player state as it stands
+namespace ResultScriptCommands {
+using Command = std::function<std::string(const std::vector<std::string>& args)>;
+std::map<std::string, Command> All();
+}  // namespace ResultScriptCommands
