@@ -24,11 +24,11 @@
   SCREEN(GameSetUI, 15, Screen, Later)          \
   SCREEN(BattleUI, 13, Screen, Later)           \
   SCREEN(TeamUI, 16, Screen, Later)             \
-  SCREEN(HeroListUI, 17, Screen, Later)         \
-  SCREEN(HeroInfoUI, 18, Screen, Later)         \
+  SCREEN(HeroListUI, 17, Screen, Shipped)       \
+  SCREEN(HeroInfoUI, 18, Screen, Shipped)       \
   SCREEN(CardUI, 19, Screen, Later)             \
   SCREEN(BossBoxOpenUI, 20, Screen, Later)      \
-  SCREEN(HeroTipUI, 21, Screen, Later)          \
+  SCREEN(HeroTipUI, 21, Screen, Shipped)        \
   SCREEN(ShopUI, 22, Screen, Later)             \
   SCREEN(GetAdBuffUI, 23, Screen, Shipped)      \
   SCREEN(MonsterTipUI, 24, Screen, Later)       \
@@ -37,10 +37,10 @@
   SCREEN(CardAttUI, 27, Screen, Later)          \
   SCREEN(EmailUI, 28, Screen, Shipped)          \
   SCREEN(ShowCardUI, 29, Screen, Later)         \
-  SCREEN(HeroUpUI, 30, Screen, Later)           \
+  SCREEN(HeroUpUI, 30, Screen, Shipped)         \
   SCREEN(LanguageUI, 31, Screen, Shipped)       \
   SCREEN(TeachUI, 32, Screen, Later)            \
-  SCREEN(HeroTalentUI, 33, Screen, Later)       \
+  SCREEN(HeroTalentUI, 33, Screen, Shipped)     \
   SCREEN(BossListUI, 34, Screen, Later)         \
   SCREEN(PlayUI, 35, Screen, Later)             \
   SCREEN(PackageUI, 36, Screen, Later)          \
@@ -61,7 +61,7 @@
   SCREEN(TujianUI, 52, Screen, Later)           \
   SCREEN(HeroCardInfoUI, 53, Screen, Later)     \
   SCREEN(InfoTipUI, 54, Screen, Later)          \
-  SCREEN(HeroTrainUI, 55, Screen, Later)        \
+  SCREEN(HeroTrainUI, 55, Screen, Shipped)      \
   SCREEN(ShilaimuListUI, 56, Screen, Later)     \
   SCREEN(ShiLianUI, 57, Screen, Later)          \
   SCREEN(ShiLianHeroInfoUI, 58, Screen, Later)  \

@@ -9,6 +9,7 @@
 #include "data/config/ConfigStores.h"
 #include "data/config/DataManager.h"
 #include "data/save/BinaryStream.h"
+#include "data/save/HeroRules.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -71,8 +72,8 @@ void ShiLianData::Init() {
     }
     const int c = BattleFuncion::GetRandom(config->Train_min, config->Train_max);
     if (c >= 1) {
-      for (size_t k = 0; k < kTrainCaps.size(); ++k) {
-        const float product = static_cast<float>(static_cast<long long>(kTrainCaps[k]) * c);
+      for (size_t k = 0; k < HeroRules::transMax.size(); ++k) {
+        const float product = static_cast<float>(static_cast<long long>(HeroRules::transMax[k]) * c);
         const float count = product * 0.3f;
         hero->TrainData[k] = count >= 2147483520.0f ? std::numeric_limits<int>::max() : static_cast<int>(count);
       }

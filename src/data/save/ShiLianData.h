@@ -18,8 +18,6 @@ class ShiLianData : public Singleton<ShiLianData> {
  public:
   static constexpr int kMaxLayer = 100;
   static constexpr int kHeroCount = 6;
-  // The training screen's caps of the five training counts.
-  static constexpr std::array<int, 5> kTrainCaps = {300, 100, 20, 10, 8};
 
   ShiLianData() = default;
 

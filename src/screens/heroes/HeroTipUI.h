@@ -1,10 +1,23 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "ui/UIScreen.h"
 
-// The logic of the screen HeroTipUI (EUILogicType 21). The frame part only: the screen's own
-// set-up comes with its subsystem.
+// A hero tip pop-up (EUILogicType 21): the hero's name, picture and description, which types
+// itself out. No flow of the game opens it.
 class HeroTipUI : public UIScreen<HeroTipUI, EUILogicType::HeroTipUI> {
  public:
+  static constexpr std::string_view kTitle = "title";
+  static constexpr std::string_view kBackdrop = "bg";
+  static constexpr std::string_view kPicture = "model/Texture";
+  static constexpr std::string_view kDesc = "desc";
+  static constexpr std::array kWidgets = {kTitle, kBackdrop, kPicture, kDesc};
+
+  int heroid = 0;
+
+  using UILogicBase::Open;
+  void Open(int id);
   void Awake(UIBehaviourBase* ui) override;
 };
