@@ -27,24 +27,8 @@ std::string FinishRun(const std::vector<std::string>& args) {
       (args.size() == 6 && !Number(args[5], kills))) {
     return "finish-run needs MAP win|lose STAGE GOLD BONES [KILLS]";
   }
-  GameData& data = GameData::Instance();
+  ResultScriptCommands::SetFinishedRun(map, args[1] == "win", stage, gold, bones, kills);
   Battlelogic& run = Battlelogic::Instance();
-  // The run's rolls (its reward boxes) go on from a fixed seed.
-  BattleFuncion::SetRandomSeed(1);
-  run.mapID = map;
-  run.sceneConfig = DataManager::Instance().GetSceneConfig(map);
-  run.MaxStage = run.sceneConfig ? run.sceneConfig->Stagenum : 0;
-  run.currentStage = stage;
-  run.bSuccess = args[1] == "win";
-  run.grandom = 7919;
-  run.GoldNum.Set(gold, run.grandom);
-  run.GutouNum.Set(bones, run.grandom);
-  run.RewardBoxNum = {0, 0, 0};
-  run.killShilaimuNum = kills;
-  // The boss fight ends with its boss felled (no wave left), the hunt on the first slime level.
-  run.EnemyList.clear();
-  run.KongjianBossData = map == 200 && !data.BossList.empty() ? data.BossList.front() : nullptr;
-  run.ShilaimuData = map == 300 ? data.GetShilaimuData(0) : nullptr;
   run.Finish();
   if (!run.openScreen) BattleResultUI::Instance().Open();
   return std::string();
@@ -109,6 +93,25 @@ std::string ExpectSaved(const std::vector<std::string>&) {
 }  // namespace
 
 namespace ResultScriptCommands {
+
+void SetFinishedRun(int map, bool win, int stage, int gold, int bones, int kills) {
+  GameData& data = GameData::Instance();
+  Battlelogic& run = Battlelogic::Instance();
+  BattleFuncion::SetRandomSeed(1);
+  run.mapID = map;
+  run.sceneConfig = DataManager::Instance().GetSceneConfig(map);
+  run.MaxStage = run.sceneConfig ? run.sceneConfig->Stagenum : 0;
+  run.currentStage = stage;
+  run.bSuccess = win;
+  run.grandom = 7919;
+  run.GoldNum.Set(gold, run.grandom);
+  run.GutouNum.Set(bones, run.grandom);
+  run.RewardBoxNum = {0, 0, 0};
+  run.killShilaimuNum = kills;
+  run.EnemyList.clear();
+  run.KongjianBossData = map == 200 && !data.BossList.empty() ? data.BossList.front() : nullptr;
+  run.ShilaimuData = map == 300 ? data.GetShilaimuData(0) : nullptr;
+}
 
 std::map<std::string, Command> All() {
   return {{"finish-run", FinishRun},

@@ -17,6 +17,11 @@
 //   expect-stage MAP STAGE        the stage record: map MAP open, STAGE of it cleared
 //   expect-saved                  the save file holds the player state as it stands
 namespace ResultScriptCommands {
+// The battle controller holds a run of `map` that ended on `stage`, won or lost, with the run's
+// gold, bones and slime kills, and nothing else of a run: no reward boxes yet, no wave left (a
+// boss fight's boss fell), the boss fight on the first boss, the hunt on the first slime level.
+// Its rolls go on from seed 1. The scripts' finish-run and the tests set runs up with it.
+void SetFinishedRun(int map, bool win, int stage, int gold, int bones, int kills = 0);
 using Command = std::function<std::string(const std::vector<std::string>& args)>;
 std::map<std::string, Command> All();
 }  // namespace ResultScriptCommands

@@ -11,7 +11,6 @@
 #include "UiFixture.h"
 #include "battle/BUnitbase.h"
 #include "battle/Battlelogic.h"
-#include "battle/base/BattleFuncion.h"
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
 #include "data/save/BossData.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "screens/main/BattleResultUI.h"
+#include "screens/main/ResultScriptCommands.h"
 #include "services/AdManager.h"
 
 namespace {
@@ -30,22 +30,9 @@ class ResultScreen : public UiFixture {
 
   // A finished run of `map` as the controller leaves it, then the result screen built on it.
   Battlelogic& Finish(int map, bool win, int stage, int gold, int bones) {
-    BattleFuncion::SetRandomSeed(1);
-    Battlelogic& run = Battlelogic::Instance();
-    run.mapID = map;
-    run.sceneConfig = DataManager::Instance().GetSceneConfig(map);
-    run.MaxStage = run.sceneConfig ? run.sceneConfig->Stagenum : 0;
-    run.currentStage = stage;
-    run.bSuccess = win;
-    run.grandom = 4242;
-    run.GoldNum.Set(gold, run.grandom);
-    run.GutouNum.Set(bones, run.grandom);
-    run.RewardBoxNum = {0, 0, 0};
-    run.EnemyList.clear();
-    run.KongjianBossData = map == 200 ? GameData::Instance().BossList.front() : nullptr;
-    run.ShilaimuData = nullptr;
-    run.battleState = EBattleState_End;
-    return run;
+    ResultScriptCommands::SetFinishedRun(map, win, stage, gold, bones);
+    Battlelogic::Instance().battleState = EBattleState_End;
+    return Battlelogic::Instance();
   }
   void Open() {
     BattleResultUI::Instance().Open();

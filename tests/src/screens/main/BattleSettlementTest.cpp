@@ -18,6 +18,7 @@
 #include "data/save/ShiLianData.h"
 #include "engine/testing/TestBed.h"
 #include "screens/main/BattleSettlement.h"
+#include "screens/main/ResultScriptCommands.h"
 
 namespace {
 
@@ -76,20 +77,10 @@ class Settlement : public ::testing::Test {
 
   // A run of `map` that ended on `stage`, won or lost, with the run's gold and bones.
   Battlelogic& Run(int map, bool win, int stage, int gold, int bones) {
-    Battlelogic& run = Battlelogic::Instance();
-    run.mapID = map;
-    run.MaxStage = DataManager::Instance().GetSceneConfig(map) ? DataManager::Instance().GetSceneConfig(map)->Stagenum : 0;
-    run.currentStage = stage;
-    run.bSuccess = win;
-    run.grandom = 12345;
-    run.GoldNum.Set(gold, run.grandom);
-    run.GutouNum.Set(bones, run.grandom);
-    run.RewardBoxNum = {0, 0, 0};
-    run.killShilaimuNum = 0;
-    run.EnemyList.clear();
-    run.KongjianBossData = nullptr;
-    run.ShilaimuData = nullptr;
-    return run;
+    ResultScriptCommands::SetFinishedRun(map, win, stage, gold, bones);
+    Battlelogic::Instance().KongjianBossData = nullptr;
+    Battlelogic::Instance().ShilaimuData = nullptr;
+    return Battlelogic::Instance();
   }
   // The party wears cards of these item ids, from slot 0.
   void Wear(const std::vector<int>& items) {
