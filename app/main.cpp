@@ -29,6 +29,7 @@
 #include "screens/main/MainScriptCommands.h"
 #include "screens/main/ResultScriptCommands.h"
 #include "services/screens/ServiceScriptCommands.h"
+#include "battle/screens/BattleScriptCommands.h"
 #endif
 
 namespace {
@@ -99,6 +100,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   for (auto& [name, command] : ServiceScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : MainScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : ResultScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : BattleScriptCommands::All()) ScriptRunner::AddCommand(name, command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {

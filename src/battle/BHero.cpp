@@ -188,12 +188,16 @@ void BHero::OnDie() {
   }
 }
 
-void BHero::DieRelease() {}
+void BHero::DieRelease() {
+  // The party panel offers the revive stone in place of the potions.
+  if (unitType == EUnitType::Hero) Battlelogic::Instance().SetHeroDie(*this);
+}
 
 void BHero::ReviveHero(float pct) {
   SetHP(1);
   IncHp(static_cast<int>(static_cast<float>(MaxHp()) * pct), nullptr, true, "HealOne_effectpkg");
   IncMP(static_cast<int>(static_cast<float>(MaxHp()) * 0.5f), nullptr);
+  if (unitType == EUnitType::Hero) Battlelogic::Instance().SetHeroRevive(*this);
 }
 
 Jiubing::Jiubing(int id, engine::Vector3 position) : HeroID(id) {

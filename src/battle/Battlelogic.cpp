@@ -258,6 +258,7 @@ void Battlelogic::StartStep() {
     jiubingList.push_back(unit);
   }
   BattleSkillManager::Instance().BattleStartEffect();
+  for (auto& hero : HeroList) UpdateHeroAtt(*hero);
 }
 
 void Battlelogic::RefreshParty(int maxHp, float healPart, float manaPart) {
@@ -296,6 +297,7 @@ void Battlelogic::RoundStartStep() {
   acting_.clear();
   stateTime = (RoundNum == 1 || (mapID == 200 && RoundNum > 10 && RoundNum % 10 == 1)) ? 1.0f : 0.5f;
   BattleSkillManager::Instance().RoundEffect();
+  for (auto& hero : HeroList) UpdateHeroAtt(*hero);
 }
 
 void Battlelogic::NormalPhase(std::vector<std::shared_ptr<BUnitbase>>& list) {
@@ -613,11 +615,18 @@ int Battlelogic::GetUseItemNum(int index) const {
   if (index < 0 || index > 2) return 0;
   return UseItemNum[static_cast<size_t>(index)].Get(grandom);
 }
-void Battlelogic::AddGoldNum(int num) { GoldNum.Add(num); }
-void Battlelogic::AddGutouNum(int num) { GutouNum.Add(num); }
+void Battlelogic::AddGoldNum(int num) {
+  GoldNum.Add(num);
+  updateGoldShow();
+}
+void Battlelogic::AddGutouNum(int num) {
+  GutouNum.Add(num);
+  updateGoldShow();
+}
 void Battlelogic::AddUseItemNum(int index, int num) {
   if (index < 0 || index > 2) return;
   UseItemNum[static_cast<size_t>(index)].Add(num);
+  UpdateUseItem();
 }
 
 // ---- Targets ----

@@ -11,8 +11,14 @@
 #include "battle/EBattleState.h"
 #include "battle/base/MaskedInt.h"
 #include "core/Singleton.h"
+#include "engine/core/Object.h"
 
 class BUnitbase;
+class Enemy;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 class BossData;
 struct SceneConfig;
 
@@ -77,6 +83,36 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   // (-1 when ignored).
   int OpenBox();
 
+  // ---- Head-up display (the battle screen's; nothing while no screen is attached) ----
+  // The screen's launch part of a run, after InitBattle: the gold display, the party panels, the
+  // consumable counts, the automatic potion and speed switches (speed from "battlespeed") and
+  // the trial's hidden items. `root` is the battle screen's root (kept weakly as `transform`).
+  void AttachScreen(engine::Transform* root);
+  // Clears `transform` and ends the run (EBattleState_null).
+  void ClearBattle();
+  void InitHeroInfo();
+  void UpdateHeroInfo(BUnitbase& hero) override;
+  void UpdateHeroAtt(BUnitbase& hero) override;
+  void SetHeroDie(BUnitbase& hero);
+  void SetHeroRevive(BUnitbase& hero);
+  // The first unit of HeroList whose PosIndex is index, or none.
+  std::shared_ptr<BUnitbase> GetMyhero(int index) const;
+  // The party panel buttons; the hero is the one of the panel that holds the button.
+  void HPItemClick(engine::GameObject* button);
+  void MPItemClick(engine::GameObject* button);
+  void FuhuoItemClick(engine::GameObject* button);
+  void UpdateUseItem();
+  void updateGoldShow();
+  // The automatic HP potion switch: flips autoUseHPitem (a toast when it turns on).
+  void SetAuto(engine::GameObject* button);
+  // The battle speed switch: 1 -> 2 -> 4 -> 1, stored in "battlespeed".
+  void SpeedClick(engine::GameObject* button);
+  // TimeScale onto the engine's time scale (1.0, 1.6 or 2.2).
+  void SetTimeScale();
+  // Focuses the heroes' single-target attacks on a tapped monster and moves the marker.
+  void SetJIHuoEnemy(const std::shared_ptr<BUnitbase>& enemy);
+  engine::Transform* BattleRoot() override;
+
   // ---- One-shot steps, keyed ----
   // Starts (or restarts) the step of that key after seconds of scaled time.
   void After(const std::string& key, float seconds, std::function<void()> step);
@@ -122,6 +158,10 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   std::weak_ptr<BUnitbase> jihuoEnmey;
   bool bboxopen = false;
   bool boxShown = false;
+  // Automatic HP potions; kept from run to run.
+  bool autoUseHPitem = false;
+  // The battle screen's root while one is attached.
+  engine::Ref<engine::Transform> transform;
 
  private:
   struct Step {
@@ -138,6 +178,16 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void DefeatStep();
   void OpenScreen(const std::string& name, std::function<void()> fallback);
   void UpdateTimers(float dt);
+  void SetLabel(const std::string& path, const std::string& text) const;
+  void SetShown(const std::string& path, bool shown) const;
+  engine::GameObject* Panel(int posIndex) const;
+  void RefreshPanel(BUnitbase& hero);
+  void WriteAutoLabel();
+  void WriteSpeedLabel();
+  // A potion of the panel's hero: consumable index 0 (hit points) or 1 (mana).
+  void UsePotion(engine::GameObject* button, int index);
+  // The panel's potion buttons, or its revive button for a fallen hero.
+  void ShowReviveButton(BUnitbase& hero, bool fallen);
 
   std::map<std::string, Step> timers_;
   std::vector<std::weak_ptr<BUnitbase>> acting_;

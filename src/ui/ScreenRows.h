@@ -22,7 +22,7 @@
   SCREEN(ChangeDayEffectUI, 9, Tip, Shipped)    \
   SCREEN(WaitLoadingUI, 14, Screen, Shipped)    \
   SCREEN(GameSetUI, 15, Screen, Later)          \
-  SCREEN(BattleUI, 13, Screen, Later)           \
+  SCREEN(BattleUI, 13, Screen, Shipped)         \
   SCREEN(TeamUI, 16, Screen, Later)             \
   SCREEN(HeroListUI, 17, Screen, Shipped)       \
   SCREEN(HeroInfoUI, 18, Screen, Shipped)       \
@@ -51,12 +51,12 @@
   SCREEN(SelectSkillUI, 41, Screen, Later)      \
   SCREEN(QiyueUI, 42, Screen, Later)            \
   SCREEN(GetItemPopUI, 43, Screen, Later)       \
-  SCREEN(BattlePauseUI, 44, Screen, Later)      \
+  SCREEN(BattlePauseUI, 44, Screen, Shipped)    \
   SCREEN(OpenBoxUI, 45, Screen, Later)          \
   SCREEN(BuyKeyUI, 46, Screen, Later)           \
   SCREEN(BattleResultUI, 47, Screen, Shipped)   \
   SCREEN(OpenGiftUI, 48, Screen, Later)         \
-  SCREEN(FuhuoUI, 49, Screen, Later)            \
+  SCREEN(FuhuoUI, 49, Screen, Shipped)          \
   SCREEN(ActivityUI, 50, Screen, Later)         \
   SCREEN(TujianUI, 52, Screen, Later)           \
   SCREEN(HeroCardInfoUI, 53, Screen, Later)     \

@@ -2,6 +2,8 @@
 // same run twice gives the same bytes.
 #include <gtest/gtest.h>
 
+#include "E2eFiles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -14,12 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& text) { return "'" + text + "'"; }
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using e2e::Quote;
+using e2e::ReadFile;
 
 struct BattleRun {
   int exitCode = -1;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Script commands of the battle screens for scripted play (quessel --headless --script): each
+// takes the words after its name and returns "" when it passed, else why it failed.
+//   battle MAP [SEED] [defaults]  closes the main screen and opens the battle screen on MAP with
+//                                 the random seed SEED (1 by default); each state change of the
+//                                 run is printed to the output as "battle-trace " + its trace
+//                                 line; with "defaults" every hand-over but the result takes the
+//                                 choice of a run without screens
+//   set-diamonds N                the player holds N diamonds
+//   expect-diamonds N             the player holds N diamonds
+//   expect-timescale SCALE        the engine's time scale is SCALE (within 0.001)
+//   expect-battle-state NAME      the run's state is NAME (null, Start, RoundStart, End ...)
+//   expect-heroes alive|dead|full every party unit is alive, dead, or alive at full hit points
+//   defeat                        the whole party falls at once and the run ends its stage lost
+//   video-reward                  the ad service reports a watched video (the pending reward runs)
+//   remember-battle               notes the run's state, round, state timer and both sides' HP
+//   expect-battle-still           ... and they are what remember-battle noted
+//   expect-battle-moved           ... and they differ from what remember-battle noted
+namespace BattleScriptCommands {
+using Command = std::function<std::string(const std::vector<std::string>& args)>;
+std::map<std::string, Command> All();
+}  // namespace BattleScriptCommands

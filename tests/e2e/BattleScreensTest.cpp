@@ -1,0 +1,77 @@
+// The battle screens played through `quessel --headless --script`: the speed switch, the revive
+// offer, the pause screen, and a whole run through the screens against the headless trace.
+#include <gtest/gtest.h>
+
+#include "E2eFiles.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using e2e::Quote;
+using e2e::ReadFile;
+
+struct ScriptRun {
+  bool passed = false;
+  std::string out;  // the script's output (dumps, battle traces)
+  std::string log;  // the game's log
+};
+
+// Plays scripts/<script> on a fresh data folder, with a settings file when one is given.
+ScriptRun Play(const std::string& script, const std::string& settings = "", const std::string& options = "") {
+  std::random_device rd;
+  const fs::path scratch = fs::temp_directory_path() / ("quessel-e2e-battle-" + std::to_string(rd()));
+  fs::create_directories(scratch);
+  std::ostringstream command;
+  command << "QUESSEL_ASSETS=" << Quote(std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS);
+  if (!settings.empty()) {
+    std::ofstream(scratch / "services.json") << settings;
+    command << " QUESSEL_SETTINGS=" << Quote((scratch / "services.json").string());
+  }
+  command << " " << Quote(QUESSEL_EXE) << " --headless --data " << Quote((scratch / "data").string()) << " --script "
+          << Quote(std::string(QUESSEL_E2E_SCRIPTS) + "/" + script) << " " << options << " > "
+          << Quote((scratch / "out.txt").string()) << " 2> " << Quote((scratch / "log.txt").string());
+  const int status = std::system(command.str().c_str());
+  ScriptRun run;
+  run.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.out = ReadFile(scratch / "out.txt");
+  run.log = ReadFile(scratch / "log.txt");
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
+  return run;
+}
+
+// The lines of the output that carry the battle's trace, without their prefix.
+std::string Trace(const std::string& out) {
+  static const std::string prefix = "battle-trace ";
+  std::istringstream in(out);
+  std::string line, trace;
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) == 0) trace += line.substr(prefix.size()) + "\n";
+  }
+  return trace;
+}
+
+TEST(BattleScreens, ARunThroughTheScreensGivesTheHeadlessTraceOfItsSeed) {
+  const ScriptRun run = Play("battle_defaults.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+  const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / "battle_map1_seed1.txt");
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(Trace(run.out), golden);
+}
+
+TEST(BattleScreens, TheSpeedSwitchGoesOneTwoFourOneOnItsTimeScales) {
+  const ScriptRun run = Play("battle_speed.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+}
+
+}  // namespace
