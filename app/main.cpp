@@ -27,6 +27,7 @@
 #include "battle/HeadlessBattle.h"
 #include "data/config/DataManager.h"
 #include "screens/main/MainScriptCommands.h"
+#include "screens/heroes/HeroScriptCommands.h"
 #include "screens/main/ResultScriptCommands.h"
 #include "services/screens/ServiceScriptCommands.h"
 #include "battle/screens/BattleScriptCommands.h"
@@ -101,6 +102,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   for (auto& [name, command] : MainScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : ResultScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : BattleScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : HeroScriptCommands::All()) ScriptRunner::AddCommand(name, command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {
