@@ -62,4 +62,12 @@ TEST(BattleResultScript, AWonRunIsGrantedDoubledByTheVideoSavedAndReadBackAtTheN
   ASSERT_TRUE(session.Play("battle_result_reload.txt", output)) << output;
 }
 
+TEST(BattleResultScript, ABossAndATrialResultReturnToTheActivityTab) {
+  ResultSession session;
+  std::string output;
+  ASSERT_TRUE(session.Play("battle_result_activities.txt", output)) << output;
+  EXPECT_NE(output.find("PanelManager CreatePanel name=BossListUI"), std::string::npos) << output;
+  EXPECT_NE(output.find("PanelManager CreatePanel name=ShiLianUI"), std::string::npos) << output;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/save/CardData.h"
 #include "data/save/GameData.h"
 #include "screens/main/BattleResultUI.h"
+#include "ui/UILogicManager.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ std::string FinishRun(const std::vector<std::string>& args) {
       (args.size() == 6 && !Number(args[5], kills))) {
     return "finish-run needs MAP win|lose STAGE GOLD BONES [KILLS]";
   }
+  // The run was launched from the main screen, which the launch closed.
+  if (UILogicBase* main = UILogicManager::GetUILogic(EUILogicType::MainUI)) main->CloseUI();
   ResultScriptCommands::SetFinishedRun(map, args[1] == "win", stage, gold, bones, kills);
   Battlelogic& run = Battlelogic::Instance();
   run.Finish();

@@ -10,7 +10,8 @@
 //   finish-run MAP win|lose STAGE GOLD BONES [KILLS]
 //                                 the battle controller holds a run of MAP that ended on STAGE
 //                                 with GOLD and BONES (and KILLS slimes), as the controller
-//                                 leaves it (its rolls from seed 1); the result screen opens on it
+//                                 leaves it (its rolls from seed 1); the main screen closes as at
+//                                 a launch and the result screen opens on the run
 //   party-card SLOT ITEM          the party wears a new card of item ITEM in slot SLOT (0 to 4)
 //   expect-currency gold|diamond|bone N   the player holds N of it
 //   expect-item ITEM N            the player holds N of item ITEM
