@@ -62,6 +62,13 @@ TEST(BattleResultScript, AWonRunIsGrantedDoubledByTheVideoSavedAndReadBackAtTheN
   ASSERT_TRUE(session.Play("battle_result_reload.txt", output)) << output;
 }
 
+TEST(BattleResultScript, ARunPlayedThroughTheBattleScreenIsGrantedByItsResult) {
+  ResultSession session;
+  std::string output;
+  ASSERT_TRUE(session.Play("battle_to_result.txt", output)) << output;
+  EXPECT_NE(output.find("battle-trace result "), std::string::npos) << output;
+}
+
 TEST(BattleResultScript, ABossAndATrialResultReturnToTheActivityTab) {
   ResultSession session;
   std::string output;

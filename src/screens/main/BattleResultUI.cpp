@@ -242,6 +242,11 @@ void BattleResultUI::BattleEnd(engine::GameObject*) {
   uibase->BehaviourInvoke(
       [this] {
         CloseUI();
+        // The battle screen's close (as BattleUI::CloseBattle): the run ends on the controller,
+        // its screen hook goes, then the screen.
+        Battlelogic& logic = Battlelogic::Instance();
+        logic.ClearBattle();
+        logic.openScreen = nullptr;
         if (UILogicBase* battle = UILogicManager::GetUILogic(EUILogicType::BattleUI)) battle->CloseUI();
         if (UILogicBase* main = UILogicManager::GetUILogic(EUILogicType::MainUI)) main->Open();
       },

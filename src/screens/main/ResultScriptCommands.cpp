@@ -1,5 +1,6 @@
 #include "screens/main/ResultScriptCommands.h"
 
+#include <array>
 #include <charconv>
 #include <memory>
 
@@ -83,6 +84,39 @@ std::string ExpectStage(const std::vector<std::string>& args) {
   return "the stage record is map " + std::to_string(data.StageID) + " stage " + std::to_string(data.StageProgressNum);
 }
 
+// The player's gold, bones and boxes 1000 to 1002 as remember-wallet noted them.
+struct Wallet {
+  int gold = 0, bones = 0;
+  std::array<int, 3> boxes{};
+};
+Wallet& Noted() {
+  static Wallet wallet;
+  return wallet;
+}
+Wallet Current() {
+  const GameData& data = GameData::Instance();
+  return {data.GetGold(), data.GetBone(), {data.GetItemNum(1000), data.GetItemNum(1001), data.GetItemNum(1002)}};
+}
+
+std::string ExpectRunGranted(const std::vector<std::string>&) {
+  const Battlelogic& run = Battlelogic::Instance();
+  const Wallet now = Current(), before = Noted();
+  std::string why;
+  if (now.gold - before.gold != run.GetGoldNum()) {
+    why += " gold +" + std::to_string(now.gold - before.gold) + " for the run's " + std::to_string(run.GetGoldNum());
+  }
+  if (now.bones - before.bones != run.GetGutouNum()) {
+    why += " bones +" + std::to_string(now.bones - before.bones) + " for the run's " + std::to_string(run.GetGutouNum());
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    if (now.boxes[i] - before.boxes[i] != run.RewardBoxNum[i]) {
+      why += " box " + std::to_string(1000 + i) + " +" + std::to_string(now.boxes[i] - before.boxes[i]) + " for the run's " +
+             std::to_string(run.RewardBoxNum[i]);
+    }
+  }
+  return why.empty() ? std::string() : "the result granted" + why;
+}
+
 std::string ExpectSaved(const std::vector<std::string>&) {
   const std::string path = FilePath::GetDataFilePath(GameData::FileName);
   const std::optional<std::vector<uint8_t>> bytes = FileUtils::LoadByteFile(path);
@@ -122,7 +156,13 @@ std::map<std::string, Command> All() {
           {"expect-currency", ExpectCurrency},
           {"expect-item", ExpectItem},
           {"expect-stage", ExpectStage},
-          {"expect-saved", ExpectSaved}};
+          {"expect-saved", ExpectSaved},
+          {"remember-wallet",
+           [](const std::vector<std::string>&) {
+             Noted() = Current();
+             return std::string();
+           }},
+          {"expect-run-granted", ExpectRunGranted}};
 }
 
 }  // namespace ResultScriptCommands

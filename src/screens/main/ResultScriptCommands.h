@@ -16,6 +16,9 @@
 //   expect-currency gold|diamond|bone N   the player holds N of it
 //   expect-item ITEM N            the player holds N of item ITEM
 //   expect-stage MAP STAGE        the stage record: map MAP open, STAGE of it cleared
+//   remember-wallet               notes the player's gold, bones and boxes 1000 to 1002
+//   expect-run-granted            since remember-wallet they grew by the run's gold, bones and
+//                                 reward boxes as the battle controller holds them
 //   expect-saved                  the save file holds the player state as it stands
 namespace ResultScriptCommands {
 // The battle controller holds a run of `map` that ended on `stage`, won or lost, with the run's

@@ -151,6 +151,7 @@ TEST_F(ResultScreen, AVideoRewardAfterContinueIsStillPaidOnceAndSaved) {
 TEST_F(ResultScreen, ContinueStopsTheRunAtSpeedOneAndReturnsToTheMainScreenOnce) {
   Battlelogic& run = Finish(1, true, 3, 10, 1);
   Open();
+  run.openScreen = [](const std::string&) {};  // the battle screen's hook
   engine::Time::SetTimeScale(2.2f);
   bed.run(2 * 2.2f);
   ASSERT_TRUE(Active("info/jixu"));
@@ -164,6 +165,7 @@ TEST_F(ResultScreen, ContinueStopsTheRunAtSpeedOneAndReturnsToTheMainScreenOnce)
   bed.run(1);
   EXPECT_EQ(Screen("BattleResultUI"), nullptr);
   EXPECT_EQ(ScreenCount("MainUI"), 1);
+  EXPECT_FALSE(run.openScreen);  // the battle is closed with its hook
 }
 
 TEST_F(ResultScreen, BossAndTrialShowTheirPanelsWithoutVideoOrCounters) {
