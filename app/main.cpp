@@ -26,6 +26,7 @@
 #include "core/boot/MainGame.h"
 #include "battle/HeadlessBattle.h"
 #include "data/config/DataManager.h"
+#include "screens/heroes/TeamScriptCommands.h"
 #include "screens/main/MainScriptCommands.h"
 #include "screens/heroes/HeroScriptCommands.h"
 #include "screens/main/ResultScriptCommands.h"
@@ -103,6 +104,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   for (auto& [name, command] : ResultScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : BattleScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : HeroScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : TeamScriptCommands::All()) ScriptRunner::AddCommand(name, command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {

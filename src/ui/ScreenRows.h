@@ -23,7 +23,7 @@
   SCREEN(WaitLoadingUI, 14, Screen, Shipped)    \
   SCREEN(GameSetUI, 15, Screen, Later)          \
   SCREEN(BattleUI, 13, Screen, Shipped)         \
-  SCREEN(TeamUI, 16, Screen, Later)             \
+  SCREEN(TeamUI, 16, Screen, Shipped)           \
   SCREEN(HeroListUI, 17, Screen, Shipped)       \
   SCREEN(HeroInfoUI, 18, Screen, Shipped)       \
   SCREEN(CardUI, 19, Screen, Later)             \
@@ -44,9 +44,9 @@
   SCREEN(BossListUI, 34, Screen, Later)         \
   SCREEN(PlayUI, 35, Screen, Later)             \
   SCREEN(PackageUI, 36, Screen, Later)          \
-  SCREEN(SelectHeroUI, 37, Screen, Later)       \
+  SCREEN(SelectHeroUI, 37, Screen, Shipped)     \
   SCREEN(CardInfoUI, 38, Screen, Later)         \
-  SCREEN(SelectCardUI, 39, Screen, Later)       \
+  SCREEN(SelectCardUI, 39, Screen, Shipped)     \
   SCREEN(BuyUI, 40, Screen, Later)              \
   SCREEN(SelectSkillUI, 41, Screen, Later)      \
   SCREEN(QiyueUI, 42, Screen, Later)            \

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiComponents.h"
+#include "screens/heroes/TeamHeroDrageDropItem.h"
 #include "ui/WidgetComponents.h"
 
 namespace GameBoot {
@@ -67,6 +68,7 @@ void RegisterComponents() {
   RegisterResourceComponents();
   RegisterWidgetComponents();
   RegisterBattleComponents();
+  RegisterTeamDragComponents();
   engine::ComponentRegistry::Register<AppMain>("AppMain");
   engine::ComponentRegistry::Register<GameStartLogic>("GameStartLogic");
   engine::ComponentRegistry::Register<DoNotDestory>("DoNotDestory");

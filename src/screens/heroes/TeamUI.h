@@ -1,13 +1,144 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
 
-// The logic of the screen TeamUI (EUILogicType 16). The frame part only: the screen's own
-// set-up comes with its subsystem.
+class GameData;
+class HeroData;
+
+// The party screen (EUILogicType 16), the main screen's second tab: six party slots filled with
+// owned heroes, the leader and its party skill, five party-card slots, three stored presets, the
+// owned-hero list, and the drag of heroes between slots (TeamHeroDrageDropItem). It edits the
+// party in the player state only; nothing here writes the save file.
 class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
  public:
+  using UILogicBase::Open;
+
+  // Widget paths below the screen root.
+  static constexpr std::string_view kTeamGrid = "info/teamGrid";  // slots "0" to "5" below it
+  static constexpr std::string_view kSlot0 = "info/teamGrid/0";
+  static constexpr std::string_view kSlot1 = "info/teamGrid/1";
+  static constexpr std::string_view kSlot2 = "info/teamGrid/2";
+  static constexpr std::string_view kSlot3 = "info/teamGrid/3";
+  static constexpr std::string_view kSlot4 = "info/teamGrid/4";
+  static constexpr std::string_view kSlot5 = "info/teamGrid/5";
+  static constexpr std::string_view kItem = "info/item";  // hero item template
+  static constexpr std::string_view kItemName = "info/item/name";
+  static constexpr std::string_view kItemModel = "info/item/model";
+  static constexpr std::string_view kItemLeader = "info/item/leader";
+  static constexpr std::string_view kItemInTeam = "info/item/chuzhan";
+  static constexpr std::string_view kItemEffect = "info/item/effect";  // the drop highlight
+  static constexpr std::string_view kHeroGrid = "info2/ScrollView/Grid";
+  static constexpr std::string_view kCardSlots = "info/card";  // slots "0" to "4" below it
+  static constexpr std::string_view kCard0 = "info/card/0";
+  static constexpr std::string_view kCard1 = "info/card/1";
+  static constexpr std::string_view kCard2 = "info/card/2";
+  static constexpr std::string_view kCard3 = "info/card/3";
+  static constexpr std::string_view kCard4 = "info/card/4";
+  static constexpr std::string_view kCardItem = "info/carditem";
+  static constexpr std::string_view kCardItemSprite = "info/carditem/Sprite";
+  static constexpr std::string_view kCardItemUp = "info/carditem/up";
+  static constexpr std::string_view kTeamSkillLabel = "info/teamskill/Label";
+  static constexpr std::string_view kTeamSkillDesc = "info/teamskill/desc";
+  static constexpr std::string_view kTeamAdd = "info/teamAdd";
+  static constexpr std::string_view kGuide = "info/guild";
+  static constexpr std::string_view kTag0 = "info/tag/Grid/0";
+  static constexpr std::string_view kTag1 = "info/tag/Grid/1";
+  static constexpr std::string_view kTag2 = "info/tag/Grid/2";
+  static constexpr std::string_view kTag0Label = "info/tag/Grid/0/Label";
+  static constexpr std::string_view kTag1Label = "info/tag/Grid/1/Label";
+  static constexpr std::string_view kTag2Label = "info/tag/Grid/2/Label";
+  static constexpr std::array kWidgets = {
+      kSlot0,        kSlot1,         kSlot2,       kSlot3,         kSlot4,     kSlot5,     kItem,
+      kItemName,     kItemModel,     kItemLeader,  kItemInTeam,    kItemEffect, kHeroGrid, kCard0,
+      kCard1,        kCard2,         kCard3,       kCard4,         kCardItem,  kCardItemSprite,
+      kCardItemUp,   kTeamSkillLabel, kTeamSkillDesc, kTeamAdd,    kGuide,     kTag0,      kTag1,
+      kTag2,         kTag0Label,     kTag1Label,   kTag2Label};
+
+  static constexpr int kSlots = 6;
+  static constexpr int kCardSlotCount = 5;
+  static constexpr int kPresets = 3;
+  static constexpr int kPartySkillTextId = 10026;
+  // The draw depth of a party slot's hero model.
+  static constexpr int kSlotModelDepth = 400;
+
+  // ---- the party's rules, on the player state alone ----
+  // Loads preset n into the party: its leader and six ids, each reset to 0 when not owned; a
+  // missing leader falls to the lowest filled slot. Nothing for an n outside 0 to 2.
+  static void LoadPreset(GameData& data, int n);
+  // Copies the party and leader into the current preset; nothing while the index is not 0 to 2.
+  static void SaveCurrentTeam(GameData& data);
+  // The preset a set-up opens: the stored index when it is 0 to 2, else preset 0.
+  static int PresetToOpen(const GameData& data);
+  // A tab switch: false (nothing changes) for the current preset or an index outside 0 to 2;
+  // otherwise stores the party into the old preset, makes n current and loads it.
+  static bool SwitchPreset(GameData& data, int n);
+  // A picked hero into an empty slot: false for a slot outside 0 to 5, a filled slot or an id
+  // below 1; the first hero of an empty party becomes the leader.
+  static bool PutHero(GameData& data, int slot, int id);
+  // Swaps two party entries; false (nothing) for an index outside 0 to 5.
+  static bool SwapSlots(GameData& data, int start, int end);
+  // The add marker: at most five party heroes and fewer than are owned.
+  static bool ShowAddMarker(const GameData& data);
+  // The guide at set-up: at most one party hero and more than one owned.
+  static bool ShowGuide(const GameData& data);
+  // The party skill line of a leader id: "--" for none, else the skill's name, ":" and its text.
+  static std::string TeamSkillText(int leaderId);
+  // A hero item's label: the name, a blank and the rank numeral.
+  static std::string HeroItemName(const HeroData& hero);
+
+  // ---- screen operations ----
   void Awake(UIBehaviourBase* ui) override;
-  // A tab page of the main screen: shown and hidden in place.
+  // Builds the screen on the first call, then only shows it again.
   void Show() override;
+  // Copies the party into the current preset, then hides the screen; nothing while not built.
   void Hide() override;
+  // Tap on an empty party slot: remembers it and opens the hero picker.
+  void AddHero(engine::GameObject* slot);
+  // A newly obtained hero joins the owned-hero list (when the screen is built).
+  void AddHero(int id);
+  // The hero picker's pick for the slot tapped last; a slot filled meanwhile ignores it.
+  void TeamSelectHeroBack(int id);
+  void teamHeroClick(engine::GameObject* item);
+  void ShowHeroInfo(engine::GameObject* item);
+  void EquipCardClick(engine::GameObject* slot);
+  void UpdateEquipCard();
+  void UpdateTeam();
+  void TeamRemoveHero(int id);
+  void UpdateHeroShow(int id);
+  void showTeamGuild();
+  // The drag's data change: swaps TeamIdList[start] and TeamIdList[end].
+  void Changpos(int start, int end);
+  void TagClick(engine::GameObject* tab);
+  void Close(engine::GameObject*) { CloseUI(); }
+
+  // The slot tapped last (0 to 5).
+  int addindex = 0;
+
+  // Opens the hero detail screen of a hero id; the detail screen's own opener when it is built.
+  static void OpenHeroDetail(int id);
+
+ private:
+  void InitAllHero();
+  engine::GameObject* CreateListItem(const std::shared_ptr<HeroData>& hero);
+  void InitTeamHeroItem();
+  void InitHeroItem(engine::GameObject* item, int heroid);
+  void UpdateAllHeroTip();
+  void updateTeamskill();
+  void updateAddHeroTip();
+  void initTag();
+  void ShowTabs(int selected);
+  // The slot's "hero" item (made from the template when it has none), active.
+  engine::GameObject* SlotItem(int slot);
+  // Destroys the item's model and requests the hero's model for it.
+  void RequestSlotModel(engine::GameObject* item, int heroid);
+  void RequestListModel(engine::GameObject* item, int heroid);
+  void RefreshShow(engine::GameObject* item, const HeroData& hero);
 };
+
+// The hero id named by an object's name (a list item, a slot, a tab): decimal digits only, else -1.
+int TeamNameIndex(const engine::GameObject* go);
