@@ -10,6 +10,7 @@
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/InputDriver.h"
@@ -28,6 +29,10 @@ using Party = std::array<int, 6>;
 // The game on its main screen with a new game's state (hero 1 in slot 1, leading, preset 0).
 class TeamScreenTest : public UiFixture {
  public:
+  void SetUp() override {
+    engine::PlayerPrefs::SetInt("tapshiming", 100);  // a returning player: no agreement dialog
+    UiFixture::SetUp();
+  }
   GameData& data() { return GameData::Instance(); }
   std::string Path(const std::string& below) { return std::string(kLayer) + "TeamUI/" + below; }
   engine::GameObject* At(const std::string& below) { return bed.find(Path(below)); }
