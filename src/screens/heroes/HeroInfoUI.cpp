@@ -18,6 +18,8 @@
 #include "screens/heroes/HeroScreenWidgets.h"
 #include "screens/heroes/HeroTrainUI.h"
 #include "screens/heroes/HeroUpUI.h"
+#include "screens/heroes/SelectCardUI.h"
+#include "screens/heroes/TeamUI.h"
 #include "services/AdManager.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
@@ -295,6 +297,7 @@ void HeroInfoUI::MakeLeader(engine::GameObject*) {
   GameData& data = GameData::Instance();
   if (!data.BInTeam(heroID) || heroID <= 0) return;
   data.TeamLeaderID = heroID;
+  TeamUI::Instance().UpdateTeam();
   CloseUI();
 }
 
@@ -304,6 +307,8 @@ void HeroInfoUI::RemoveFromParty(engine::GameObject*) {
   auto slot = std::find(data.TeamIdList.begin(), data.TeamIdList.end(), heroID);
   if (slot == data.TeamIdList.end() || heroID <= 0) return;
   *slot = 0;
+  TeamUI::Instance().TeamRemoveHero(heroID);
+  TeamUI::Instance().UpdateTeam();
   CloseUI();
 }
 
@@ -357,8 +362,10 @@ void HeroInfoUI::EquipPosClick(engine::GameObject* go) {
   const int uid = hdata->EquipCardUID[static_cast<size_t>(slot)];
   engine::Log::Info("HeroInfoUI: card slot " + std::to_string(slot) + " of hero " + std::to_string(heroID) +
                     " uid=" + std::to_string(uid));
-  if (PanelManager* panels = PanelManager::Instance()) {
-    panels->CreatePanel(uid < 1 ? EUILogicType::SelectCardUI : EUILogicType::CardInfoUI);
+  if (uid < 1) {
+    SelectCardUI::Instance().Open(hdata, slot);
+  } else if (PanelManager* panels = PanelManager::Instance()) {
+    panels->CreatePanel(EUILogicType::CardInfoUI);
   }
 }
 
@@ -415,6 +422,7 @@ void HeroInfoUI::UnlockHero(engine::GameObject*) {
 
 void HeroInfoUI::HeroUpShow() {
   hdata = GameData::Instance().GetHeroData(heroID);
+  TeamUI::Instance().UpdateHeroShow(heroID);  // the new rank numeral on the party screen
   if (!IsBuilt() || !hdata) return;
   SetProfessionLine();
   UIBehaviourBase* ui = uibase.Get();

@@ -15,6 +15,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "screens/heroes/HeroInfoUI.h"
 #include "screens/heroes/HeroItemViews.h"
 #include "screens/heroes/TeamUI.h"
 #include "ui/UIBehaviourBase.h"
@@ -153,6 +154,7 @@ void SelectCardUI::itemClick(engine::GameObject* item) {
   } else {
     try {
       if (heroData) {
+        HeroInfoUI::Instance().UpdateEquipCard();
         std::shared_ptr<CardData> card = data.GetItemData(uid);
         if (card && card->Config && card->Config->Type == kEquipmentCard && card->Config->Subtype <= 2) {
           TeamUI::Instance().UpdateHeroShow(heroData->ID);

@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "screens/heroes/SelectCardUI.h"
 #include "screens/heroes/SelectHeroUI.h"
+#include "screens/heroes/HeroInfoUI.h"
 #include "screens/heroes/HeroItemViews.h"
 #include "screens/heroes/TeamHeroDrageDropItem.h"
 #include "ui/PanelManager.h"
@@ -332,11 +333,7 @@ void TeamUI::ShowHeroInfo(engine::GameObject* item) {
   if (id > 0) OpenHeroDetail(id);
 }
 
-void TeamUI::OpenHeroDetail(int id) {
-  AudioTools::PlaySound(kTapSound);
-  engine::Log::Info("TeamUI: hero detail " + std::to_string(id));
-  PanelManager::Instance()->CreatePanel(EUILogicType::HeroInfoUI);
-}
+void TeamUI::OpenHeroDetail(int id) { HeroInfoUI::Instance().Open(id); }
 
 // ---- party cards -------------------------------------------------------------------------------
 

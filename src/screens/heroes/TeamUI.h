@@ -119,7 +119,7 @@ class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
   // The slot tapped last (0 to 5).
   int addindex = 0;
 
-  // Opens the hero detail screen of a hero id; the detail screen's own opener when it is built.
+  // Opens the hero detail screen of a hero id.
   static void OpenHeroDetail(int id);
 
  private:

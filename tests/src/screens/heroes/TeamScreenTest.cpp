@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/heroes/HeroInfoUI.h"
 #include "screens/heroes/SelectCardUI.h"
 #include "screens/heroes/SelectHeroUI.h"
 #include "screens/heroes/TeamHeroDrageDropItem.h"
@@ -386,6 +387,39 @@ TEST_F(TeamScreenTest, ANewHeroJoinsTheListAndTheRefreshesFollowTheHero) {
   EXPECT_TRUE(Shown("info/guild"));
   ASSERT_TRUE(bed.tap(Path("info/teamGrid/0")));  // an empty slot hides the guide
   EXPECT_FALSE(Shown("info/guild"));
+}
+
+TEST_F(TeamScreenTest, APartyHeroOpensItsDetailWhoseButtonsRefreshTheParty) {
+  Own({2, 3});
+  SetParty({0, 1, 2, 3, 0, 0}, 1);
+  OpenTeam();
+  auto openDetail = [this](const std::string& item) {
+    ASSERT_TRUE(bed.tap(Path(item)));
+    for (int i = 0; i < 40 && !HeroInfoUI::Instance().IsBuilt(); ++i) bed.step();
+    ASSERT_TRUE(HeroInfoUI::Instance().IsBuilt());
+    bed.run(0.5f);
+  };
+  auto closed = [this] {
+    bed.run(1.0f);
+    return Screen("HeroInfoUI") == nullptr;
+  };
+  openDetail("info/teamGrid/2/hero");
+  EXPECT_EQ(HeroInfoUI::Instance().heroID, 2);
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "HeroInfoUI/" + std::string(HeroInfoUI::kLeader)));
+  EXPECT_TRUE(closed());
+  EXPECT_EQ(data().TeamLeaderID, 2);
+  EXPECT_TRUE(Shown("info/teamGrid/2/hero/leader"));
+  EXPECT_FALSE(Shown("info/teamGrid/1/hero/leader"));
+  EXPECT_EQ(Text("info/teamskill/desc"), TeamUI::TeamSkillText(2));
+
+  openDetail("info2/ScrollView/Grid/3");  // from the owned-hero list
+  EXPECT_EQ(HeroInfoUI::Instance().heroID, 3);
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "HeroInfoUI/" + std::string(HeroInfoUI::kRemove)));
+  EXPECT_TRUE(closed());
+  EXPECT_EQ(data().TeamIdList, (Party{0, 1, 2, 0, 0, 0}));
+  EXPECT_FALSE(Shown("info/teamGrid/3/hero"));
+  EXPECT_FALSE(Shown("info2/ScrollView/Grid/3/chuzhan"));
+  EXPECT_TRUE(Shown("info/teamAdd"));
 }
 
 // ---- party cards ---------------------------------------------------------------------------
