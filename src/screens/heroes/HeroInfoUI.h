@@ -96,7 +96,8 @@ class HeroInfoUI : public UIScreen<HeroInfoUI, EUILogicType::HeroInfoUI> {
       kSkillInfoFade, kSkillInfoIcon, kSkillInfoName, kSkillInfoType,  kSkillInfoDesc,  kSkillInfoTip,
       kButtons,       kLeader,        kRemove,        kLock,           kPicture,        kLightTop};
 
-  static constexpr int kModelDepth = 2200;
+  // Just above the screen's own panel (depth 40), below the rank-up and training screens (46).
+  static constexpr int kModelDepth = 41;
   static constexpr int kUnlockDiamonds = 288;
 
   int heroID = 0;
