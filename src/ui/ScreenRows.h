@@ -16,7 +16,7 @@
   SCREEN(LoginUI, 0, Screen, Later)             \
   SCREEN(LoadingUI, 1, Screen, Shipped)         \
   SCREEN(MainUI, 2, Screen, Shipped)            \
-  SCREEN(GMUI, 4, Tip, Later)                   \
+  SCREEN(GMUI, 4, Tip, Shipped)                 \
   SCREEN(MessageBoxUI, 3, Screen, Shipped)      \
   SCREEN(PopWordUI, 5, Tip, Shipped)            \
   SCREEN(ChangeDayEffectUI, 9, Tip, Shipped)    \
@@ -27,11 +27,11 @@
   SCREEN(HeroListUI, 17, Screen, Shipped)       \
   SCREEN(HeroInfoUI, 18, Screen, Shipped)       \
   SCREEN(CardUI, 19, Screen, Later)             \
-  SCREEN(BossBoxOpenUI, 20, Screen, Later)      \
+  SCREEN(BossBoxOpenUI, 20, Screen, Shipped)    \
   SCREEN(HeroTipUI, 21, Screen, Shipped)        \
   SCREEN(ShopUI, 22, Screen, Later)             \
   SCREEN(GetAdBuffUI, 23, Screen, Shipped)      \
-  SCREEN(MonsterTipUI, 24, Screen, Later)       \
+  SCREEN(MonsterTipUI, 24, Screen, Shipped)     \
   SCREEN(LoadGameUI, 25, Screen, Later)         \
   SCREEN(ChengJiuUI, 26, Screen, Later)         \
   SCREEN(CardAttUI, 27, Screen, Later)          \
@@ -41,7 +41,7 @@
   SCREEN(LanguageUI, 31, Screen, Shipped)       \
   SCREEN(TeachUI, 32, Screen, Later)            \
   SCREEN(HeroTalentUI, 33, Screen, Shipped)     \
-  SCREEN(BossListUI, 34, Screen, Later)         \
+  SCREEN(BossListUI, 34, Screen, Shipped)       \
   SCREEN(PlayUI, 35, Screen, Later)             \
   SCREEN(PackageUI, 36, Screen, Later)          \
   SCREEN(SelectHeroUI, 37, Screen, Shipped)     \
@@ -57,10 +57,10 @@
   SCREEN(BattleResultUI, 47, Screen, Shipped)   \
   SCREEN(OpenGiftUI, 48, Screen, Later)         \
   SCREEN(FuhuoUI, 49, Screen, Shipped)          \
-  SCREEN(ActivityUI, 50, Screen, Later)         \
+  SCREEN(ActivityUI, 50, Screen, Shipped)       \
   SCREEN(TujianUI, 52, Screen, Later)           \
   SCREEN(HeroCardInfoUI, 53, Screen, Later)     \
-  SCREEN(InfoTipUI, 54, Screen, Later)          \
+  SCREEN(InfoTipUI, 54, Screen, Shipped)        \
   SCREEN(HeroTrainUI, 55, Screen, Shipped)      \
   SCREEN(ShilaimuListUI, 56, Screen, Later)     \
   SCREEN(ShiLianUI, 57, Screen, Later)          \

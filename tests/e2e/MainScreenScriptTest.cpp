@@ -61,4 +61,25 @@ TEST(MainScreenScript, TheCountersFollowAnAddOfGold) {
   EXPECT_TRUE(run.passed) << run.output;
 }
 
+TEST(MainScreenScript, AfterABossSlimeOrTrialRunTheActivityTabOpensWithItsList) {
+  const ScriptRun run = PlayScript("main_start_tab.txt", kAgreement);
+  EXPECT_TRUE(run.passed) << run.output;
+  for (const char* list : {"PanelManager CreatePanel name=BossListUI", "PanelManager CreatePanel name=ShilaimuListUI",
+                           "PanelManager CreatePanel name=ShiLianUI"}) {
+    EXPECT_TRUE(Has(run, list)) << list << "\n" << run.output;
+  }
+}
+
+TEST(MainScreenScript, TheBossChallengeOpensByItsRuleAndLaunchesTheBoss) {
+  const ScriptRun run = PlayScript("activity_boss.txt", kAgreement);
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_TRUE(Has(run, "PanelManager CreatePanel name=BattleUI")) << run.output;
+}
+
+TEST(MainScreenScript, TheArenaStartsFromTheActivityTab) {
+  const ScriptRun run = PlayScript("activity_arena.txt", kAgreement);
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_TRUE(Has(run, "PanelManager CreatePanel name=BattleUI")) << run.output;
+}
+
 }  // namespace

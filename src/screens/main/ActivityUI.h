@@ -1,13 +1,68 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Timer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "ui/UIScreen.h"
 
-// The logic of the screen ActivityUI (EUILogicType 50). The frame part only: the screen's own
-// set-up comes with its subsystem.
+// The activity hub (EUILogicType 50), the main screen's fifth tab page: four mode entries
+// (1 arena, 2 boss challenge, 3 slime hunt, 4 trial tower) with a selection frame, a play button
+// that checks the entry's unlock rule (a red toast refuses) and opens the mode, two info tips, the
+// best arena record and a changing picture of the challenge bosses. The arena starts from here;
+// the other modes open their own screens.
 class ActivityUI : public UIScreen<ActivityUI, EUILogicType::ActivityUI> {
  public:
-  void Awake(UIBehaviourBase* ui) override;
-  // A tab page of the main screen: shown and hidden in place.
+  static constexpr std::string_view kItem1 = "info/item1";
+  static constexpr std::string_view kItem2 = "info/item2";
+  static constexpr std::string_view kItem3 = "info/item3";
+  static constexpr std::string_view kItem4 = "info/item4";
+  static constexpr std::string_view kSelect = "info/select";
+  static constexpr std::string_view kPlay = "info/play/Button";
+  static constexpr std::string_view kRecord = "info/item1/num";
+  static constexpr std::string_view kPicture = "info/item2/s1";
+  static constexpr std::string_view kNextPicture = "info/item2/s2";
+  static constexpr std::string_view kArenaTip = "info/item1/tip";
+  static constexpr std::string_view kBossTip = "info/item2/tip";
+  static constexpr std::array kWidgets = {kItem1, kItem2,       kItem3,    kItem4,   kSelect, kPlay,
+                                          kRecord, kPicture, kNextPicture, kArenaTip, kBossTip};
+
+  static constexpr int kArena = 1, kBoss = 2, kSlime = 3, kTrial = 4;
+  static constexpr int kPictures = 4;
+  static constexpr float kPictureSeconds = 3;
+  static constexpr int kArenaMap = 100;
+
+  // ---- rules (no widgets) ----
+  // The refusal's text of playing `entry` with the stage record and the party's size; nothing
+  // when the entry opens. An entry outside 1 to 4 opens nothing and refuses nothing.
+  static std::optional<std::string> Refusal(int entry, int stageID, int partyHeroes);
+  // The next boss picture after `current` for a draw of 1 to 4: never the current one.
+  static int NextPicture(int current, int draw);
+
+  // ---- the screen ----
+  // Builds the page when it does not exist, else shows it.
   void Show() override;
   void Hide() override;
+  void Awake(UIBehaviourBase* ui) override;
+  // Selects an entry (1 to 4): the frame moves under it.
+  void Select(int index);
+  // The play button: the selected entry's checks, then its mode.
+  void PlayClick(engine::GameObject* button);
+  // The arena launch: with more than 3 party heroes saves, fades and 0.4 s later starts map 100.
+  void GotoJingjichang();
+  // The per-frame step of the boss picture.
+  void Step(float deltaTime);
+
+  int selectIndex = 1;
+  int kongjianindex = 1;
+  float showtime = 0;
+  engine::Ref<engine::Transform> selectTrans;
+
+ private:
+  void EnterArena(Timer* timer);
+  void ShowPicture(std::string_view path, int index);
 };

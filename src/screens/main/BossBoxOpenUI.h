@@ -2,9 +2,14 @@
 
 #include "ui/UIScreen.h"
 
-// The logic of the screen BossBoxOpenUI (EUILogicType 20). The frame part only: the screen's own
-// set-up comes with its subsystem.
+// An empty boss box screen (EUILogicType 20): its set-up is the base's alone. No flow of the
+// game opens it.
 class BossBoxOpenUI : public UIScreen<BossBoxOpenUI, EUILogicType::BossBoxOpenUI> {
  public:
+  // Cleared by Open, read by nothing.
+  bool bopen = false;
+
+  // Clears bopen and opens the screen.
+  void Open() override;
   void Awake(UIBehaviourBase* ui) override;
 };

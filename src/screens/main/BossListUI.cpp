@@ -1,5 +1,198 @@
 #include "screens/main/BossListUI.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "battle/Battlelogic.h"
+#include "data/config/DataManager.h"
+#include "data/save/BossData.h"
+#include "data/save/GameData.h"
+#include "data/text/Language.h"
+#include "core/TimerManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "screens/main/ActivityLaunch.h"
+#include "ui/PopWordUI.h"
+#include "ui/UIBehaviourBase.h"
+#include "ui/UILabelTimeUpDownCount.h"
+
 QUESSEL_SCREEN(BossListUI);
 
-void BossListUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
+namespace {
+
+engine::GameObject* Below(engine::GameObject& root, std::string_view path) {
+  engine::Transform* found = root.GetTransform()->Find(path);
+  return found != nullptr ? found->GetGameObject() : nullptr;
+}
+
+void SetText(engine::GameObject* go, const std::string& text) {
+  if (go == nullptr) return;
+  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
+}
+
+void SetActive(engine::GameObject* go, bool active) {
+  if (go != nullptr) go->SetActive(active);
+}
+
+std::string Reward(const std::array<int, 6>& values, int index) {
+  if (index < 0 || index >= static_cast<int>(values.size())) return "x0";
+  return "x" + std::to_string(values[static_cast<size_t>(index)]);
+}
+
+}  // namespace
+
+float BossListUI::HitPointShare(long long hp, long long level) {
+  // The level of a long-played boss makes the cube pass every integer range: it is worked in
+  // floating point, where it only loses digits the bar cannot show.
+  const double l = static_cast<double>(level);
+  const double max = l * (l + 60) * (l + 61) + 1000;
+  if (!(max > 0)) return 0.0f;
+  return static_cast<float>(std::clamp(static_cast<double>(hp) / max, 0.0, 1.0));
+}
+
+BossListUI::Row BossListUI::RowFor(const BossData& boss, bool unlocked, const std::array<int, 6>& diamonds,
+                                   const std::array<int, 6>& cards) {
+  Row row;
+  row.level = static_cast<long long>(boss.Level) + 5LL * boss.killNum;
+  row.levelText = "Lv." + std::to_string(row.level);
+  row.diamonds = Reward(diamonds, boss.Index);
+  row.cards = Reward(cards, boss.Index);
+  row.picture = "b" + std::to_string(static_cast<long long>(boss.Index) + 1);
+  row.locked = !unlocked;
+  row.coolDown = boss.GetBossLefeCDTime();
+  row.coolingDown = unlocked && row.coolDown > kCoolDownShown;
+  row.bar = HitPointShare(boss.HP, row.level);
+  return row;
+}
+
+BossListUI::Attempts BossListUI::RefillAttempts(int& times, int& addTime) {
+  Attempts attempts;
+  attempts.secondsLeft = GameData::RefillTimes(times, addTime);
+  attempts.count = std::to_string(times) + "/" + std::to_string(GameData::kMaxAttempts);
+  attempts.refilling = times < GameData::kMaxAttempts;
+  return attempts;
+}
+
+void BossListUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  ui->AddClick(FindChild(kClose), [this](engine::GameObject* go) { Close(go); });
+  // The template is this screen's own: another screen's "info/item" is never taken for it.
+  engine::GameObject* rowTemplate = FindChild(kRowTemplate);
+  engine::GameObject* gridObject = FindChild(kGrid);
+  if (rowTemplate != nullptr && gridObject != nullptr) {
+    rowTemplate->SetActive(true);
+    const GameData& data = GameData::Instance();
+    for (const std::shared_ptr<BossData>& boss : data.BossList) {
+      if (!boss) continue;
+      engine::GameObject* row = engine::GameObject::Instantiate(*rowTemplate, gridObject->GetTransform());
+      if (row == nullptr) continue;
+      row->GetTransform()->SetLocalScale({1, 1, 1});
+      row->SetName(std::to_string(boss->ID));
+      BuildRow(*row, *boss, *ui);
+    }
+    rowTemplate->SetActive(false);
+    if (auto* grid = gridObject->GetComponent<engine::ui::Grid>()) grid->Reposition();
+  }
+  updateTimes();
+}
+
+void BossListUI::BuildRow(engine::GameObject& row, const BossData& boss, UIBehaviourBase& ui) {
+  const GameData& data = GameData::Instance();
+  const bool unlocked =
+      std::find(data.OpenBossIDList.begin(), data.OpenBossIDList.end(), boss.ID) != data.OpenBossIDList.end();
+  const Row look = RowFor(boss, unlocked, data.BossDiamond, data.BossCard);
+
+  ui.AddClick(Below(row, kRowFightButton), [this](engine::GameObject* go) { battle(go); });
+  if (const auto monster = DataManager::Instance().GetMonsterConfig(boss.ID)) {
+    SetText(Below(row, kRowName), monster->Name);
+  } else {
+    engine::Log::Error("BossListUI: no monster record for boss " + std::to_string(boss.ID));
+  }
+  if (engine::GameObject* picture = Below(row, kRowPicture)) {
+    if (auto* sprite = picture->GetComponent<engine::ui::Sprite>()) sprite->spriteName = look.picture;
+  }
+  SetText(Below(row, kRowLevel), look.levelText);
+  SetText(Below(row, kRowDiamonds), look.diamonds);
+  SetText(Below(row, kRowCards), look.cards);
+
+  engine::GameObject* bar = Below(row, kRowBar);
+  engine::GameObject* fight = Below(row, kRowFight);
+  engine::GameObject* coolDown = Below(row, kRowCoolDown);
+  if (look.coolingDown) {
+    SetActive(bar, false);
+    SetActive(fight, false);
+    SetActive(coolDown, true);
+    if (coolDown != nullptr) {
+      if (auto* clock = coolDown->GetComponent<UILabelTimeUpDownCount>()) clock->SetTimeDown(look.coolDown);
+    }
+  } else {
+    if (bar != nullptr) {
+      if (auto* slider = bar->GetComponent<engine::ui::Slider>()) slider->SetValue(look.bar);
+    }
+    SetActive(bar, true);
+    SetActive(fight, true);
+    SetActive(coolDown, false);
+  }
+  SetActive(Below(row, kRowLock), look.locked);
+  if (look.locked) {
+    SetActive(bar, false);
+    SetActive(fight, false);
+    SetActive(coolDown, false);
+  }
+}
+
+void BossListUI::updateTimes() {
+  if (!IsBuilt()) return;
+  GameData& data = GameData::Instance();
+  const Attempts attempts = RefillAttempts(data.BossTimes, data.BossTimesAddTime);
+  SetText(FindChild(kAttempts), attempts.count);
+  engine::GameObject* clock = FindChild(kRefillClock);
+  SetActive(clock, attempts.refilling);
+  SetActive(FindChild(kRefillCaption), attempts.refilling);
+  if (!attempts.refilling || clock == nullptr) return;
+  if (auto* countdown = clock->GetComponent<UILabelTimeUpDownCount>()) {
+    countdown->RegiserTimeFunc(WhileOpen([this] { updateTimes(); }));
+    countdown->SetTimeDown(attempts.secondsLeft);
+  }
+}
+
+void BossListUI::battle(engine::GameObject* button) {
+  if (button == nullptr) return;
+  engine::Transform* holder = button->GetTransform()->Parent();
+  engine::Transform* row = holder != nullptr ? holder->Parent() : nullptr;
+  if (row == nullptr) return;
+  const std::string& name = row->GetGameObject()->Name();
+  int id = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+  if (error != std::errc() || end != name.data() + name.size()) {
+    engine::Log::Error("BossListUI: the row " + name + " names no boss");
+    return;
+  }
+  GameData& data = GameData::Instance();
+  if (data.BossTimes < 1) {
+    PopWordUI::Instance().Pop(Language::GetLanguage(Language::cishubuzu), 1, 0, 0, 1);
+    return;
+  }
+  std::shared_ptr<BossData> boss = data.GetBossData(id);
+  if (!boss) {
+    engine::Log::Error("BossListUI: no boss " + name + " in the player's list");
+    return;
+  }
+  Battlelogic::Instance().KongjianBossData = boss;
+  ActivityLaunch::Prepare();
+  // Keyed by the callback: a second tap within the delay replaces the pending launch.
+  TimerManager::Instance().Schedule(ActivityLaunch::kEnterSeconds, TimerTickCallback(this, &BossListUI::EnterBattle),
+                                    true);
+}
+
+void BossListUI::EnterBattle(Timer* timer) {
+  TimerManager::Instance().Dispose(timer->onTimerTick);
+  ActivityLaunch::Enter(kBossMap);
+  CloseUI();
+}
+
+void BossListUI::Close(engine::GameObject*) { CloseUI(); }

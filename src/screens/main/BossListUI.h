@@ -1,10 +1,95 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/Timer.h"
+#include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
 
-// The logic of the screen BossListUI (EUILogicType 34). The frame part only: the screen's own
-// set-up comes with its subsystem.
+class BossData;
+
+// The boss challenge list (EUILogicType 34): one row per boss of the player with its level,
+// rewards, the hit points it has left or the cool-down after its last kill, and its lock; the
+// shared stock of attempts, which refills by one every 600 s up to 6; and the boss battle's
+// launch (map 200). The attempt itself is spent by the battle's result, not here.
 class BossListUI : public UIScreen<BossListUI, EUILogicType::BossListUI> {
  public:
+  static constexpr std::string_view kClose = "B/info/Sprite2/Button";
+  static constexpr std::string_view kRowTemplate = "info/item";
+  static constexpr std::string_view kGrid = "info/ScrollView/Grid";
+  static constexpr std::string_view kAttempts = "info/time/num";
+  static constexpr std::string_view kRefillClock = "info/time/times";
+  static constexpr std::string_view kRefillCaption = "info/time/timetip";
+  // Below each row (a copy of the template).
+  static constexpr std::string_view kRowFight = "Sprite1";
+  static constexpr std::string_view kRowFightButton = "Sprite1/Button";
+  static constexpr std::string_view kRowName = "name";
+  static constexpr std::string_view kRowPicture = "Texture";
+  static constexpr std::string_view kRowLevel = "level";
+  static constexpr std::string_view kRowDiamonds = "reward/dnum";
+  static constexpr std::string_view kRowCards = "reward/knum";
+  static constexpr std::string_view kRowBar = "funcbar";
+  static constexpr std::string_view kRowCoolDown = "times";
+  static constexpr std::string_view kRowLock = "lock";
+  static constexpr std::array kWidgets = {
+      kClose,
+      kRowTemplate,
+      kGrid,
+      kAttempts,
+      kRefillClock,
+      kRefillCaption,
+      std::string_view("info/item/Sprite1"),
+      std::string_view("info/item/Sprite1/Button"),
+      std::string_view("info/item/name"),
+      std::string_view("info/item/Texture"),
+      std::string_view("info/item/level"),
+      std::string_view("info/item/reward/dnum"),
+      std::string_view("info/item/reward/knum"),
+      std::string_view("info/item/funcbar"),
+      std::string_view("info/item/times"),
+      std::string_view("info/item/lock")};
+
+  static constexpr int kBossMap = 200;
+  // A cool-down of this many seconds or less shows the bar and the fight button already.
+  static constexpr int kCoolDownShown = 6;
+
+  // ---- rules (no widgets) ----
+  // What one boss row shows.
+  struct Row {
+    long long level = 0;     // L = Level + 5 x killNum
+    std::string levelText;   // "Lv." + L
+    std::string diamonds;    // "x" + the diamond reward of its index
+    std::string cards;       // "x" + the second reward of its index
+    std::string picture;     // "b" + (Index + 1)
+    bool locked = false;
+    bool coolingDown = false;  // the countdown shows instead of the bar and the fight button
+    int coolDown = 0;          // seconds left of the pause after the last kill
+    float bar = 0;             // hit points left over the level's maximum, 0 to 1
+  };
+  static Row RowFor(const BossData& boss, bool unlocked, const std::array<int, 6>& diamonds,
+                    const std::array<int, 6>& cards);
+  // HP over L x (L + 60) x (L + 61) + 1000 worked without overflow, held to 0..1 (0 for a
+  // maximum of 0 or less).
+  static float HitPointShare(long long hp, long long level);
+  // The attempts display after the refill (GameData::RefillTimes on the stock and its stamp).
+  struct Attempts {
+    std::string count;  // stock + "/6"
+    bool refilling = false;
+    int secondsLeft = 0;  // of the running 600 s
+  };
+  static Attempts RefillAttempts(int& times, int& addTime);
+
+  // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;
+  // Applies the refill and refreshes the attempts display.
+  void updateTimes();
+  // The fight button of a row: without attempts a red toast, else the boss battle's launch.
+  void battle(engine::GameObject* button);
+  void Close(engine::GameObject* button);
+
+ private:
+  void BuildRow(engine::GameObject& row, const BossData& boss, UIBehaviourBase& ui);
+  void EnterBattle(Timer* timer);
 };

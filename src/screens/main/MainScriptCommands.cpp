@@ -31,18 +31,6 @@ engine::GameObject* FindAnywhere(const std::string& path) {
   return found != nullptr ? found->GetGameObject() : nullptr;
 }
 
-std::string SetProgress(int stage, int party) {
-  if (stage < 1 || party < 0 || party > 6) return "set-progress needs a stage from 1 and a party of 0 to 6";
-  GameData& data = GameData::Instance();
-  data.StageID = stage;
-  data.TeamIdList = {};
-  for (int hero = 1; hero <= party; ++hero) {
-    if (!data.BHaveHero(hero)) data.AddHero(hero);
-    data.TeamIdList[static_cast<size_t>(hero - 1)] = hero;
-  }
-  return "";
-}
-
 std::string LastRun(const std::vector<std::string>& args) {
   Battlelogic& battle = Battlelogic::Instance();
   GameData& data = GameData::Instance();
@@ -70,6 +58,18 @@ std::string LastRun(const std::vector<std::string>& args) {
 }  // namespace
 
 namespace MainScriptCommands {
+
+std::string SetProgress(int stage, int party) {
+  if (stage < 1 || party < 0 || party > 6) return "set-progress needs a stage from 1 and a party of 0 to 6";
+  GameData& data = GameData::Instance();
+  data.StageID = stage;
+  data.TeamIdList = {};
+  for (int hero = 1; hero <= party; ++hero) {
+    if (!data.BHaveHero(hero)) data.AddHero(hero);
+    data.TeamIdList[static_cast<size_t>(hero - 1)] = hero;
+  }
+  return "";
+}
 
 std::map<std::string, Command> All() {
   return {

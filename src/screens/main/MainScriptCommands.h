@@ -21,4 +21,6 @@
 namespace MainScriptCommands {
 using Command = std::function<std::string(const std::vector<std::string>& args)>;
 std::map<std::string, Command> All();
+// The stage record and a party of `party` heroes 1 to party (owned as needed); why not, or "".
+std::string SetProgress(int stage, int party);
 }  // namespace MainScriptCommands
