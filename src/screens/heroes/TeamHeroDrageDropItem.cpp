@@ -49,7 +49,8 @@ void TeamHeroDrageDropItem::SetEffect(bool shown) {
 }
 
 void TeamHeroDrageDropItem::RaiseDepth(int by) {
-  if (auto* panel = GetGameObject()->GetComponent<engine::ui::Panel>()) panel->depth += by;
+  // The item's panel and its model's: the dragged hero is drawn above the other slots whole.
+  for (engine::ui::Panel* panel : GetGameObject()->GetComponentsInChildren<engine::ui::Panel>(true)) panel->depth += by;
 }
 
 void TeamHeroDrageDropItem::OnDragDropStart() {

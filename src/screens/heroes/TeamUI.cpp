@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "screens/heroes/SelectCardUI.h"
 #include "screens/heroes/SelectHeroUI.h"
@@ -241,7 +242,9 @@ void TeamUI::RequestSlotModel(engine::GameObject* item, int heroid) {
   const int request = ++drag->modelRequest;
   DestroyModels(item);
   // A model asked for before the slot was built again is not this slot's any more.
-  RequestHeroModel(*uibase, item, heroid, {true, kSlotModelDepth, true}, [request](engine::GameObject* at) {
+  const auto* itemPanel = item->GetComponent<engine::ui::Panel>();
+  const int depth = (itemPanel != nullptr ? itemPanel->depth : 0) + kSlotModelAboveItem;
+  RequestHeroModel(*uibase, item, heroid, {true, depth, true}, [request](engine::GameObject* at) {
     auto* owner = at->GetComponent<TeamHeroDrageDropItem>();
     return owner != nullptr && owner->modelRequest == request;
   });

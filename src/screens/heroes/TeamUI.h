@@ -63,8 +63,10 @@ class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
   static constexpr int kCardSlotCount = 5;
   static constexpr int kPresets = 3;
   static constexpr int kPartySkillTextId = 10026;
-  // The draw depth of a party slot's hero model.
-  static constexpr int kSlotModelDepth = 400;
+  // A party slot's hero model is drawn just above its item (its own panel one deeper than the
+  // item's): panels order across screens, so a fixed high depth would draw it over the detail
+  // screen and the pickers opened above the party.
+  static constexpr int kSlotModelAboveItem = 1;
 
   // ---- the party's rules, on the player state alone ----
   // Loads preset n into the party: its leader and six ids, each reset to 0 when not owned; a

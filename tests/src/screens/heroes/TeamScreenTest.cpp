@@ -15,6 +15,8 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/heroes/HeroInfoUI.h"
@@ -213,6 +215,10 @@ TEST_F(TeamScreenTest, ANewGameOpensWithHeroOneLeadingInSlotOne) {
   EXPECT_EQ(Text("info/teamGrid/1/hero/name"), "林风 ");
   EXPECT_EQ(SlotModels(1), 1);
   EXPECT_TRUE(Shown("info/teamGrid/1/hero/model/hero"));
+  // The model is drawn just above its item, not above the screens opened over the party.
+  const int itemDepth = At("info/teamGrid/1/hero")->GetComponent<engine::ui::Panel>()->depth;
+  EXPECT_EQ(At("info/teamGrid/1/hero/model/hero")->GetComponent<engine::ui::Panel>()->depth, itemDepth + 1);
+  EXPECT_EQ(At("info2/ScrollView/Grid/1/model/hero")->GetComponent<engine::ui::Panel>(), nullptr);
   EXPECT_EQ(At("info/teamGrid/0/hero"), nullptr);
   EXPECT_TRUE(Shown("info2/ScrollView/Grid/1/chuzhan"));
   EXPECT_TRUE(Shown("info2/ScrollView/Grid/1/model/hero"));
@@ -464,6 +470,39 @@ TEST_F(TeamScreenTest, TheCardPickerFillsAPartyCardSlotAndMarksTheCard) {
   EXPECT_EQ(Screen("SelectCardUI"), nullptr);
 }
 
+TEST_F(TeamScreenTest, AHerosEmptyCardSlotPicksAFittingCardThatDressesItsModel) {
+  Own({2});  // profession type 3
+  SetParty({0, 1, 2, 0, 0, 0}, 1);
+  const int weapon = GiveCard(4);  // equipment, subtype 2 (second weapon), professions [3]
+  GiveCard(5);                     // subtype 2 for profession 4 only: not offered
+  OpenTeam();
+  HeroInfoUI::Instance().Open(2);
+  for (int i = 0; i < 40 && !HeroInfoUI::Instance().IsBuilt(); ++i) bed.step();
+  ASSERT_TRUE(HeroInfoUI::Instance().IsBuilt());
+  bed.run(0.5f);
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "HeroInfoUI/" + std::string(HeroInfoUI::kCards) + "/0"));
+  for (int i = 0; i < 40 && !SelectCardUI::Instance().IsBuilt(); ++i) bed.step();
+  ASSERT_TRUE(SelectCardUI::Instance().IsBuilt());
+  engine::GameObject* list = Below("SelectCardUI", "info/ScrollView/Grid");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetTransform()->ChildCount(), 1);
+  EXPECT_EQ(list->GetTransform()->Children()[0]->Name(), std::to_string(weapon));
+  EXPECT_EQ(Below("SelectCardUI", "info/ScrollView/Grid/" + std::to_string(weapon) + "/up")
+                ->GetComponent<engine::ui::Label>()
+                ->Text(),
+            "Lv.1");
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "SelectCardUI/info/ScrollView/Grid/" + std::to_string(weapon)));
+  EXPECT_EQ(data().GetHeroData(2)->EquipCardUID[0], weapon);
+  EXPECT_TRUE(data().GetItemData(weapon)->bEquip);
+  EXPECT_TRUE(Below("HeroInfoUI", std::string(HeroInfoUI::kCards) + "/0/card")->ActiveSelf());
+  // The party slot's model shows the card as its second weapon.
+  engine::GameObject* second = At("info/teamGrid/2/hero/model/hero/weapon2/Sprite");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetComponent<engine::ui::Sprite>()->spriteName, "card_4_iconpkg");
+  bed.run(0.4f);
+  EXPECT_EQ(Screen("SelectCardUI"), nullptr);
+}
+
 // ---- the pickers' rules ------------------------------------------------------------------------
 
 TEST_F(TeamScreenTest, TheCardPickersEligibilityTable) {
@@ -667,9 +706,15 @@ TEST_F(TeamDragTest, MovingOverHeroesHighlightsOnlyTheOneUnderThePointer) {
   engine::GameObject* over2 = Item(2);
   engine::GameObject* over4 = Item(4);
   engine::GameObject* empty1 = At("info/teamGrid/1");
+  auto depth = [this](const std::string& below) { return At(below)->GetComponent<engine::ui::Panel>()->depth; };
+  const int itemDepth = depth("info/teamGrid/0/hero");
+  const int modelDepth = depth("info/teamGrid/0/hero/model/hero");
   ASSERT_TRUE(bed.press(Path("info/teamGrid/0/hero")));
   moveTo(over2);
   EXPECT_TRUE(effect(2));
+  // The dragged hero, model included, is drawn above the other slots.
+  EXPECT_EQ(depth("info/teamGrid/0/hero"), itemDepth + 10);
+  EXPECT_EQ(depth("info/teamGrid/0/hero/model/hero"), modelDepth + 10);
   EXPECT_FALSE(effect(4));
   moveTo(over4);
   EXPECT_FALSE(effect(2));
@@ -685,6 +730,34 @@ TEST_F(TeamDragTest, MovingOverHeroesHighlightsOnlyTheOneUnderThePointer) {
   bed.run(0.3f);
   EXPECT_EQ(data().TeamIdList, (Party{2, 0, 3, 0, 1, 0}));
   for (int slot : {0, 2, 4}) EXPECT_FALSE(effect(slot)) << slot;
+  EXPECT_EQ(depth("info/teamGrid/4/hero"), itemDepth);
+  EXPECT_EQ(depth("info/teamGrid/4/hero/model/hero"), modelDepth);
+}
+
+TEST_F(TeamDragTest, TheLiftedLookRisesWhileDraggedAndSettlesOnBack) {
+  // A template may carry the generic lifted look: here on an owned-hero list item.
+  engine::GameObject* item = At("info2/ScrollView/Grid/2");
+  ASSERT_NE(item, nullptr);
+  engine::GameObject* mark = engine::GameObject::Create("drag", item->GetTransform());
+  mark->SetActive(false);
+  auto* lifted = item->AddComponent<HeroDragDropItem>();
+  auto* panel = item->GetComponent<engine::ui::Panel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(bed.press(Path("info2/ScrollView/Grid/2")));
+  engine::ui::UiSystem::Current().QueuePointer(engine::ui::UiSystem::PointerKind::Move,
+                                               engine::ui::InputDriver::ScreenPointOf(*At("info/card/0")));
+  bed.step();
+  EXPECT_EQ(panel->depth, 10);
+  EXPECT_TRUE(mark->ActiveSelf());
+  bed.run(0.3f);
+  EXPECT_NEAR(item->GetTransform()->LocalScale().x, lifted->scalesize, 0.001);
+  bed.release();
+  lifted->Back();
+  bed.run(0.6f);
+  EXPECT_EQ(panel->depth, 5);
+  EXPECT_FALSE(mark->ActiveSelf());
+  EXPECT_NEAR(item->GetTransform()->LocalScale().x, 1, 0.001);
+  EXPECT_NEAR(item->GetTransform()->LocalPosition().y, 0, 0.01);
 }
 
 }  // namespace
