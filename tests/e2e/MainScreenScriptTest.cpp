@@ -70,6 +70,13 @@ TEST(MainScreenScript, AfterABossSlimeOrTrialRunTheActivityTabOpensWithItsList) 
   }
 }
 
+// The same through the result screens: the boss run launched from its list, the others from a
+// closed main screen.
+TEST(MainScreenScript, TheResultsContinueButtonOpensTheStartTabOfTheRun) {
+  const ScriptRun run = PlayScript("run_end_start_tab.txt", kAgreement);
+  EXPECT_TRUE(run.passed) << run.output;
+}
+
 TEST(MainScreenScript, TheBossChallengeOpensByItsRuleAndLaunchesTheBoss) {
   const ScriptRun run = PlayScript("activity_boss.txt", kAgreement);
   EXPECT_TRUE(run.passed) << run.output;

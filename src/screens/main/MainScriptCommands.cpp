@@ -108,6 +108,12 @@ std::map<std::string, Command> All() {
          main.CloseUI();
          return std::string();
        }},
+      {"close-main",
+       [](const std::vector<std::string>&) {
+         if (!MainUI::Instance().IsBuilt()) return std::string("the main screen is not open");
+         MainUI::Instance().CloseUI();
+         return std::string();
+       }},
       {"expect-pref",
        [](const std::vector<std::string>& args) {
          int expected = 0;

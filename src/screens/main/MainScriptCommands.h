@@ -14,6 +14,7 @@
 //   last-run KIND [ID]       what a battle leaves for the main screen: boss ID, slime INDEX,
 //                            trial, or map ID
 //   reopen-main              closes the main screen and opens it again a frame later
+//   close-main               closes the main screen, as a battle launch does
 //   expect-pref KEY VALUE    the stored integer preference
 //   expect-local-x PATH X    the object's local x position (any object, active or not)
 //   expect-map ID            the battle controller's map id

@@ -259,6 +259,21 @@ TEST_F(ReturningPlayerTest, ATapOnTheChosenTabChangesNothing) {
   UILogicManager::ReplaceForTesting(EUILogicType::BuyUI, real);
 }
 
+TEST_F(ReturningPlayerTest, ThePartyMarkerShowsForASmallPartyAndItsTabHidesIt) {
+  GameData& data = GameData::Instance();
+  data.AddHero(2);
+  data.TeamIdList = {0, 1, 0, 0, 0, 0};
+  Rebuild();
+  EXPECT_FALSE(Main("B/Grid/1/guild")->ActiveSelf());
+  EXPECT_TRUE(Main("B/Grid/2/guild")->ActiveSelf());
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "MainUI/B/Grid/2/Button"));
+  EXPECT_FALSE(Main("B/Grid/2/guild")->ActiveSelf());
+  data.TeamIdList = {0, 1, 2, 0, 0, 0};
+  Rebuild();
+  EXPECT_FALSE(Main("B/Grid/1/guild")->ActiveSelf());
+  EXPECT_FALSE(Main("B/Grid/2/guild")->ActiveSelf());
+}
+
 TEST_F(MainScreenTest, TheCountersFollowEveryChangeOfTheCurrencies) {
   GameData& data = GameData::Instance();
   data.UseGold(data.GetGold());
