@@ -236,6 +236,7 @@ void Battlelogic::ChangeState(EBattleState state) {
 void Battlelogic::StartStep() {
   stateTime = 2;
   RoundNum = 0;
+  ShowRound();
   BattleSkillManager::Instance().init();
   for (auto& hero : HeroList) hero->TempAddAttack = 0;
   if (currentStage > 1) {
@@ -283,6 +284,7 @@ void Battlelogic::RoundStartStep() {
   }
   ++RoundNum;
   if (mapID == 300 && RoundNum >= 21) return ChangeState(EBattleState_shilaimu_success);
+  ShowRound();
   for (auto& hero : std::vector(HeroList)) {
     hero->bAction = false;
     hero->skillManager->UpdateCD();

@@ -103,6 +103,8 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void FuhuoItemClick(engine::GameObject* button);
   void UpdateUseItem();
   void updateGoldShow();
+  // The round label: "preparing" before the first round, else the round number.
+  void ShowRound();
   // The automatic HP potion switch: flips autoUseHPitem (a toast when it turns on).
   void SetAuto(engine::GameObject* button);
   // The battle speed switch: 1 -> 2 -> 4 -> 1, stored in "battlespeed".

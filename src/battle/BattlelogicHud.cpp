@@ -94,7 +94,7 @@ void Battlelogic::AttachScreen(engine::Transform* root) {
   if (engine::Transform* row = transform->Find("c/enemypos")) row->SetLocalPosition({400, 0, 0});
   updateGoldShow();
   InitHeroInfo();
-  SetLabel("top/round", Language::GetLanguage(Language::zhunbei));
+  ShowRound();
   WriteAutoLabel();
   TimeScale = BattleHud::StoredSpeed(engine::PlayerPrefs::GetInt("battlespeed", 0));
   WriteSpeedLabel();
@@ -251,6 +251,13 @@ void Battlelogic::FuhuoItemClick(engine::GameObject* button) {
   UpdateUseItem();
   hero->ReviveHero(1);
   SetHeroRevive(*hero);
+}
+
+void Battlelogic::ShowRound() {
+  if (RoundNum <= 0) return SetLabel("top/round", Language::GetLanguage(Language::zhunbei));
+  std::string text = Language::GetLanguage(Language::huihe) + "：" + std::to_string(RoundNum);
+  if (mapID == 300) text += "/20";
+  SetLabel("top/round", text);
 }
 
 void Battlelogic::UpdateUseItem() {

@@ -74,4 +74,35 @@ TEST(BattleScreens, TheSpeedSwitchGoesOneTwoFourOneOnItsTimeScales) {
   EXPECT_TRUE(run.passed) << run.log;
 }
 
+// Made-up ad accounts for the simulated ad service (as the ad buff scenario has them).
+constexpr const char* kAdSettings = R"({"ads": {"appId": "a1b2c3d4e5f6a7", "appKey": "0123456789abcdef0123456789abcdef",
+                                   "rewardPlacement": "b1c2d3e4f5a6b7", "scenario": "c1d2e3f4a5b6c7"},
+                                  "analytics": {"appId": "q9w8e7r6t5y4u3i2", "channel": "test"}})";
+
+TEST(BattleScreens, TheReviveOfferRefusesTwentyNineDiamondsTakesThirtyAndComesOncePerRun) {
+  const ScriptRun run = Play("battle_revive.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+}
+
+TEST(BattleScreens, ASimulatedVideoRevivesTheParty) {
+  const ScriptRun run = Play("battle_revive_video.txt", kAdSettings, "--ad-ready-frames 5 --ad-watch-frames 10");
+  EXPECT_TRUE(run.passed) << run.log;
+}
+
+TEST(BattleScreens, AVideoRewardAfterGivingUpRevivesNobody) {
+  const ScriptRun run = Play("battle_revive_late_video.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+  EXPECT_NE(run.log.find("FuhuoUI: a video reward for a closed revive offer is ignored"), std::string::npos) << run.log;
+}
+
+TEST(BattleScreens, TheReviveCountdownRunsOutIntoTheResult) {
+  const ScriptRun run = Play("battle_revive_countdown.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+}
+
+TEST(BattleScreens, ThePauseScreenFreezesTheBattleResumesItAndCanEndIt) {
+  const ScriptRun run = Play("battle_pause.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/FuhuoUI.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Tween.h"
 #include "ui/ScreenTable.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
@@ -23,11 +24,30 @@ void BattleUI::Awake(UIBehaviourBase* ui) {
   logic.openScreen = [this](const std::string& name) { OpenBattleScreen(name); };
   logic.InitBattle();
   logic.AttachScreen(transform.Get());
+  views_.Attach(ui, transform ? transform->Find(kField) : nullptr, transform ? transform->Find(kEnemyRow) : nullptr);
+  lastState_ = logic.battleState;
+  views_.ShowPanelModels(transform ? transform->Find(kPanelGrid) : nullptr);
   ui->AddClick(FindChild(kSpeed), [](engine::GameObject* go) { Battlelogic::Instance().SpeedClick(go); });
   ui->AddClick(FindChild(kAuto), [](engine::GameObject* go) { Battlelogic::Instance().SetAuto(go); });
 }
 
-void BattleUI::Update() { Battlelogic::Instance().Update(); }
+void BattleUI::Update() {
+  Battlelogic& logic = Battlelogic::Instance();
+  logic.Update();
+  views_.Update();
+  // Each stage start slides the enemy row in.
+  if (logic.battleState == EBattleState_Start && lastState_ != EBattleState_Start) {
+    if (engine::GameObject* row = FindChild(kEnemyRow)) {
+      if (auto* slide = row->GetComponent<engine::ui::TweenPosition>()) {
+        slide->ResetToBeginning();
+        slide->PlayForward();
+      } else {
+        row->GetTransform()->SetLocalPosition({0, 0, 0});
+      }
+    }
+  }
+  lastState_ = logic.battleState;
+}
 
 void BattleUI::CloseBattle() {
   Battlelogic& logic = Battlelogic::Instance();

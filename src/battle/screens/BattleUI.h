@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/screens/BattleUnitViews.h"
 #include "ui/UIScreen.h"
 
 // The battle screen (EUILogicType 13), inside which every battle run plays. Its set-up starts
@@ -115,4 +116,8 @@ class BattleUI : public UIScreen<BattleUI, EUILogicType::BattleUI> {
   void CloseBattle();
   // The controller's screen hook (see the class comment).
   void OpenBattleScreen(const std::string& name);
+
+ private:
+  BattleUnitViews views_;
+  int lastState_ = 0;
 };

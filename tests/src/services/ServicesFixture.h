@@ -70,17 +70,6 @@ class ServicesFixture : public UiFixture {
     }
   }
 
-  std::vector<std::string> ToastTexts() {
-    std::vector<std::string> out;
-    engine::GameObject* layer = Tip("PopWordUI");
-    if (layer == nullptr) return out;
-    for (auto& child : layer->GetTransform()->Children()) {
-      if (child->Name() == "word_item" || child->IsDestroyed()) continue;
-      if (auto* label = child->GetComponent<engine::ui::Label>()) out.push_back(label->Text());
-    }
-    return out;
-  }
-
   std::shared_ptr<sdk::RecordingAdMediation> ads;
   std::shared_ptr<sdk::RecordingAnalytics> analytics;
   std::shared_ptr<sdk::RecordingVideoService> video;

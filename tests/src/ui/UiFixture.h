@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/boot/GameBoot.h"
 #include "core/boot/GameStartLogic.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/AssetProbes.h"
 #include "engine/testing/TestBed.h"
+#include "engine/ui/Label.h"
 #include "sdk/Keychain.h"
 #include "ui/PanelManager.h"
 
@@ -92,6 +94,18 @@ class UiFixture : public ::testing::Test {
     std::ofstream(path) << json;
   }
   int Errors() { return bed.log().CountAtLevel(engine::LogLevel::Error); }
+  // The texts of the toasts on show.
+  std::vector<std::string> ToastTexts() {
+    std::vector<std::string> out;
+    engine::GameObject* layer = Tip("PopWordUI");
+    if (layer == nullptr) return out;
+    for (auto& child : layer->GetTransform()->Children()) {
+      if (child->Name() == "word_item" || child->IsDestroyed()) continue;
+      if (auto* label = child->GetComponent<engine::ui::Label>()) out.push_back(label->Text());
+    }
+    return out;
+  }
+
 
   std::filesystem::path scratch_;
   engine::testing::ScopedAssetRoots roots_;

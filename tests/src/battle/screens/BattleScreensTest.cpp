@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "battle/BUnitbase.h"
+#include "battle/BattleHud.h"
+#include "battle/BattleSkillManager.h"
+#include "battle/Battlelogic.h"
+#include "battle/screens/BattlePauseUI.h"
+#include "battle/screens/BattleUI.h"
+#include "battle/screens/FuhuoUI.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "ui/UILogicManager.h"
+
+namespace {
+
+// ---- Rules without widgets ----
+
+TEST(BattleHudRules, SpeedsTheirTimeScalesAndTheSwitchOrder) {
+  struct Case {
+    int speed;
+    float scale;
+    int next;
+  };
+  for (const Case& c : {Case{1, 1.0f, 2}, Case{2, 1.6f, 4}, Case{4, 2.2f, 1}, Case{3, 1.0f, 1}, Case{0, 1.0f, 1},
+                        Case{-2, 1.0f, 1}}) {
+    EXPECT_FLOAT_EQ(BattleHud::SpeedTimeScale(c.speed), c.scale) << c.speed;
+    EXPECT_EQ(BattleHud::NextSpeed(c.speed), c.next) << c.speed;
+  }
+  struct Stored {
+    int stored, speed;
+  };
+  for (const Stored& s : {Stored{0, 1}, Stored{1, 1}, Stored{-7, 1}, Stored{2, 2}, Stored{3, 3}, Stored{4, 4}}) {
+    EXPECT_EQ(BattleHud::StoredSpeed(s.stored), s.speed) << s.stored;
+  }
+}
+
+TEST(BattleHudRules, BarsNeverDivideByAnEmptyMaximum) {
+  struct Case {
+    int value, max;
+    float fill;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{50, 0, 0}, Case{50, -3, 0}, Case{50, 100, 0.5f}, Case{150, 100, 1},
+                        Case{-5, 100, 0}}) {
+    EXPECT_FLOAT_EQ(BattleHud::BarFraction(c.value, c.max), c.fill) << c.value << "/" << c.max;
+  }
+  EXPECT_EQ(BattleHud::BarText(0, 0), "0/0");
+}
+
+TEST(BattleHudRules, TheAttackLineCapsCritAndDodge) {
+  EXPECT_EQ(BattleHud::AttackLine("攻击", 120, "暴击", 95, "闪避", 70), "攻击:120  暴击:80  闪避:60");
+  EXPECT_EQ(BattleHud::AttackLine("A", 7, "C", 80, "M", 60), "A:7  C:80  M:60");
+  EXPECT_EQ(BattleHud::AttackLine("A", 7, "C", 12, "M", 3), "A:7  C:12  M:3");
+}
+
+TEST(BattleHudRules, PotionsAndTheAutomaticPotion) {
+  EXPECT_EQ(BattleHud::HpPotion(5), 300);
+  EXPECT_EQ(BattleHud::HpPotion(1), 200);
+  EXPECT_EQ(BattleHud::MpPotion(5), 75);
+  EXPECT_EQ(BattleHud::MpPotion(2), 50);
+  struct Case {
+    int potions;
+    bool on;
+    int hp, maxHp, map;
+    bool fires;
+  };
+  for (const Case& c : {Case{1, true, 99, 500, 1, true}, Case{1, true, 100, 500, 1, false}, Case{0, true, 10, 500, 1, false},
+                        Case{1, false, 10, 500, 1, false}, Case{1, true, 0, 500, 1, false}, Case{1, true, 10, 500, 400, false},
+                        Case{1, true, 10, 0, 1, false}, Case{3, true, 10, 500, 100, true}}) {
+    EXPECT_EQ(BattleHud::AutoPotionFires(c.potions, c.on, c.hp, c.maxHp, c.map), c.fires)
+        << c.potions << " " << c.on << " " << c.hp << "/" << c.maxHp << " map " << c.map;
+  }
+}
+
+TEST(ReviveOfferRules, TheCountdownShowsWholeSeconds) {
+  struct Case {
+    float left;
+    const char* text;
+  };
+  for (const Case& c : {Case{6, "6"}, Case{5.99f, "5"}, Case{1.01f, "1"}, Case{0.5f, "0"}, Case{0, "0"}, Case{-0.2f, "0"}}) {
+    EXPECT_EQ(FuhuoUI::CountText(c.left), c.text) << c.left;
+  }
+}
+
+// ---- The screens on the booted game ----
+
+class BattleScreen : public UiFixture {
+ public:
+  static constexpr const char* kBattle = "/UIRoot_uipkg/Camera/UIParent/BattleUI/";
+
+  Battlelogic& logic() { return Battlelogic::Instance(); }
+
+  // Opens the battle screen on the map and runs until the first round state; with `defaults`
+  // every hand-over but the result takes the choice of a run without screens.
+  void Launch(int map = 1, bool defaults = true) {
+    // The launch closes the main screen; the agreement dialog of a first start goes too.
+    for (const char* name : {"XieyiUI", "MainUI"}) {
+      if (UILogicBase* screen = UILogicManager::GetUILogic(name); screen != nullptr && screen->IsBuilt()) screen->CloseUI();
+    }
+    BattleUI::Instance().defaultChoices = defaults;
+    BattleUI::Instance().OpenMap(map);
+    for (int i = 0; i < 200 && logic().battleState == EBattleState_null; ++i) bed.step();
+    ASSERT_NE(Screen("BattleUI"), nullptr);
+    ASSERT_NE(logic().battleState, EBattleState_null);
+  }
+  void TearDown() override {
+    BattleUI::Instance().defaultChoices = false;
+    if (BattleUI::Instance().IsBuilt()) BattleUI::Instance().CloseBattle();
+    logic().autoUseHPitem = false;
+    engine::Time::SetTimeScale(1.0f);
+    engine::PlayerPrefs::SetInt("battlespeed", 0);
+  }
+  std::string Text(const std::string& path) {
+    engine::GameObject* go = bed.find(kBattle + path);
+    auto* label = go != nullptr ? go->GetComponent<engine::ui::Label>() : nullptr;
+    return label != nullptr ? label->Text() : "<no label " + path + ">";
+  }
+  bool Active(const std::string& path) {
+    engine::GameObject* go = bed.find(kBattle + path);
+    return go != nullptr && go->ActiveInHierarchy();
+  }
+  std::shared_ptr<BUnitbase> FirstHero() {
+    for (const auto& hero : logic().HeroList) {
+      if (hero) return hero;
+    }
+    return nullptr;
+  }
+  std::string Panel(const BUnitbase& hero) { return "info2/ScrollView/Grid/" + std::to_string(hero.PosIndex) + "/"; }
+  // Taps a panel button, past the buttons' repeat guard since the last tap.
+  void TapPanel(const BUnitbase& hero, const std::string& button) {
+    bed.step(12);
+    ASSERT_TRUE(bed.tap(kBattle + Panel(hero) + button)) << button;
+  }
+};
+
+TEST_F(BattleScreen, ThePartyPanelsCountsAndSwitchesAtLaunch) {
+  Launch();
+  auto hero = FirstHero();
+  ASSERT_TRUE(hero);
+  const std::string panel = Panel(*hero);
+  EXPECT_EQ(Text(panel + "bar/num"), std::to_string(hero->HP()) + "/" + std::to_string(hero->MaxHp()));
+  EXPECT_EQ(Text(panel + "bar1/num"), std::to_string(hero->MP()) + "/" + std::to_string(hero->MaxMP()));
+  EXPECT_NE(Text(panel + "att").find(":" + std::to_string(hero->Attack()) + "  "), std::string::npos) << Text(panel + "att");
+  EXPECT_NE(Text(panel + "Panel/name").find("·"), std::string::npos);
+  EXPECT_EQ(Active(panel + "Panel/leader"), hero->ID == GameData::Instance().TeamLeaderID);
+  EXPECT_TRUE(Active(panel + "HP"));
+  EXPECT_FALSE(Active(panel + "fuhuo"));
+  EXPECT_FALSE(Active("info2/heroitem"));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Text("info2/itemGrid/" + std::to_string(i) + "/Label"), std::to_string(logic().GetUseItemNum(i)));
+  }
+  EXPECT_EQ(Text("info2/Button1/Label"), "自动 关");
+  EXPECT_EQ(Text("info2/Button/Label"), "速度x1");
+}
+
+// A party slot whose hero has no records gets a panel without a unit: empty bars, no division.
+TEST_F(BattleScreen, APanelWithoutItsUnitShowsEmptyBars) {
+  GameData::Instance().TeamIdList[5] = 9999;
+  Launch();
+  ASSERT_FALSE(logic().GetMyhero(5));
+  EXPECT_EQ(Text("info2/ScrollView/Grid/5/bar/num"), "0/0");
+  engine::GameObject* bar = bed.find(std::string(kBattle) + "info2/ScrollView/Grid/5/bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->GetComponent<engine::ui::Slider>()->Value(), 0.0f);
+}
+
+TEST_F(BattleScreen, StoredSpeedsAtLaunchAndTheSwitchKeepsItsChoice) {
+  struct Case {
+    int stored;
+    const char* label;
+    float scale;
+    int afterTap;
+  };
+  for (const Case& c : {Case{0, "速度x1", 1.0f, 2}, Case{3, "速度x3", 1.0f, 1}, Case{4, "速度x4", 2.2f, 1}}) {
+    engine::PlayerPrefs::SetInt("battlespeed", c.stored);
+    Launch();
+    EXPECT_EQ(Text("info2/Button/Label"), c.label) << c.stored;
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.scale) << c.stored;
+    ASSERT_TRUE(bed.tap(std::string(kBattle) + "info2/Button"));
+    EXPECT_EQ(logic().TimeScale, c.afterTap) << c.stored;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("battlespeed"), c.afterTap) << c.stored;
+    BattleUI::Instance().CloseBattle();
+    bed.step(20);
+  }
+}
+
+TEST_F(BattleScreen, PotionsHealOnlyWhereThereIsRoomAndWhilePotionsLast) {
+  Launch();
+  auto hero = FirstHero();
+  ASSERT_TRUE(hero);
+  const int potions = logic().GetUseItemNum(0);
+  ASSERT_GT(potions, 0);
+  TapPanel(*hero, "HP");  // full: nothing
+  EXPECT_EQ(logic().GetUseItemNum(0), potions);
+  hero->SetHP(hero->MaxHp() - 300);
+  TapPanel(*hero, "HP");
+  EXPECT_EQ(logic().GetUseItemNum(0), potions - 1);
+  EXPECT_GE(hero->HP(), hero->MaxHp() - 100);
+  EXPECT_EQ(Text("info2/itemGrid/0/Label"), std::to_string(potions - 1));
+  logic().AddUseItemNum(0, -logic().GetUseItemNum(0));
+  hero->SetHP(hero->MaxHp() / 2);
+  const int hp = hero->HP();
+  TapPanel(*hero, "HP");  // none left: nothing, no toast
+  EXPECT_EQ(hero->HP(), hp);
+  EXPECT_TRUE(ToastTexts().empty());
+  const int manaPotions = logic().GetUseItemNum(1);
+  hero->SetMP(0);
+  TapPanel(*hero, "MP");
+  EXPECT_EQ(logic().GetUseItemNum(1), manaPotions - 1);
+  EXPECT_GT(hero->MP(), 0);
+}
+
+TEST_F(BattleScreen, TheReviveStoneWantsAFallenHeroAndAStone) {
+  Launch();
+  auto hero = FirstHero();
+  ASSERT_TRUE(hero);
+  logic().AddUseItemNum(2, -logic().GetUseItemNum(2));
+  hero->SetHP(0);
+  logic().SetHeroDie(*hero);
+  EXPECT_TRUE(Active(Panel(*hero) + "fuhuo"));
+  EXPECT_FALSE(Active(Panel(*hero) + "HP"));
+  TapPanel(*hero, "fuhuo");
+  EXPECT_TRUE(hero->BDie());
+  EXPECT_EQ(ToastTexts(), std::vector<std::string>{Language::GetLanguage(Language::fuhuoshibuzu)});
+  logic().AddUseItemNum(2, 1);
+  TapPanel(*hero, "fuhuo");
+  EXPECT_EQ(hero->HP(), hero->MaxHp());
+  EXPECT_EQ(logic().GetUseItemNum(2), 0);
+  EXPECT_TRUE(Active(Panel(*hero) + "HP"));
+  EXPECT_FALSE(Active(Panel(*hero) + "fuhuo"));
+}
+
+TEST_F(BattleScreen, TheAutomaticPotionDrinksUntilAFifthOrThePotionsRunOut) {
+  Launch();
+  auto hero = FirstHero();
+  ASSERT_TRUE(hero);
+  ASSERT_TRUE(bed.tap(std::string(kBattle) + "info2/Button1"));
+  EXPECT_TRUE(logic().autoUseHPitem);
+  EXPECT_EQ(Text("info2/Button1/Label"), "自动 开");
+  EXPECT_EQ(ToastTexts(), std::vector<std::string>{Language::GetLanguage(Language::zidongtip)});
+  hero->ChangAtt(EAID_MaxHP, 3000 - hero->MaxHp());  // a fifth is 600: three potions from 10
+  logic().AddUseItemNum(0, 5 - logic().GetUseItemNum(0));
+  hero->SetHP(10);
+  hero->UpdateHpBar();
+  const int drunk = 5 - logic().GetUseItemNum(0);
+  EXPECT_GE(drunk, 2);  // one potion is not enough from 10 of 3000
+  EXPECT_GE(hero->HP(), 600);
+  EXPECT_LT(hero->HP() - (hero->HP() - 10) / drunk, 600);  // and it stopped at the first heal past a fifth
+  logic().AddUseItemNum(0, 1 - logic().GetUseItemNum(0));
+  hero->SetHP(10);
+  hero->UpdateHpBar();
+  EXPECT_EQ(logic().GetUseItemNum(0), 0);
+  EXPECT_LT(hero->HP(), 600);
+  logic().AddUseItemNum(0, 3);
+  hero->SetHP(0);
+  hero->UpdateHpBar();  // a fallen hero does not drink
+  EXPECT_EQ(logic().GetUseItemNum(0), 3);
+}
+
+TEST_F(BattleScreen, AFocusedMonsterTakesTheHeroesSingleTargets) {
+  Launch();
+  ASSERT_GE(logic().EnemyList.size(), 2u);
+  auto first = logic().EnemyList[0], second = logic().EnemyList[1];
+  logic().SetJIHuoEnemy(second);
+  auto hero = FirstHero();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(logic().GetSkillTarget(*hero, ETarget_enemy_one).front(), second);
+  logic().SetJIHuoEnemy(first);
+  EXPECT_EQ(logic().jihuoEnmey.lock(), first);
+  first->SetHP(0);
+  EXPECT_NE(logic().GetSkillTarget(*hero, ETarget_enemy_one).front(), first);
+  EXPECT_FALSE(logic().jihuoEnmey.lock());
+}
+
+class ReviveOffer : public BattleScreen {
+ public:
+  void Defeat() {
+    for (auto& hero : logic().HeroList) hero->SetHP(0);
+    logic().ChangeState(EBattleState_End);
+    for (int i = 0; i < 120 && !FuhuoUI::Instance().IsBuilt(); ++i) bed.step();
+    ASSERT_TRUE(FuhuoUI::Instance().IsBuilt());
+  }
+};
+
+TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
+  Launch(1, false);
+  Defeat();
+  FuhuoUI& offer = FuhuoUI::Instance();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  offer.MovieBack(offer.Offer() - 1);  // a reward of an earlier offer
+  EXPECT_TRUE(FirstHero()->BDie());
+  const int diamonds = GameData::Instance().GetDiamond();
+  GameData::Instance().AddDiamond(30);
+  offer.qiYue(nullptr);
+  EXPECT_EQ(GameData::Instance().GetDiamond(), diamonds);
+  EXPECT_EQ(FirstHero()->HP(), FirstHero()->MaxHp());
+  for (auto& hero : logic().HeroList) hero->SetHP(0);
+  offer.MovieBack(offer.Offer());  // the offer is closing: ignored
+  EXPECT_TRUE(FirstHero()->BDie());
+}
+
+TEST_F(ReviveOffer, TheVideoRevivesAtThirtyPercentAndTheRoundStartsASecondLater) {
+  Launch(1, false);
+  Defeat();
+  FuhuoUI::Instance().MovieBack(FuhuoUI::Instance().Offer());
+  auto hero = FirstHero();
+  EXPECT_FALSE(hero->BDie());
+  EXPECT_LE(hero->HP(), hero->MaxHp() * 3 / 10 + 1);
+  EXPECT_EQ(logic().battleState, EBattleState_End);
+  bed.step(40);
+  EXPECT_NE(logic().battleState, EBattleState_End);
+  EXPECT_FALSE(FuhuoUI::Instance().IsBuilt());
+}
+
+TEST_F(BattleScreen, ThePauseScreenListsThePerksAndFreezesTheRun) {
+  Launch();
+  BattleSkillManager::Instance().AddBattleSkill(1);
+  BattleSkillManager::Instance().AddBattleSkill(2);
+  BattlePauseUI::Instance().Open();
+  for (int i = 0; i < 60 && !BattlePauseUI::Instance().IsBuilt(); ++i) bed.step();
+  ASSERT_TRUE(BattlePauseUI::Instance().IsBuilt());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  const std::string rows = std::string(kLayer) + "BattlePauseUI/info/ScrollView/Grid/";
+  engine::GameObject* row = bed.find(rows + "1");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(bed.find(rows + "1/lv")->GetComponent<engine::ui::Label>()->Text(), "Lv 1");
+  EXPECT_EQ(bed.find(rows + "0/name")->GetComponent<engine::ui::Label>()->Text(), "磨刃");
+  engine::GameObject* desc = bed.find(std::string(kLayer) + "BattlePauseUI/info/desc");
+  EXPECT_EQ(desc->GetComponent<engine::ui::Label>()->Text(), "");
+  BattlePauseUI::Instance().skillclick(row);
+  EXPECT_NE(desc->GetComponent<engine::ui::Label>()->Text(), "");
+  const float timer = logic().stateTime;
+  const EBattleState state = logic().battleState;
+  bed.step(90);
+  EXPECT_FLOAT_EQ(logic().stateTime, timer);
+  EXPECT_EQ(logic().battleState, state);
+  BattlePauseUI::Instance().Close(nullptr);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(BattleScreen, EndingFromThePauseScreenHandsTheRunOverAndStopsTheRounds) {
+  Launch();
+  BattlePauseUI::Instance().Open();
+  for (int i = 0; i < 60 && !BattlePauseUI::Instance().IsBuilt(); ++i) bed.step();
+  BattlePauseUI::Instance().EndConfirmed();
+  EXPECT_TRUE(logic().finished);
+  EXPECT_EQ(logic().battleState, EBattleState_null);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(logic().PendingCount(), 0u);
+}
+
+}  // namespace
