@@ -390,6 +390,7 @@ void HeroInfoUI::ShowHero8Movie() {
 
 void HeroInfoUI::ShowHero8Back() {
   const bool granted = HeroRules::Hero8VideoWatched(GameData::Instance());
+  if (granted) TeamUI::Instance().AddHero(HeroRules::kHero8);  // the party screen's list gets it
   if (!IsBuilt() || Closing() || heroID != HeroRules::kHero8) return;
   SetUnlockLabel();
   if (granted) CloseUI();
