@@ -264,6 +264,11 @@ void MainUI::SetCounters() {
 void MainUI::StartShiming() {
   engine::PlayerPrefs::SetInt(kGatePref, kGateAgreed);
   engine::Log::Info("MainUI: starting the age-check kit");
+  static bool reported = false;
+  if (config.clientId.empty() && !reported) {
+    reported = true;
+    engine::Log::Warning("MainUI: setting ageCheck.clientId missing; the age-check kit starts without a client id");
+  }
   sdk::AgeCheckKit& kit = sdk::GetAgeCheckKit();
   kit.Init(config, callback);
   kit.Start(engine::Application::DeviceUniqueIdentifier());
