@@ -14,8 +14,11 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Typewriter.h"
 #include "screens/heroes/HeroInfoUI.h"
 #include "screens/heroes/HeroListUI.h"
+#include "screens/heroes/HeroTalentUI.h"
+#include "screens/heroes/HeroTipUI.h"
 #include "screens/heroes/HeroTrainUI.h"
 #include "screens/heroes/HeroUpUI.h"
 #include "services/ServiceComponents.h"
@@ -342,6 +345,30 @@ TEST_F(HeroScreensTest, TheHeroListBuildsNoItemsAndFadesOutOnClose) {
   bed.run(0.3);
   EXPECT_EQ(Screen("HeroListUI"), nullptr);
   HeroListUI::Instance().UnLockHero(3);  // not built: nothing
+}
+
+// ---- the tip pop-up and the talent shell ---------------------------------------------------
+
+TEST_F(HeroScreensTest, TheTipPopUpTypesTheHerosDescriptionAndItsBackdropClosesIt) {
+  HeroTipUI::Instance().Open(2);
+  ASSERT_NE(Built("HeroTipUI"), nullptr);
+  EXPECT_EQ(Text("HeroTipUI/title"), Config(2)->Name);
+  ASSERT_NE(At("HeroTipUI/desc")->GetComponent<engine::ui::Typewriter>(), nullptr);
+  bed.run(2);  // typed out in full
+  EXPECT_EQ(Text("HeroTipUI/desc"), Config(2)->Desc);
+  ASSERT_TRUE(Tap("HeroTipUI/bg"));
+  bed.run(1);
+  EXPECT_EQ(Screen("HeroTipUI"), nullptr);
+}
+
+TEST_F(HeroScreensTest, TheTalentShellFadesOutAndClosesAFifthOfASecondAfterItsClose) {
+  HeroTalentUI::Instance().Open(1);
+  ASSERT_NE(Built("HeroTalentUI"), nullptr);
+  HeroTalentUI::Instance().Close(nullptr);
+  bed.run(0.1);
+  EXPECT_NE(Screen("HeroTalentUI"), nullptr);
+  bed.run(0.2);
+  EXPECT_EQ(Screen("HeroTalentUI"), nullptr);
 }
 
 }  // namespace
