@@ -32,6 +32,7 @@
 #include "screens/main/ResultScriptCommands.h"
 #include "services/screens/ServiceScriptCommands.h"
 #include "battle/screens/BattleScriptCommands.h"
+#include "battle/screens/PlayScriptCommands.h"
 #endif
 
 namespace {
@@ -105,6 +106,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   for (auto& [name, command] : BattleScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : HeroScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : TeamScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : PlayScriptCommands::All()) ScriptRunner::AddCommand(name, command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {

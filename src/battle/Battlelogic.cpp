@@ -80,6 +80,8 @@ void Battlelogic::InitBattle() {
   bfuhuo = false;
   killShilaimuNum = 0;
   ShilaimuNum = 0;
+  ShowAdTimes = 0;
+  ShowAdMaxTimes = mapID == 200 ? 1 : mapID == 100 ? 3 : 2;
   RewardBoxNum = {0, 0, 0};
   BattleSkillManager::Instance().Clear();
   BattleSkillManager::Instance().init();

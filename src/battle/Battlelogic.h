@@ -148,6 +148,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   std::shared_ptr<SceneConfig> sceneConfig;
   bool bfuhuo = false;
   int TimeScale = 1;
+  // The perk offer's video re-rolls used in this run, and allowed per run (set by mode at launch).
+  int ShowAdTimes = 0;
+  int ShowAdMaxTimes = 2;
   int KongjianCheckRound = 0;
   int killShilaimuNum = 0;
   // The boss of the boss challenge and the hunted slime level (set by their launchers), and the

@@ -42,13 +42,13 @@
   SCREEN(TeachUI, 32, Screen, Later)            \
   SCREEN(HeroTalentUI, 33, Screen, Shipped)     \
   SCREEN(BossListUI, 34, Screen, Shipped)       \
-  SCREEN(PlayUI, 35, Screen, Later)             \
+  SCREEN(PlayUI, 35, Screen, Shipped)           \
   SCREEN(PackageUI, 36, Screen, Later)          \
   SCREEN(SelectHeroUI, 37, Screen, Shipped)     \
   SCREEN(CardInfoUI, 38, Screen, Later)         \
   SCREEN(SelectCardUI, 39, Screen, Shipped)     \
   SCREEN(BuyUI, 40, Screen, Later)              \
-  SCREEN(SelectSkillUI, 41, Screen, Later)      \
+  SCREEN(SelectSkillUI, 41, Screen, Shipped)    \
   SCREEN(QiyueUI, 42, Screen, Later)            \
   SCREEN(GetItemPopUI, 43, Screen, Later)       \
   SCREEN(BattlePauseUI, 44, Screen, Shipped)    \

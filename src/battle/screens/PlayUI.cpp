@@ -1,9 +1,213 @@
 #include "battle/screens/PlayUI.h"
 
+#include <algorithm>
+
+#include "battle/screens/BattleLaunch.h"
+#include "data/config/DataManager.h"
+#include "data/text/Language.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
+#include "screens/heroes/TujianUI.h"
+#include "screens/main/GameSetUI.h"
+#include "screens/main/MainUI.h"
+#include "screens/main/OpenGiftUI.h"
+#include "ui/PopWordUI.h"
+#include "ui/UIBehaviourBase.h"
+#include "ui/UILabelTimeUpDownCount.h"
+
 QUESSEL_SCREEN(PlayUI);
 
-void PlayUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
+namespace {
 
-void PlayUI::Show() { SetShown(true); }
+void SetText(engine::GameObject* go, const std::string& text) {
+  if (go == nullptr) return;
+  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
+}
+
+void SetActive(engine::GameObject* go, bool active) {
+  if (go != nullptr) go->SetActive(active);
+}
+
+// Replays the position tween of `go` from `from` to `to`.
+void Replay(engine::ui::TweenPosition* tween, engine::Vector3 from, engine::Vector3 to) {
+  if (tween == nullptr) return;
+  tween->from = from;
+  tween->to = to;
+  tween->ResetToBeginning();
+  tween->PlayForward();
+}
+
+}  // namespace
+
+// ---- rules ----
+
+int PlayUI::RepairStageID(int stageID) { return stageID < 1 ? 1 : stageID; }
+
+int PlayUI::FirstShownMap(int stageID) { return std::min(RepairStageID(stageID), kMaps); }
+
+std::string PlayUI::MapSprite(int map) {
+  const int picture = map > 6 ? map - 6 : map;
+  return "map_" + std::to_string(std::clamp(picture, 1, 6));
+}
+
+int PlayUI::Page(int shown, int step) {
+  if (step > 0 && shown < kMaps) return shown + 1;
+  if (step < 0 && shown > 1) return shown - 1;
+  return shown;
+}
+
+PlayUI::MapView PlayUI::ViewFor(int shown, int stageID, int progressNum, const SceneConfig* config) {
+  MapView view;
+  view.playShown = stageID >= shown;
+  view.rightShown = shown != kMaps;
+  view.title = std::to_string(shown) + ".";
+  if (config == nullptr) return view;
+  view.title += config->Name;
+  const std::string total = "/" + std::to_string(config->Stagenum);
+  if (shown > stageID) {
+    view.progress = "：0" + total;  // a locked map: the count alone, without the heading
+  } else {
+    const int done = shown == stageID ? progressNum : config->Stagenum;
+    view.progress = Language::GetLanguage(Language::jindu) + "：" + std::to_string(done) + total;
+  }
+  return view;
+}
+
+bool PlayUI::PartyReady(const std::array<int, 6>& team) {
+  return std::count_if(team.begin(), team.end(), [](int id) { return id > 0; }) >= 2;
+}
+
+// ---- the screen ----
+
+void PlayUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  ui->AddClick(FindChild(kPlay), [this](engine::GameObject* go) { GotoBattle(go); });
+  ui->AddClick(FindChild(kSettings), [](engine::GameObject*) { GameSetUI::Instance().Open(); });
+  ui->AddClick(FindChild(kBook), [](engine::GameObject*) { TujianUI::Instance().Open(); });
+  InitMap();
+}
+
+void PlayUI::Show() {
+  if (IsBuilt()) {
+    SetShown(true);
+  } else {
+    Open();
+  }
+}
 
 void PlayUI::Hide() { SetShown(false); }
+
+void PlayUI::InitMap() {
+  GameData& data = GameData::Instance();
+  engine::GameObject* mapTemplate = FindChild(kMapTemplate);
+  engine::GameObject* strip = FindChild(kStrip);
+  if (mapTemplate != nullptr && strip != nullptr) {
+    mapTemplate->SetActive(true);
+    for (int i = 1; i <= kMaps; ++i) {
+      engine::GameObject* map = engine::GameObject::Instantiate(*mapTemplate, strip->GetTransform());
+      if (map == nullptr) continue;
+      const float x = MapX(i);
+      map->SetName(std::to_string(i));
+      map->GetTransform()->SetLocalScale(engine::Vector3::One());
+      map->GetTransform()->SetLocalPosition({x, 0, 0});
+      Replay(map->GetComponent<engine::ui::TweenPosition>(), {x, 10, 0}, {x, 0, 0});
+      if (auto* sprite = map->GetComponent<engine::ui::Sprite>()) {
+        sprite->spriteName = MapSprite(i);
+        sprite->MakePixelPerfect();
+        sprite->color = i > data.StageID ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+      }
+    }
+    mapTemplate->SetActive(false);
+  }
+  if (data.StageID < 1) {
+    engine::Log::Error("PlayUI: the highest unlocked map " + std::to_string(data.StageID) + " is repaired to 1");
+    data.StageID = RepairStageID(data.StageID);
+  }
+  currentStage = FirstShownMap(data.StageID);
+  showMap(true);
+  if (UIBehaviourBase* ui = uibase.Get()) {
+    ui->AddClick(FindChild(kRight), [this](engine::GameObject*) {
+      if (currentStage >= kMaps) return;
+      currentStage = Page(currentStage, 1);
+      showMap(false);
+    });
+    ui->AddClick(FindChild(kLeft), [this](engine::GameObject*) {
+      if (currentStage <= 1) return;
+      currentStage = Page(currentStage, -1);
+      showMap(false);
+    });
+    ui->AddClick(FindChild(kGift), [this](engine::GameObject* go) { OpenGift(go); });
+  }
+  UpdateGift();
+}
+
+void PlayUI::showMap(bool bforce) {
+  const GameData& data = GameData::Instance();
+  if (engine::GameObject* strip = FindChild(kStrip)) {
+    const engine::Vector3 to{StripX(currentStage), 0, 0};
+    auto* tween = strip->GetComponent<engine::ui::TweenPosition>();
+    if (bforce || tween == nullptr) {
+      if (tween != nullptr) tween->SetEnabled(false);
+      strip->GetTransform()->SetLocalPosition(to);
+    } else {
+      Replay(tween, strip->GetTransform()->LocalPosition(), to);
+    }
+  }
+  const auto config = DataManager::Instance().GetSceneConfig(currentStage);
+  if (!config) engine::Log::Error("PlayUI: SceneConfig null id=" + std::to_string(currentStage));
+  const MapView view = ViewFor(currentStage, data.StageID, data.StageProgressNum, config.get());
+  SetActive(FindChild(kPlay), view.playShown);
+  SetText(FindChild(kTitle), view.title);
+  SetText(FindChild(kProgress), view.progress);
+  SetActive(FindChild(kRight), view.rightShown);
+  SetActive(FindChild(kLeft), true);
+}
+
+void PlayUI::UpdateGift() {
+  if (!IsBuilt()) return;
+  const int left = GameData::Instance().GetGiftTime();
+  const bool ready = GiftReady(left);
+  SetActive(FindChild(kGiftGlow), ready);
+  engine::GameObject* countdown = FindChild(kGiftCountdown);
+  SetActive(countdown, !ready);
+  if (engine::GameObject* picture = FindChild(kGiftPicture)) {
+    if (auto* sprite = picture->GetComponent<engine::ui::Sprite>()) {
+      sprite->color = ready ? engine::Color{1, 1, 1, 1} : engine::Color{0.75f, 0.75f, 0.75f, 1};
+    }
+  }
+  if (ready || countdown == nullptr) return;
+  auto* clock = countdown->GetComponent<UILabelTimeUpDownCount>();
+  if (clock == nullptr) clock = countdown->AddComponent<UILabelTimeUpDownCount>();
+  if (!clock->label) clock->label = countdown->GetComponent<engine::ui::Label>();
+  clock->RegiserTimeFunc(WhileOpen([this] { UpdateGift(); }));
+  clock->SetTimeDown(left);
+}
+
+void PlayUI::OpenGift(engine::GameObject*) {
+  if (GiftReady(GameData::Instance().GetGiftTime())) {
+    OpenGiftUI::Instance().Open();
+    return;
+  }
+  if (engine::GameObject* countdown = FindChild(kGiftCountdown)) {
+    if (auto* blink = countdown->GetComponent<engine::ui::TweenColor>()) {
+      blink->ResetToBeginning();
+      blink->PlayForward();
+    }
+  }
+}
+
+void PlayUI::GotoBattle(engine::GameObject*) {
+  const GameData& data = GameData::Instance();
+  if (!PartyReady(data.TeamIdList)) {
+    PopWordUI::Instance().Pop(Language::GetLanguage(Language::duiwurenshubuzu2ren), 1, 0, 0, 1);
+    MainUI::Instance().ShowGuild();  // the pointer to the party tab
+    return;
+  }
+  if (currentStage > data.StageID || currentStage < 1 || currentStage > kMaps) {
+    engine::Log::Error("PlayUI: map " + std::to_string(currentStage) + " is locked");
+    return;
+  }
+  BattleLaunch::Start(*this, currentStage, {this});
+}

@@ -1,5 +1,216 @@
 #include "battle/screens/SelectSkillUI.h"
 
+#include <charconv>
+#include <exception>
+
+#include "battle/BattleSkillManager.h"
+#include "battle/Battlelogic.h"
+#include "core/TimerManager.h"
+#include "core/resources/AudioTools.h"
+#include "data/config/DataManager.h"
+#include "data/text/Language.h"
+#include "engine/assets/AssetRequirements.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsBridge.h"
+#include "ui/PopWordUI.h"
+#include "ui/UIBehaviourBase.h"
+#include "ui/UITools.h"
+
 QUESSEL_SCREEN(SelectSkillUI);
 
-void SelectSkillUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
+namespace {
+
+void SetText(engine::GameObject* go, const std::string& text) {
+  if (go == nullptr) return;
+  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
+}
+
+// The cards' pictures, for the asset lint.
+const bool kPicturesDeclared = [] {
+  for (int n = 1; n <= SelectSkillUI::kPictures; ++n) {
+    engine::AssetRequirements::RequireAsset("ResIcon/" + SelectSkillUI::PictureName(n), "the perk offer's pictures");
+  }
+  return true;
+}();
+
+std::string SlotPath(int slot, std::string_view suffix) {
+  return std::string(SelectSkillUI::kSlots) + std::to_string(slot) + std::string(suffix);
+}
+
+}  // namespace
+
+// ---- rules ----
+
+bool SelectSkillUI::ReRollShown(int showAdTimes, int showAdMaxTimes, int mapID, int currentStage) {
+  if (mapID != 200 && currentStage % 10 == 0) return false;
+  return showAdTimes < showAdMaxTimes;
+}
+
+std::string SelectSkillUI::ReRollText(int showAdTimes, int showAdMaxTimes) {
+  return Language::GetLanguage(Language::chongzhijineng) + "(" + std::to_string(showAdTimes) + "/" +
+         std::to_string(showAdMaxTimes) + ")";
+}
+
+std::string SelectSkillUI::HeldText(int level) {
+  if (level <= 0) return "";
+  return Language::GetLanguage(Language::yixue) + ":" + std::to_string(level);
+}
+
+std::string SelectSkillUI::PickedText(const std::string& perkName) {
+  return Language::GetLanguage(Language::xuanzejineng) + ": [00ff00]" + perkName;
+}
+
+std::optional<int> SelectSkillUI::SlotOf(std::string_view parentName) {
+  int slot = -1;
+  const auto [end, error] = std::from_chars(parentName.data(), parentName.data() + parentName.size(), slot);
+  if (error != std::errc() || end != parentName.data() + parentName.size() || slot < 0 || slot >= kSlotCount) {
+    return std::nullopt;
+  }
+  return slot;
+}
+
+std::array<int, SelectSkillUI::kSlotCount> SelectSkillUI::MergeOffers(const std::array<int, kSlotCount>& before,
+                                                                      const std::array<int, kSlotCount>& drawn) {
+  std::array<int, kSlotCount> out{};
+  for (size_t i = 0; i < out.size(); ++i) out[i] = drawn[i] > 0 ? drawn[i] : before[i];
+  return out;
+}
+
+std::string SelectSkillUI::PictureName(int n) { return "a_" + std::to_string(n) + "_iconpkg"; }
+
+// ---- the screen ----
+
+void SelectSkillUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  taken_ = false;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    ui->AddClick(FindChild(SlotPath(slot, kButton)), [this](engine::GameObject* go) { ClickItem(go); });
+  }
+  sid = {0, 0, 0};
+  ui->AddClick(FindChild(kReRollButton), [this](engine::GameObject*) {
+    const Battlelogic& battle = Battlelogic::Instance();
+    if (taken_ || battle.ShowAdTimes >= battle.ShowAdMaxTimes) return;
+    AdManager* ads = AdManager::Instance();
+    if (ads == nullptr) return;
+    // A reward that arrives after the screen closed re-rolls nothing.
+    ads->ShowAd(WhileOpen([this] { movieBack(); }));
+  });
+  ResetSkill();
+}
+
+void SelectSkillUI::ResetSkill() {
+  try {
+    const Battlelogic& battle = Battlelogic::Instance();
+    if (engine::GameObject* row = FindChild(kReRollRow)) {
+      const bool shown = ReRollShown(battle.ShowAdTimes, battle.ShowAdMaxTimes, battle.mapID, battle.currentStage);
+      row->SetActive(shown);
+      if (shown) SetText(FindChild(kReRollLabel), ReRollText(battle.ShowAdTimes, battle.ShowAdMaxTimes));
+    }
+    configList = SelectSkillPool(battle.mapID, battle.currentStage, sid);
+    const std::array<int, kSlotCount> drawn = DrawSkillOffers(configList);
+    bool failed = false;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      const int id = drawn[static_cast<size_t>(slot)];
+      if (id <= 0) {
+        failed = true;
+        continue;
+      }
+      const auto record = DataManager::Instance().GetBattleSkillConfig(id);
+      if (record) FillSlot(slot, *record);
+    }
+    sid = MergeOffers(sid, drawn);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (engine::GameObject* card = FindChild(SlotPath(slot, ""))) card->SetActive(sid[static_cast<size_t>(slot)] > 0);
+    }
+    if (failed) {
+      engine::Log::Error("SelectSkillUI ResetSkill: the draw left a slot without an offer");
+      AnalyticsBridge::ErrorAD("");
+    }
+    if (sid == std::array<int, kSlotCount>{0, 0, 0}) SkipWithoutOffers();
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("SelectSkillUI ResetSkill: ") + error.what());
+    AnalyticsBridge::ErrorAD("");
+  }
+}
+
+void SelectSkillUI::FillSlot(int slot, const BattleSkillConfig& record) {
+  SetText(FindChild(SlotPath(slot, kName)), record.Name);
+  if (engine::GameObject* desc = FindChild(SlotPath(slot, kDesc))) {
+    if (auto* label = desc->GetComponent<engine::ui::Label>()) {
+      if (Language::Type == 3) label->spacingY = 0;
+      label->SetText(UITools::GetBattleSkillDesc(&record, 1));
+    }
+  }
+  if (engine::GameObject* picture = FindChild(SlotPath(slot, kTexture))) {
+    std::uniform_int_distribution<int> pick(1, kPictures);
+    if (UIBehaviourBase* ui = uibase.Get()) {
+      ui->SetUITexture(picture->GetComponent<engine::ui::Texture>(), PictureName(pick(pictures_)));
+    }
+  }
+  SetText(FindChild(SlotPath(slot, kNum)), HeldText(BattleSkillManager::Instance().GetBattleSkillNum(record.Id)));
+  SetText(FindChild(SlotPath(slot, kButtonLabel)), Language::GetLanguage(kButtonText));
+}
+
+void SelectSkillUI::ClickItem(engine::GameObject* go) {
+  if (taken_ || go == nullptr) return;
+  engine::Transform* parent = go->GetTransform()->Parent();
+  const std::optional<int> slot = parent != nullptr ? SlotOf(parent->GetGameObject()->Name()) : std::nullopt;
+  if (!slot) {
+    engine::Log::Error("SelectSkillUI ClickItem: the button's parent names no slot");
+    return;
+  }
+  const int id = sid[static_cast<size_t>(*slot)];
+  const auto record = id > 0 ? DataManager::Instance().GetBattleSkillConfig(id) : nullptr;
+  if (!record) {
+    engine::Log::Error("SelectSkillUI ClickItem: slot " + std::to_string(*slot) + " holds no offer (id " +
+                       std::to_string(id) + "); refused");
+    return;
+  }
+  taken_ = true;
+  BattleSkillManager::Instance().AddBattleSkill(id);
+  Battlelogic::Instance().SelectSkillBack();
+  AudioTools::PlaySound(kClickSound, 1, 1);
+  PopWordUI::Instance().Pop(PickedText(record->Name));
+  close(go);
+}
+
+void SelectSkillUI::movieBack() {
+  if (!IsBuilt() || taken_) return;
+  ++Battlelogic::Instance().ShowAdTimes;
+  ResetSkill();
+  if (engine::GameObject* row = FindChild(kReRollRow)) row->SetActive(false);
+}
+
+void SelectSkillUI::SkipWithoutOffers() {
+  engine::Log::Error("SelectSkillUI: no perk to offer; the run goes on without one");
+  taken_ = true;
+  Battlelogic::Instance().SelectSkillBack();
+  close(nullptr);
+}
+
+void SelectSkillUI::close(engine::GameObject*) {
+  try {
+    engine::GameObject* info = FindChild(kInfo);
+    if (info == nullptr) throw std::runtime_error("no info object");
+    auto* shrink = info->GetComponent<engine::ui::TweenScale>();
+    if (shrink == nullptr) shrink = engine::ui::TweenScale::Begin(info, kCloseSeconds, engine::Vector3());
+    shrink->from = engine::Vector3::One();
+    shrink->to = engine::Vector3();
+    shrink->ResetToBeginning();
+    shrink->PlayForward();
+    TimerManager::Instance().Schedule(kCloseSeconds, TimerTickCallback(this, &SelectSkillUI::OnCloseTimer), true);
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("SelectSkillUI close: ") + error.what());
+    AnalyticsBridge::ErrorAD("");
+    CloseUI();
+  }
+}
+
+void SelectSkillUI::OnCloseTimer(Timer* timer) {
+  TimerManager::Instance().Dispose(timer->onTimerTick);
+  CloseUI();
+}

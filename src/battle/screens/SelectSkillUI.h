@@ -1,10 +1,123 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
 
-// The logic of the screen SelectSkillUI (EUILogicType 41). The frame part only: the screen's own
-// set-up comes with its subsystem.
+class Timer;
+struct BattleSkillConfig;
+
+// The perk offer (EUILogicType 41), opened by the battle between stages and every fifth round of
+// the boss challenge: three perks drawn from the offer pool (SelectSkillPool, DrawSkillOffers),
+// one tap takes one (a new perk or one more level) and hands the run back to the controller
+// (Battlelogic::SelectSkillBack); a rewarded video re-rolls the three once per opening, at most
+// ShowAdMaxTimes per run. A slot the draw could not fill is hidden and refuses taps; when no slot
+// holds an offer at all the run goes on without a perk. The rules are the widget-free statics.
 class SelectSkillUI : public UIScreen<SelectSkillUI, EUILogicType::SelectSkillUI> {
  public:
+  // Widget paths below the screen root; a slot's widgets are kSlots + the slot number 0 to 2 +
+  // one of the suffixes.
+  static constexpr std::string_view kInfo = "info";
+  static constexpr std::string_view kSlots = "info/Grid/";
+  static constexpr std::string_view kReRollRow = "info/ad";
+  static constexpr std::string_view kReRollButton = "info/ad/bg";
+  static constexpr std::string_view kReRollLabel = "info/ad/Label";
+  static constexpr std::string_view kButton = "/Button";
+  static constexpr std::string_view kButtonLabel = "/Button/Label";
+  static constexpr std::string_view kName = "/name";
+  static constexpr std::string_view kDesc = "/desc";
+  static constexpr std::string_view kTexture = "/Texture";
+  static constexpr std::string_view kNum = "/num";
+  static constexpr std::array kWidgets = {
+      kInfo,
+      kReRollRow,
+      kReRollButton,
+      kReRollLabel,
+      std::string_view("info/Grid/0"),
+      std::string_view("info/Grid/0/Button"),
+      std::string_view("info/Grid/0/Button/Label"),
+      std::string_view("info/Grid/0/name"),
+      std::string_view("info/Grid/0/desc"),
+      std::string_view("info/Grid/0/Texture"),
+      std::string_view("info/Grid/0/num"),
+      std::string_view("info/Grid/1"),
+      std::string_view("info/Grid/1/Button"),
+      std::string_view("info/Grid/1/Button/Label"),
+      std::string_view("info/Grid/1/name"),
+      std::string_view("info/Grid/1/desc"),
+      std::string_view("info/Grid/1/Texture"),
+      std::string_view("info/Grid/1/num"),
+      std::string_view("info/Grid/2"),
+      std::string_view("info/Grid/2/Button"),
+      std::string_view("info/Grid/2/Button/Label"),
+      std::string_view("info/Grid/2/name"),
+      std::string_view("info/Grid/2/desc"),
+      std::string_view("info/Grid/2/Texture"),
+      std::string_view("info/Grid/2/num"),
+  };
+
+  static constexpr int kSlotCount = 3;
+  static constexpr int kButtonText = 10072;
+  static constexpr float kCloseSeconds = 0.2f;
+  static constexpr int kPictures = 99;
+  static inline const std::string kClickSound = "ui_dianji_soundpkg";
+
+  // ---- rules (no widgets) ----
+
+  // The re-roll row: shown while re-rolls are left, never on a tenth stage outside the boss
+  // challenge (its offers come from the every-tenth-stage group).
+  static bool ReRollShown(int showAdTimes, int showAdMaxTimes, int mapID, int currentStage);
+  // "<re-roll text>(used/allowed)".
+  static std::string ReRollText(int showAdTimes, int showAdMaxTimes);
+  // The held-level line of an offer: "<learned text>:level", "" when not held.
+  static std::string HeldText(int level);
+  // The toast after a pick: "<chosen text>: [00ff00]" + the perk's name.
+  static std::string PickedText(const std::string& perkName);
+  // The slot number in a button's parent name ("0", "1", "2"); nothing for any other name.
+  static std::optional<int> SlotOf(std::string_view parentName);
+  // The offers after a draw: a slot the draw filled takes its new id, a slot it could not fill
+  // keeps what it offered before (0 on a first opening).
+  static std::array<int, kSlotCount> MergeOffers(const std::array<int, kSlotCount>& before,
+                                                 const std::array<int, kSlotCount>& drawn);
+  // The picture of an offer card: "a_" + n + "_iconpkg".
+  static std::string PictureName(int n);
+
+  // ---- the screen ----
+
+  // The record ids of the three offers shown, 0 for none.
+  std::array<int, kSlotCount> sid{};
+  // The pool of the last draw.
+  std::vector<std::shared_ptr<BattleSkillConfig>> configList;
+
   void Awake(UIBehaviourBase* ui) override;
+  // Draws the offers and fills the slots and the re-roll row.
+  void ResetSkill();
+  // A tap on a slot's button: takes its offer, hands back to the controller, closes. Refused
+  // for a slot without an offer and after a pick (the screen is closing).
+  void ClickItem(engine::GameObject* go);
+  // The re-roll's reward: one used, three new offers, the row hidden. Nothing once the screen
+  // closed or a perk was taken.
+  void movieBack();
+  // Shrinks "info" and closes 0.2 s later; at once when that fails.
+  void close(engine::GameObject* go);
+
+  // Whether a perk was taken on this opening.
+  bool Taken() const { return taken_; }
+
+ private:
+  void FillSlot(int slot, const BattleSkillConfig& record);
+  void OnCloseTimer(Timer* timer);
+  // Goes on without a perk when no slot holds an offer.
+  void SkipWithoutOffers();
+  bool taken_ = false;
+  // The cards' pictures are decoration: they come from a source of their own, so an offer shown
+  // on screen draws from the battle's random source exactly what the offer without a screen draws.
+  std::minstd_rand pictures_{20250101u};
 };

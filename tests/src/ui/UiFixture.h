@@ -94,18 +94,22 @@ class UiFixture : public ::testing::Test {
     std::ofstream(path) << json;
   }
   int Errors() { return bed.log().CountAtLevel(engine::LogLevel::Error); }
-  // The texts of the toasts on show.
-  std::vector<std::string> ToastTexts() {
-    std::vector<std::string> out;
+  // The toasts on the toast layer, oldest first.
+  std::vector<engine::ui::Label*> Toasts() {
+    std::vector<engine::ui::Label*> out;
     engine::GameObject* layer = Tip("PopWordUI");
     if (layer == nullptr) return out;
     for (auto& child : layer->GetTransform()->Children()) {
       if (child->Name() == "word_item" || child->IsDestroyed()) continue;
-      if (auto* label = child->GetComponent<engine::ui::Label>()) out.push_back(label->Text());
+      if (auto* label = child->GetComponent<engine::ui::Label>()) out.push_back(label);
     }
     return out;
   }
-
+  std::vector<std::string> ToastTexts() {
+    std::vector<std::string> out;
+    for (engine::ui::Label* label : Toasts()) out.push_back(label->Text());
+    return out;
+  }
 
   std::filesystem::path scratch_;
   engine::testing::ScopedAssetRoots roots_;

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScreenFixture.h"
+#include "battle/Battlelogic.h"
+#include "battle/screens/BattleLaunch.h"
+#include "battle/screens/PlayUI.h"
+#include "core/resources/FilePath.h"
+#include "core/resources/FileUtils.h"
+#include "data/save/GameClock.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
+
+namespace {
+
+// ---- the rules ----------------------------------------------------------------------------
+
+TEST(StageMapRules, RepairAndFirstShownMap) {
+  struct Case {
+    int stageID, repaired, shown;
+  };
+  const Case cases[] = {{-7, 1, 1}, {0, 1, 1}, {1, 1, 1}, {5, 5, 5}, {12, 12, 12}, {40, 40, 12}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlayUI::RepairStageID(c.stageID), c.repaired) << c.stageID;
+    EXPECT_EQ(PlayUI::FirstShownMap(c.stageID), c.shown) << c.stageID;
+  }
+}
+
+TEST(StageMapRules, PicturesPagingAndStripPositions) {
+  struct Case {
+    int map;
+    std::string sprite;
+    float mapX, stripX;
+  };
+  const Case cases[] = {{1, "map_1", 0, 0},       {6, "map_6", 1000, -1000}, {7, "map_1", 1200, -1200},
+                        {9, "map_3", 1600, -1600}, {12, "map_6", 2200, -2200}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlayUI::MapSprite(c.map), c.sprite) << c.map;
+    EXPECT_FLOAT_EQ(PlayUI::MapX(c.map), c.mapX) << c.map;
+    EXPECT_FLOAT_EQ(PlayUI::StripX(c.map), c.stripX) << c.map;
+  }
+  struct Page {
+    int shown, step, next;
+  };
+  const Page pages[] = {{1, -1, 1}, {1, 1, 2}, {6, 1, 7}, {12, 1, 12}, {12, -1, 11}};
+  for (const Page& p : pages) EXPECT_EQ(PlayUI::Page(p.shown, p.step), p.next) << p.shown << " " << p.step;
+}
+
+TEST(StageMapRules, PlayNeedsTwoPartyHeroesAndTheGiftTenSeconds) {
+  EXPECT_FALSE(PlayUI::PartyReady({0, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(PlayUI::PartyReady({0, 1, 0, 0, 0, 0}));
+  EXPECT_FALSE(PlayUI::PartyReady({-4, 1, 0, -2, 0, 0}));
+  EXPECT_TRUE(PlayUI::PartyReady({0, 1, 0, 0, 0, 9}));
+  EXPECT_TRUE(PlayUI::PartyReady({3, 1, 4, 5, 6, 7}));
+  EXPECT_TRUE(PlayUI::GiftReady(0));
+  EXPECT_TRUE(PlayUI::GiftReady(10));
+  EXPECT_FALSE(PlayUI::GiftReady(11));
+}
+
+// ---- the screen ---------------------------------------------------------------------------
+
+class StageMapTest : public ScreenFixture {
+ public:
+  StageMapTest() : ScreenFixture("PlayUI") {}
+
+  // A fresh build of the stage map on the current player data.
+  void Build() {
+    PlayUI& page = PlayUI::Instance();
+    if (page.IsBuilt()) {
+      page.CloseUI();
+      bed.run(1);
+    }
+    page.Open();
+    for (int i = 0; i < 20 && !page.IsBuilt(); ++i) bed.step();
+    ASSERT_TRUE(page.IsBuilt());
+    bed.run(0.5f);
+  }
+  bool Tap(const std::string& path) {
+    const bool tapped = TapNode(path);
+    bed.run(0.4f);  // past the buttons' guard and the strip's slide
+    return tapped;
+  }
+  static bool SaveExists() { return FileUtils::FileExists(FilePath::GetDataFilePath(GameData::FileName)); }
+  int LogCount(const std::string& text) {
+    int count = 0;
+    for (const engine::LogMessage& message : bed.log().Messages()) count += message.text == text;
+    return count;
+  }
+};
+
+TEST_F(StageMapTest, TheStripHoldsTwelveMapsWithTheLockedOnesBlack) {
+  GameData& data = GameData::Instance();
+  data.StageID = 3;
+  data.StageProgressNum = 4;
+  Build();
+  EXPECT_FALSE(Active("map/m/map"));
+  engine::GameObject* strip = Node("map/m/Grid");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(strip->GetTransform()->ChildCount(), 12);
+  for (int i = 1; i <= 12; ++i) {
+    engine::GameObject* map = Node("map/m/Grid/" + std::to_string(i));
+    ASSERT_NE(map, nullptr) << i;
+    EXPECT_FLOAT_EQ(map->GetTransform()->LocalPosition().x, 200.0f * i - 200) << i;
+    EXPECT_FLOAT_EQ(map->GetTransform()->LocalPosition().y, 0) << i;
+    auto* sprite = map->GetComponent<engine::ui::Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->spriteName, PlayUI::MapSprite(i)) << i;
+    const bool locked = i > 3;
+    EXPECT_EQ(sprite->color.r, locked ? 0.0f : 1.0f) << i;
+  }
+  EXPECT_EQ(PlayUI::Instance().currentStage, 3);
+  EXPECT_FLOAT_EQ(strip->GetTransform()->LocalPosition().x, -400);
+  EXPECT_EQ(Text("map/title"), "3.赤岩峡");
+  EXPECT_EQ(Text("map/title/Label"), "进度：4/20");
+  EXPECT_TRUE(Active("play/Button"));
+  EXPECT_TRUE(Active("map/right"));
+  EXPECT_TRUE(Active("map/left"));
+}
+
+TEST_F(StageMapTest, PagingShowsEachMapsProgressAndStopsAtTheEnds) {
+  GameData& data = GameData::Instance();
+  data.StageID = 12;
+  data.StageProgressNum = 7;
+  Build();
+  EXPECT_EQ(Text("map/title"), "12.终焉塔");
+  EXPECT_EQ(Text("map/title/Label"), "进度：7/45");
+  EXPECT_FALSE(Active("map/right"));  // the last map
+  Tap("map/right");
+  EXPECT_EQ(PlayUI::Instance().currentStage, 12);
+  Tap("map/left");
+  EXPECT_EQ(Text("map/title"), "11.深渊口");
+  EXPECT_EQ(Text("map/title/Label"), "进度：45/45");  // a cleared earlier map
+  EXPECT_TRUE(Active("map/right"));
+  EXPECT_TRUE(Active("play/Button"));
+  EXPECT_NEAR(Node("map/m/Grid")->GetTransform()->LocalPosition().x, -2000, 0.5);  // slid there
+
+  data.StageID = 1;
+  data.StageProgressNum = 2;
+  Build();
+  Tap("map/left");  // the first map: shown, does nothing
+  EXPECT_EQ(PlayUI::Instance().currentStage, 1);
+  EXPECT_EQ(Text("map/title/Label"), "进度：2/10");
+  Tap("map/right");
+  EXPECT_EQ(Text("map/title"), "2.枯沼");
+  EXPECT_EQ(Text("map/title/Label"), "：0/15");  // locked: the stage count alone
+  EXPECT_FALSE(Active("play/Button"));
+}
+
+TEST_F(StageMapTest, AHighestMapBelowOneIsRepairedInThePlayerData) {
+  for (int stored : {0, -3}) {
+    GameData::Instance().StageID = stored;
+    GameData::Instance().StageProgressNum = 0;
+    Build();
+    EXPECT_EQ(GameData::Instance().StageID, 1) << stored;
+    EXPECT_EQ(Text("map/title"), "1.翠谷") << stored;
+    EXPECT_EQ(Text("map/title/Label"), "进度：0/10") << stored;
+    EXPECT_TRUE(Active("play/Button")) << stored;
+  }
+  // A damaged highest map beyond the last shows the last one.
+  GameData::Instance().StageID = 40;
+  Build();
+  EXPECT_EQ(PlayUI::Instance().currentStage, 12);
+  EXPECT_EQ(Text("map/title"), "12.终焉塔");
+}
+
+TEST_F(StageMapTest, OnePartyHeroGetsTheRedToastAndNothingStarts) {
+  GameData& data = GameData::Instance();
+  data.TeamIdList = {0, 1, 0, 0, 0, 0};
+  Battlelogic::Instance().mapID = 77;
+  Build();
+  ASSERT_FALSE(SaveExists());
+  Tap("play/Button");
+  const auto toasts = Toasts();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]->Text(), "队伍至少需要2名英雄");
+  EXPECT_EQ(toasts[0]->color.g, 0.0f);  // red
+  EXPECT_EQ(toasts[0]->color.r, 1.0f);
+  bed.run(1);
+  EXPECT_FALSE(SaveExists());
+  EXPECT_EQ(Tip("ChangeDayEffectUI"), nullptr);
+  EXPECT_EQ(Battlelogic::Instance().mapID, 77);
+  EXPECT_NE(Screen("MainUI"), nullptr);
+  EXPECT_NE(Screen("PlayUI"), nullptr);
+}
+
+TEST_F(StageMapTest, TheLaunchSavesFirstThenSwitchesToTheBattleOnTheMapShown) {
+  GameData& data = GameData::Instance();
+  data.StageID = 3;
+  data.AddHero(2);
+  data.TeamIdList = {2, 1, 0, 0, 0, 0};
+  Battlelogic::Instance().mapID = 77;
+  Build();
+  Tap("map/left");  // map 2: an unlocked map below the highest
+  ASSERT_EQ(PlayUI::Instance().currentStage, 2);
+  ASSERT_FALSE(SaveExists());
+
+  ASSERT_TRUE(TapNode("play/Button"));
+  EXPECT_TRUE(SaveExists());  // before the fade
+  EXPECT_TRUE(BattleLaunch::Pending());
+  bed.run(0.2f);
+  EXPECT_NE(Tip("ChangeDayEffectUI"), nullptr);
+  EXPECT_EQ(Battlelogic::Instance().mapID, 77);
+  EXPECT_NE(Screen("MainUI"), nullptr);
+  // A second tap before the switch starts nothing more.
+  bed.run(0.12f);
+  TapNode("play/Button");
+  EXPECT_EQ(LogCount("save"), 1);
+
+  bed.run(0.3f);
+  EXPECT_FALSE(BattleLaunch::Pending());
+  EXPECT_EQ(Battlelogic::Instance().mapID, 2);
+  EXPECT_FALSE(PlayUI::Instance().IsBuilt());
+  bed.run(1);
+  EXPECT_EQ(Screen("MainUI"), nullptr);
+  EXPECT_EQ(Screen("PlayUI"), nullptr);
+  EXPECT_TRUE(panels().GetPanelState("BattleUI"));
+  EXPECT_EQ(LogCount("BattleLaunch: map 2"), 1);
+  EXPECT_EQ(LogCount("save"), 1);
+
+  // The save of the launch reads back whole.
+  const auto bytes = FileUtils::LoadByteFile(FilePath::GetDataFilePath(GameData::FileName));
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(GameData::Instance().LoadBytes(*bytes), std::nullopt);
+  EXPECT_EQ(GameData::Instance().TeamIdList[0], 2);
+  EXPECT_EQ(GameData::Instance().StageID, 3);
+}
+
+TEST_F(StageMapTest, TheGiftButtonCountsDownThenTurnsReady) {
+  const int now = 500000000;
+  GameClock::SetNow(now);
+  GameData& data = GameData::Instance();
+
+  data.GiftTime = now - GameData::kGiftCoolDown + 5;  // 5 s left: ready
+  Build();
+  EXPECT_TRUE(Active("AnchorTR/Button2/light"));
+  EXPECT_FALSE(Active("AnchorTR/Button2/Label"));
+  EXPECT_EQ(Node("AnchorTR/Button2/Sprite")->GetComponent<engine::ui::Sprite>()->color.r, 1.0f);
+  Tap("AnchorTR/Button2");
+  EXPECT_TRUE(panels().GetPanelState("OpenGiftUI"));
+  panels().ClosePanel("OpenGiftUI");
+
+  data.GiftTime = now - GameData::kGiftCoolDown + 15;  // 15 s left: counting down
+  Build();
+  EXPECT_FALSE(Active("AnchorTR/Button2/light"));
+  EXPECT_TRUE(Active("AnchorTR/Button2/Label"));
+  EXPECT_EQ(Text("AnchorTR/Button2/Label"), "00:00:15");
+  EXPECT_FLOAT_EQ(Node("AnchorTR/Button2/Sprite")->GetComponent<engine::ui::Sprite>()->color.r, 0.75f);
+  ASSERT_TRUE(TapNode("AnchorTR/Button2"));  // too early: a blink, nothing opens
+  EXPECT_TRUE(Node("AnchorTR/Button2/Label")->GetComponent<engine::ui::TweenColor>()->IsEnabled());
+  bed.run(0.5f);
+  EXPECT_FALSE(panels().GetPanelState("OpenGiftUI"));
+
+  GameClock::SetNow(now + 15);
+  bed.run(16);
+  EXPECT_TRUE(Active("AnchorTR/Button2/light"));
+  EXPECT_FALSE(Active("AnchorTR/Button2/Label"));
+  GameClock::SetNow(std::nullopt);
+}
+
+TEST_F(StageMapTest, TheTabIsShownAndHiddenInPlace) {
+  PlayUI& page = PlayUI::Instance();
+  Build();
+  page.Hide();
+  bed.step();
+  EXPECT_FALSE(Screen("PlayUI")->ActiveSelf());
+  page.Show();
+  bed.step();
+  EXPECT_TRUE(Screen("PlayUI")->ActiveSelf());
+  EXPECT_EQ(ScreenCount("PlayUI"), 1);
+  page.CloseUI();
+  bed.run(1);
+  page.Show();  // not built: opened
+  for (int i = 0; i < 20 && !page.IsBuilt(); ++i) bed.step();
+  EXPECT_EQ(ScreenCount("PlayUI"), 1);
+}
+
+}  // namespace
