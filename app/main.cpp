@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "HeadlessRunner.h"
 #include "ScriptRunner.h"
@@ -58,6 +59,9 @@ void PrintHelp() {
       "                 per state change, then the result. Each perk offer takes its first draw,\n"
       "                 the event shop is closed, the revive offer is refused.\n"
       "  --seed N       the battle's random seed (default 1)   --speed 1|2|4  battle speed\n"
+      "  --party ID:RANK,...  (with --battle) fight with these heroes instead of the save's:\n"
+      "                 one to six hero ids with ranks 1 to 5, in slot order, the first leading\n"
+      "                 (no cards; nothing is saved)\n"
       "  --size WxH     the window or screenshot size in pixels (default 540x960 for the window,\n"
       "                 720x1280 for screenshots)\n"
       "  --help         show this text\n"
@@ -135,6 +139,9 @@ int main(int argc, char** argv) {
   double after = -1;
   int width = 0, height = 0;
   int battleMap = 0, battleSeed = 1, battleSpeed = 1;
+#ifdef QUESSEL_HAS_GAME
+  std::vector<HeadlessHero> battleParty;
+#endif
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](std::string_view& out) {
@@ -167,6 +174,9 @@ int main(int argc, char** argv) {
       battleSeed = static_cast<int>(number);
     } else if (arg == "--speed" && value(text) && (text == "1" || text == "2" || text == "4")) {
       battleSpeed = text[0] - '0';
+#ifdef QUESSEL_HAS_GAME
+    } else if (arg == "--party" && value(text) && ParseHeadlessParty(text, battleParty)) {
+#endif
     } else if (arg == "--size" && value(text) && ParseSize(text, width, height)) {
     } else if (const int used = sdk::SimulatorOptions::TakeCommandLine(argc, argv, i); used > 0) {
       i += used - 1;
@@ -232,6 +242,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quessel: the game did not start; no battle\n");
       return 1;
     }
+    if (!battleParty.empty()) UseHeadlessParty(battleParty);
     const bool ended = RunHeadlessBattle(engine, battleMap, battleSeed, battleSpeed,
                                          [](const std::string& line) { std::printf("%s\n", line.c_str()); });
     std::fflush(stdout);

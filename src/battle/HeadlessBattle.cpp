@@ -2,6 +2,8 @@
 
 #include "battle/Battlelogic.h"
 #include "battle/base/BattleFuncion.h"
+#include "data/save/GameData.h"
+#include "data/save/HeroData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -29,4 +31,48 @@ bool RunHeadlessBattle(engine::Engine& engine, int map, int seed, int speed,
   logic.ChangeState(EBattleState_null);
   engine::Time::SetTimeScale(1.0f);
   return ended;
+}
+
+bool ParseHeadlessParty(std::string_view text, std::vector<HeadlessHero>& out) {
+  out.clear();
+  auto number = [](std::string_view digits, int low, int high, int& value) {
+    if (digits.empty() || digits.size() > 2) return false;
+    value = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    return value >= low && value <= high;
+  };
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    if (comma != std::string_view::npos && text.empty()) return false;  // a trailing comma
+    const size_t colon = item.find(':');
+    HeadlessHero hero;
+    if (!number(item.substr(0, colon), 1, 99, hero.id)) return false;
+    if (colon != std::string_view::npos && !number(item.substr(colon + 1), 1, 5, hero.rank)) return false;
+    for (const HeadlessHero& other : out) {
+      if (other.id == hero.id) return false;
+    }
+    out.push_back(hero);
+    if (out.size() > 6) return false;
+  }
+  return !out.empty();
+}
+
+void UseHeadlessParty(const std::vector<HeadlessHero>& party) {
+  GameData& data = GameData::Instance();
+  data.TeamIdList = {0, 0, 0, 0, 0, 0};
+  data.TeamEquipCardUIDs = {};
+  for (size_t slot = 0; slot < party.size() && slot < data.TeamIdList.size(); ++slot) {
+    data.AddHero(party[slot].id);
+    auto hero = data.GetHeroData(party[slot].id);
+    if (!hero) continue;
+    hero->Level = party[slot].rank;
+    hero->EquipCardUID = {};
+    data.TeamIdList[slot] = party[slot].id;
+  }
+  data.TeamLeaderID = party.empty() ? 0 : party.front().id;
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -14,3 +16,16 @@ class Engine;
 // when the run did not end within its frame budget.
 bool RunHeadlessBattle(engine::Engine& engine, int map, int seed, int speed,
                        const std::function<void(const std::string&)>& line);
+
+// A party for a headless run in place of the save's (balance sweeps): hero id and rank per
+// party slot in order, the first one leading.
+struct HeadlessHero {
+  int id = 0;
+  int rank = 1;
+};
+// Reads "ID:RANK,ID:RANK,..." (one to six heroes, ids 1 to 99 without repeats, ranks 1 to 5;
+// ":RANK" may be left out for rank 1). False on anything else.
+bool ParseHeadlessParty(std::string_view text, std::vector<HeadlessHero>& out);
+// Puts that party into the player's state for the run (nothing is saved): each hero is owned at
+// its rank, the heroes fill the party slots from 0 in order, the first one leads, no cards.
+void UseHeadlessParty(const std::vector<HeadlessHero>& party);

@@ -10,6 +10,7 @@
 #include "battle/BattleSkillManager.h"
 #include "battle/DamageResult.h"
 #include "battle/Battlelogic.h"
+#include "battle/HeadlessBattle.h"
 #include "battle/Enemy.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/skills/BuffManager.h"
@@ -701,3 +702,62 @@ TEST_F(Controller, HitAndKillPerksActThroughTheController) {
 }
 
 }  // namespace
+
+TEST(HeadlessParty, ThePartyTextIsReadOrRefusedWhole) {
+  struct Case {
+    const char* text;
+    bool ok;
+    std::vector<std::pair<int, int>> heroes;
+  };
+  const std::vector<Case> cases = {
+      {"2:3", true, {{2, 3}}},
+      {"2:3,3:1,4", true, {{2, 3}, {3, 1}, {4, 1}}},
+      {"1:5,2:5,3:5,4:5,5:5,6:5", true, {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}},
+      {"1,2,3,4,5,6,7", false, {}},  // seven heroes
+      {"", false, {}},
+      {"2:3,", false, {}},
+      {",2:3", false, {}},
+      {"2:3,2:1", false, {}},  // the same hero twice
+      {"2:0", false, {}},
+      {"2:6", false, {}},
+      {"0:1", false, {}},
+      {"100:1", false, {}},
+      {"2:", false, {}},
+      {"x:1", false, {}},
+      {"2:3:1", false, {}},
+      {"-2:3", false, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<HeadlessHero> party;
+    EXPECT_EQ(ParseHeadlessParty(c.text, party), c.ok) << c.text;
+    if (!c.ok) continue;
+    ASSERT_EQ(party.size(), c.heroes.size()) << c.text;
+    for (size_t i = 0; i < party.size(); ++i) {
+      EXPECT_EQ(party[i].id, c.heroes[i].first) << c.text;
+      EXPECT_EQ(party[i].rank, c.heroes[i].second) << c.text;
+    }
+  }
+}
+
+TEST_F(Controller, AHeadlessPartyReplacesTheSavedOneAndFightsAtItsRanks) {
+  skills_ = {Skill(1000, 1), Skill(11, 1), Skill(12, 1)};
+  heroes_ = {Hero(1, {}), Hero(2, {11, 12}), Hero(9, {})};
+  heroes_[1].__set_Level_att({10, 0, 5});
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  GameData::Instance().TeamLeaderID = 1;
+  GameData::Instance().TeamEquipCardUIDs = {7, 0, 0, 0, 0};
+  UseHeadlessParty({{2, 3}, {9, 1}});
+  const auto& game = GameData::Instance();
+  EXPECT_EQ(game.TeamIdList, (std::array<int, 6>{2, 9, 0, 0, 0, 0}));
+  EXPECT_EQ(game.TeamLeaderID, 2);
+  EXPECT_EQ(game.TeamEquipCardUIDs, (std::array<int, 5>{}));
+  ASSERT_NE(game.GetHeroData(2), nullptr);
+  EXPECT_EQ(game.GetHeroData(2)->Level, 3);
+  Launch(1);
+  ASSERT_EQ(Logic().HeroList.size(), 2u);
+  const auto& hero = *Logic().HeroList[0];
+  EXPECT_EQ(hero.ID, 2);
+  EXPECT_EQ(hero.MaxHp(), 220);
+  EXPECT_EQ(hero.skillManager->SkillList.size(), 3u);  // both skills below rank 3, then the basic attack
+}
