@@ -4,12 +4,28 @@
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/FuhuoUI.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "ui/ScreenTable.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
 
 QUESSEL_SCREEN(BattleUI);
+
+namespace {
+
+void SetText(engine::GameObject* go, const std::string& text) {
+  if (go == nullptr) return;
+  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
+}
+
+void SetWidth(engine::GameObject* go, int width) {
+  if (go == nullptr) return;
+  if (auto* widget = go->GetComponent<engine::ui::Sprite>()) widget->width = width < 0 ? 0 : width;
+}
+
+}  // namespace
 
 void BattleUI::OpenMap(int mapID) {
   Battlelogic::Instance().mapID = mapID;
@@ -29,6 +45,10 @@ void BattleUI::Awake(UIBehaviourBase* ui) {
   views_.ShowPanelModels(transform ? transform->Find(kPanelGrid) : nullptr);
   ui->AddClick(FindChild(kSpeed), [](engine::GameObject* go) { Battlelogic::Instance().SpeedClick(go); });
   ui->AddClick(FindChild(kAuto), [](engine::GameObject* go) { Battlelogic::Instance().SetAuto(go); });
+  ui->AddClick(FindChild(kChestBox), [this](engine::GameObject*) { OpenChest(); });
+  shownStage_ = shownKills_ = -1;
+  ShowStage();
+  ShowChest();
 }
 
 void BattleUI::Update() {
@@ -47,6 +67,78 @@ void BattleUI::Update() {
     }
   }
   lastState_ = logic.battleState;
+  ShowStage();
+  ShowChest();
+}
+
+void BattleUI::ShowStage() {
+  const Battlelogic& logic = Battlelogic::Instance();
+  if (logic.currentStage == shownStage_ && logic.killShilaimuNum == shownKills_) return;
+  shownStage_ = logic.currentStage;
+  shownKills_ = logic.killShilaimuNum;
+  const bool stages = logic.mapID < 200;
+  const bool slimes = logic.mapID == 300;
+  if (engine::GameObject* bar = FindChild(kStageBar)) bar->SetActive(stages);
+  if (engine::GameObject* bar = FindChild(kSlimeBar)) bar->SetActive(slimes);
+  if (slimes) {
+    SetText(FindChild(kSlimeLabel), std::to_string(logic.killShilaimuNum) + "/20");
+    SetWidth(FindChild(kSlimeFill), logic.killShilaimuNum * 408 / 20);
+  }
+  if (!stages || logic.MaxStage <= 0) return;
+  SetText(FindChild(kStageBarLabel), std::to_string(logic.currentStage) + "/" + std::to_string(logic.MaxStage));
+  SetWidth(FindChild(kStageBarFill), logic.currentStage * 408 / logic.MaxStage);
+  if (engine::GameObject* mark = FindChild(kStageBarMark)) {
+    const float max = static_cast<float>(logic.MaxStage);
+    const engine::Vector3 from{static_cast<float>(logic.currentStage - 1) * 400.0f / max - 200.0f, 21, 0};
+    const engine::Vector3 to{static_cast<float>(logic.currentStage) * 400.0f / max - 200.0f, 21, 0};
+    mark->GetTransform()->SetLocalPosition(from);
+    if (auto* move = mark->GetComponent<engine::ui::TweenPosition>()) {
+      move->from = from;
+      move->to = to;
+      move->ResetToBeginning();
+      move->PlayForward();
+    } else {
+      mark->GetTransform()->SetLocalPosition(to);
+    }
+  }
+}
+
+void BattleUI::ShowChest() {
+  const Battlelogic& logic = Battlelogic::Instance();
+  engine::GameObject* chest = FindChild(kChest);
+  if (chest == nullptr) return;
+  if (chest->ActiveSelf() != logic.boxShown) {
+    chest->SetActive(logic.boxShown);
+    if (logic.boxShown && !logic.bboxopen) {
+      SetText(FindChild(kChestLabel), "");
+      if (auto* grow = chest->GetComponent<engine::ui::TweenScale>()) {
+        grow->from = engine::Vector3{0, 0, 0};
+        grow->to = engine::Vector3::One();
+        grow->ResetToBeginning();
+        grow->PlayForward();
+      }
+    }
+  }
+  if (engine::GameObject* box = FindChild(kChestBox)) {
+    if (auto* sprite = box->GetComponent<engine::ui::Sprite>()) sprite->spriteName = logic.bboxopen ? "boxopen" : "box";
+  }
+}
+
+std::string BattleUI::ChestText(int roll) {
+  if (roll >= 0 && roll <= 4) return "HP+100";
+  if (roll >= 5 && roll <= 9) return "MP+50";
+  return "";
+}
+
+void BattleUI::OpenChest() {
+  const int roll = Battlelogic::Instance().OpenBox();
+  if (roll < 0) return;
+  engine::GameObject* label = FindChild(kChestLabel);
+  SetText(label, ChestText(roll));
+  if (auto* text = label != nullptr ? label->GetComponent<engine::ui::Label>() : nullptr) {
+    text->color = roll <= 4 ? engine::Color{0, 1, 0, 1} : engine::Color{0, 220.0f / 255.0f, 1, 1};
+  }
+  ShowChest();
 }
 
 void BattleUI::CloseBattle() {

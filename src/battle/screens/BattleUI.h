@@ -116,8 +116,18 @@ class BattleUI : public UIScreen<BattleUI, EUILogicType::BattleUI> {
   void CloseBattle();
   // The controller's screen hook (see the class comment).
   void OpenBattleScreen(const std::string& name);
+  // The chest's label after a roll of OpenBox: the heal or the mana it gave, else nothing.
+  static std::string ChestText(int roll);
 
  private:
+  // The stage bar and the slime bar for the run's stage and kill count.
+  void ShowStage();
+  // The elite's chest as the run holds it; a tap opens it.
+  void ShowChest();
+  void OpenChest();
+
   BattleUnitViews views_;
   int lastState_ = 0;
+  int shownStage_ = -1;
+  int shownKills_ = -1;
 };

@@ -80,7 +80,8 @@ void BattleUnitViews::Request(const std::shared_ptr<BUnitbase>& unit) {
     auto u = weak.lock();
     const engine::ObjectTemplate* prefab = Template(name);
     if (!u || u->brelease || !field || prefab == nullptr) return;
-    engine::GameObject* container = engine::GameObject::Create("unit" + std::to_string(u->ID), field.Get());
+    const char* kind = u->bjiubing ? "jiubing_" : u->unitType == EUnitType::Hero ? "hero_" : "enemy_";
+    engine::GameObject* container = engine::GameObject::Create(kind + std::to_string(u->PosIndex), field.Get());
     container->GetTransform()->SetLocalPosition(u->Position());
     if (engine::GameObject* body = engine::Instantiate(*prefab, container->GetTransform())) {
       body->SetName("m");

@@ -11,7 +11,8 @@ class Transform;
 }  // namespace engine
 
 // The units' scene objects on the battle field: every unit of the run gets, once its model has
-// arrived, a container under the field with the model and its bar, mirrored through a
+// arrived, a container ("hero_", "jiubing_" under the field, "enemy_" under the enemy row,
+// followed by the unit's place) with the model and its bar, mirrored through a
 // SceneUnitView; a monster's container takes taps, which focus the heroes' attacks on it. The
 // views only show: the run plays the same with or without them (the units keep the animation
 // lengths of a run without models).

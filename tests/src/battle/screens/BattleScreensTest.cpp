@@ -14,6 +14,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "ui/UILogicManager.h"
 
 namespace {
@@ -259,6 +260,58 @@ TEST_F(BattleScreen, TheAutomaticPotionDrinksUntilAFifthOrThePotionsRunOut) {
   hero->SetHP(0);
   hero->UpdateHpBar();  // a fallen hero does not drink
   EXPECT_EQ(logic().GetUseItemNum(0), 3);
+}
+
+TEST_F(BattleScreen, TheStageBarShowsTheStageOfTheRun) {
+  Launch();
+  EXPECT_EQ(Text("top/bar/bar2/Label"), "1/" + std::to_string(logic().MaxStage));
+  engine::GameObject* fill = bed.find(std::string(kBattle) + "top/bar/bar");
+  ASSERT_NE(fill, nullptr);
+  EXPECT_EQ(fill->GetComponent<engine::ui::Sprite>()->width, 408 / logic().MaxStage);
+  EXPECT_TRUE(Active("top/bar"));
+  EXPECT_FALSE(Active("top/shilaimu"));
+  logic().currentStage = 2;
+  bed.step();
+  EXPECT_EQ(Text("top/bar/bar2/Label"), "2/" + std::to_string(logic().MaxStage));
+}
+
+TEST_F(BattleScreen, TheChestAppearsOpensOnceOnATapAndGoes) {
+  Launch();
+  EXPECT_FALSE(Active("box"));
+  logic().CreateBox();
+  bed.step();
+  ASSERT_TRUE(Active("box"));
+  ASSERT_TRUE(bed.tap(std::string(kBattle) + "box/box"));
+  EXPECT_TRUE(logic().bboxopen);
+  EXPECT_EQ(bed.find(std::string(kBattle) + "box/box")->GetComponent<engine::ui::Sprite>()->spriteName, "boxopen");
+  bed.step(12);
+  EXPECT_EQ(logic().OpenBox(), -1);  // opened already
+  bed.step(70);                      // the two seconds after the tap
+  EXPECT_FALSE(Active("box"));
+  struct Case {
+    int roll;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "HP+100"}, Case{4, "HP+100"}, Case{5, "MP+50"}, Case{9, "MP+50"}, Case{10, ""}, Case{100, ""}}) {
+    EXPECT_EQ(BattleUI::ChestText(c.roll), c.text) << c.roll;
+  }
+}
+
+TEST_F(BattleScreen, ATapOnAMonsterFocusesItAndMovesTheMarker) {
+  Launch();
+  const std::string row = std::string(kBattle) + "c/enemypos/";
+  bed.step(20);  // past the row's slide
+  ASSERT_NE(bed.find(row + "enemy_1"), nullptr);
+  ASSERT_TRUE(bed.tap(row + "enemy_1"));
+  auto focus = logic().jihuoEnmey.lock();
+  ASSERT_TRUE(focus);
+  EXPECT_EQ(focus->PosIndex, 1);
+  EXPECT_NE(bed.find(row + "enemy_1/jihuoeffect"), nullptr);
+  ASSERT_TRUE(bed.tap(row + "enemy_4"));
+  EXPECT_EQ(logic().jihuoEnmey.lock()->PosIndex, 4);
+  bed.step();
+  EXPECT_EQ(bed.find(row + "enemy_1/jihuoeffect"), nullptr);
+  EXPECT_NE(bed.find(row + "enemy_4/jihuoeffect"), nullptr);
 }
 
 TEST_F(BattleScreen, AFocusedMonsterTakesTheHeroesSingleTargets) {
