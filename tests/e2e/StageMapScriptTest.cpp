@@ -7,7 +7,7 @@
 namespace {
 
 // The stage map on a new game, the launch of map 1 with its save, and the perk offer's pick.
-TEST(BattleScreensScript, TheStageMapLaunchesMapOneAndThePerkOfferTakesAPick) {
+TEST(StageMapScript, TheStageMapLaunchesMapOneAndThePerkOfferTakesAPick) {
   const ScriptRun run = PlayScript("stage_map_launch.txt", "{}");
   EXPECT_TRUE(run.passed) << run.output;
   const size_t launch = run.output.find("BattleLaunch: PlayUI starts map 1");

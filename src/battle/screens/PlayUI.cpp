@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "screens/heroes/TeamUI.h"
 #include "screens/heroes/TujianUI.h"
 #include "screens/main/GameSetUI.h"
 #include "screens/main/MainUI.h"
@@ -203,6 +204,7 @@ void PlayUI::GotoBattle(engine::GameObject*) {
   if (!PartyReady(data.TeamIdList)) {
     PopWordUI::Instance().Pop(Language::GetLanguage(Language::duiwurenshubuzu2ren), 1, 0, 0, 1);
     MainUI::Instance().ShowGuild();  // the pointer to the party tab
+    TeamUI::Instance().showTeamGuild();
     return;
   }
   if (currentStage > data.StageID || currentStage < 1 || currentStage > kMaps) {

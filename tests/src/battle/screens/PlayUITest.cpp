@@ -165,8 +165,9 @@ TEST_F(StageMapTest, AHighestMapBelowOneIsRepairedInThePlayerData) {
   EXPECT_EQ(Text("map/title"), "12.终焉塔");
 }
 
-TEST_F(StageMapTest, OnePartyHeroGetsTheRedToastAndNothingStarts) {
+TEST_F(StageMapTest, OnePartyHeroGetsTheRedToastThePartyPointerAndNothingStarts) {
   GameData& data = GameData::Instance();
+  data.AddHero(2);  // owned, not in the party
   data.TeamIdList = {0, 1, 0, 0, 0, 0};
   Battlelogic::Instance().mapID = 77;
   Build();
@@ -177,6 +178,9 @@ TEST_F(StageMapTest, OnePartyHeroGetsTheRedToastAndNothingStarts) {
   EXPECT_EQ(toasts[0]->Text(), "队伍至少需要2名英雄");
   EXPECT_EQ(toasts[0]->color.g, 0.0f);  // red
   EXPECT_EQ(toasts[0]->color.r, 1.0f);
+  engine::GameObject* pointer = bed.find(std::string(kLayer) + "MainUI/B/Grid/2/guild");
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_TRUE(pointer->ActiveSelf());  // the main screen points at the party tab
   bed.run(1);
   EXPECT_FALSE(SaveExists());
   EXPECT_EQ(Tip("ChangeDayEffectUI"), nullptr);
