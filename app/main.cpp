@@ -31,6 +31,7 @@
 #include "screens/main/MainScriptCommands.h"
 #include "screens/heroes/HeroScriptCommands.h"
 #include "screens/main/ResultScriptCommands.h"
+#include "screens/main/ShopScriptCommands.h"
 #include "services/screens/ServiceScriptCommands.h"
 #include "battle/screens/BattleScriptCommands.h"
 #include "battle/screens/PlayScriptCommands.h"
@@ -105,6 +106,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   GameBoot::RegisterScenes(engine);
   MainGame::SetQuitOnStartupFailure(quitOnStartupFailure);
   for (auto& [name, command] : ServiceScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : ShopScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : MainScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : ResultScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : BattleScriptCommands::All()) ScriptRunner::AddCommand(name, command);

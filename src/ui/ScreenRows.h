@@ -29,7 +29,7 @@
   SCREEN(CardUI, 19, Screen, Later)             \
   SCREEN(BossBoxOpenUI, 20, Screen, Shipped)    \
   SCREEN(HeroTipUI, 21, Screen, Shipped)        \
-  SCREEN(ShopUI, 22, Screen, Later)             \
+  SCREEN(ShopUI, 22, Screen, Shipped)           \
   SCREEN(GetAdBuffUI, 23, Screen, Shipped)      \
   SCREEN(MonsterTipUI, 24, Screen, Shipped)     \
   SCREEN(LoadGameUI, 25, Screen, Later)         \
@@ -43,19 +43,19 @@
   SCREEN(HeroTalentUI, 33, Screen, Shipped)     \
   SCREEN(BossListUI, 34, Screen, Shipped)       \
   SCREEN(PlayUI, 35, Screen, Shipped)           \
-  SCREEN(PackageUI, 36, Screen, Later)          \
+  SCREEN(PackageUI, 36, Screen, Shipped)        \
   SCREEN(SelectHeroUI, 37, Screen, Shipped)     \
   SCREEN(CardInfoUI, 38, Screen, Later)         \
   SCREEN(SelectCardUI, 39, Screen, Shipped)     \
-  SCREEN(BuyUI, 40, Screen, Later)              \
+  SCREEN(BuyUI, 40, Screen, Shipped)            \
   SCREEN(SelectSkillUI, 41, Screen, Shipped)    \
   SCREEN(QiyueUI, 42, Screen, Later)            \
-  SCREEN(GetItemPopUI, 43, Screen, Later)       \
+  SCREEN(GetItemPopUI, 43, Screen, Shipped)     \
   SCREEN(BattlePauseUI, 44, Screen, Shipped)    \
-  SCREEN(OpenBoxUI, 45, Screen, Later)          \
-  SCREEN(BuyKeyUI, 46, Screen, Later)           \
+  SCREEN(OpenBoxUI, 45, Screen, Shipped)        \
+  SCREEN(BuyKeyUI, 46, Screen, Shipped)         \
   SCREEN(BattleResultUI, 47, Screen, Shipped)   \
-  SCREEN(OpenGiftUI, 48, Screen, Later)         \
+  SCREEN(OpenGiftUI, 48, Screen, Shipped)       \
   SCREEN(FuhuoUI, 49, Screen, Shipped)          \
   SCREEN(ActivityUI, 50, Screen, Shipped)       \
   SCREEN(TujianUI, 52, Screen, Later)           \

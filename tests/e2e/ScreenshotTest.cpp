@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <string>
 
@@ -18,8 +19,11 @@ namespace {
 class Screenshot : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A folder of this run's own: other checkouts on the machine run the same cases at once.
+    std::random_device seed;
     folder = fs::path(::testing::TempDir()) /
-             ("quessel-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("quessel-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(seed()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }

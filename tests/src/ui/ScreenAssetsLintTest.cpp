@@ -42,7 +42,8 @@ TEST(ScreenAssetsLint, EveryScreenAFlowOpensAndEveryLookedUpPathIsDeclared) {
   EXPECT_TRUE(Declared(UIScreenPaths::TemplatePath("LoadingUI"), "BottomAnchor/ProgressBar"));
   EXPECT_TRUE(Declared(UIScreenPaths::TemplatePath("LanguageUI"), "setting/Grid/3"));
   EXPECT_TRUE(Declared(UIScreenPaths::TemplatePath("PopWordUI"), "word_item/Sprite"));
-  EXPECT_FALSE(Declared(UIScreenPaths::TemplatePath("ShopUI"), ""));  // its template comes later
+  EXPECT_TRUE(Declared(UIScreenPaths::TemplatePath("ShopUI"), "info/item/Sprite2/Button/Label"));
+  EXPECT_FALSE(Declared(UIScreenPaths::TemplatePath("MapUI"), ""));  // a member without a screen
 }
 
 TEST(ScreenAssetsLint, TheProjectScreensPassAndAScreenMissingAWidgetFails) {

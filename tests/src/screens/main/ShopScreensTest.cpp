@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "UiFixture.h"
+#include "core/resources/FilePath.h"
+#include "core/resources/FileUtils.h"
+#include "data/config/ThriftSerialize.h"
+#include "data/save/GameClock.h"
+#include "engine/ui/CurrencyFlyer.h"
+#include "engine/ui/Label.h"
+#include "screens/main/BuyUI.h"
+#include "screens/main/OpenGiftUI.h"
+#include "screens/main/PackageUI.h"
+#include "screens/main/ShopUI.h"
+
+namespace {
+
+// The shop's screens on the booted game (shipped tables and templates).
+class ShopScreensTest : public UiFixture {
+ public:
+  void SetUp() override {
+    UiFixture::SetUp();
+    GameClock::SetNow(200000);
+    // The agreement dialog of a first start covers the screens: it is answered.
+    panels().ClosePanel("XieyiUI");
+    bed.run(0.5);
+  }
+  void TearDown() override { GameClock::SetNow(std::nullopt); }
+
+  engine::GameObject* Built(const std::string& screen) {
+    for (int i = 0; i < 20 && Screen(screen) == nullptr; ++i) bed.step();
+    bed.step();
+    return Screen(screen);
+  }
+  std::string At(const std::string& path) { return std::string(kLayer) + path; }
+  bool Shown(const std::string& path) { return bed.active(At(path)); }
+  bool Toasted(int textId) {
+    const std::vector<std::string> toasts = ToastTexts();
+    return std::find(toasts.begin(), toasts.end(), Language::GetLanguage(textId)) != toasts.end();
+  }
+  bool Saved() { return FileUtils::FileExists(FilePath::GetDataFilePath(GameData::FileName)); }
+  GameData& data() { return GameData::Instance(); }
+};
+
+TEST_F(ShopScreensTest, GoldPacksCheckFirstAndBonePacksAskFirst) {
+  data().AddDiamond(29);
+  BuyUI::Instance().Show();
+  ASSERT_NE(Built("BuyUI"), nullptr);
+  // The pack rows lie below the shop's window (the player scrolls to them): their handlers are
+  // called on the pack objects. 29 diamonds: the first gold pack refuses at once, no confirm box.
+  BuyUI::Instance().BuyGold(bed.find(At("BuyUI/info/item6/Grid/1")));
+  bed.step();
+  EXPECT_TRUE(Toasted(Language::zhanshibuzu));
+  EXPECT_EQ(Screen("MessageBoxUI"), nullptr);
+  // The first bone pack asks, and refuses after the confirmation.
+  BuyUI::Instance().Buybone(bed.find(At("BuyUI/info/item7/Grid/1")));
+  ASSERT_NE(Built("MessageBoxUI"), nullptr);
+  EXPECT_EQ(bed.text(At("MessageBoxUI/infoLabel")), "购买500" + Language::GetLanguage(Language::gutou));
+  ASSERT_TRUE(bed.tap(At("MessageBoxUI/ButtonConfim/Button")));
+  bed.run(0.5);
+  EXPECT_EQ(data().GetBone(), 0);
+  EXPECT_EQ(data().GetDiamond(), 29);
+  // The third gold pack: 200 diamonds for 18500 gold and 19 icons; nothing is saved.
+  data().AddDiamond(171);
+  BuyUI::Instance().BuyGold(bed.find(At("BuyUI/info/item6/Grid/3")));
+  ASSERT_NE(Built("MessageBoxUI"), nullptr);
+  ASSERT_TRUE(bed.tap(At("MessageBoxUI/ButtonConfim/Button")));
+  bed.step();
+  EXPECT_EQ(data().GetDiamond(), 0);
+  EXPECT_EQ(data().GetGold(), 18500);
+  EXPECT_EQ(bed.find(At("BuyUI/flyer"))->GetComponent<engine::ui::CurrencyFlyer>()->LiveCount(), 19);
+  EXPECT_FALSE(Saved());
+}
+
+TEST_F(ShopScreensTest, TheHeroPackGrantIsMadeOnceAndItsRowGoes) {
+  BuyUI::Instance().Show();
+  ASSERT_NE(Built("BuyUI"), nullptr);
+  EXPECT_TRUE(Shown("BuyUI/info/item4"));
+  EXPECT_EQ(bed.find(At("BuyUI/info/item6"))->GetTransform()->LocalPosition().y, -702);
+  BuyUI::Instance().BuyHero8Back();
+  EXPECT_TRUE(data().BHaveHero(8));
+  EXPECT_TRUE(data().bBuyHero);
+  EXPECT_TRUE(Saved());
+  EXPECT_FALSE(bed.active(At("BuyUI/info/item4")));
+  EXPECT_EQ(bed.find(At("BuyUI/info/item6"))->GetTransform()->LocalPosition().y, -256);
+  const std::string once = data().SaveBytes();
+  BuyUI::Instance().BuyHero8Back();  // a restored purchase
+  EXPECT_EQ(data().SaveBytes(), once);
+}
+
+TEST_F(ShopScreensTest, StoreGrantsWorkWithoutTheShopAndRefuseAnUnknownPack) {
+  ASSERT_EQ(Screen("BuyUI"), nullptr);
+  BuyUI::Instance().BuyGemBack(1);
+  EXPECT_EQ(data().GetDiamond(), 330);
+  EXPECT_TRUE(Saved());
+  BuyUI::Instance().BuyGemBack(3);
+  BuyUI::Instance().BuyGemBack(-1);
+  EXPECT_EQ(data().GetDiamond(), 330);
+  BuyUI::Instance().BuyfirstBack();
+  EXPECT_EQ(data().GetDiamond(), 830);
+  EXPECT_EQ(data().GetGold(), 5000);
+  EXPECT_EQ(data().GetItemNum(1002), 2);
+  EXPECT_EQ(data().GetItemNum(1005), 1);
+  EXPECT_TRUE(data().bBuyfirst);
+}
+
+TEST_F(ShopScreensTest, ACoolingVideoBoxOnlySaysSo) {
+  data().SetMovieBoxCDTime(1);
+  BuyUI::Instance().Show();
+  ASSERT_NE(Built("BuyUI"), nullptr);
+  EXPECT_TRUE(Shown("BuyUI/info/item2/1/Button/time"));
+  EXPECT_FALSE(bed.active(At("BuyUI/info/item2/1/Button/ad")));
+  EXPECT_TRUE(Shown("BuyUI/info/item2/2/Button/ad"));
+  ASSERT_TRUE(bed.tap(At("BuyUI/info/item2/1/Button")));
+  bed.step();
+  EXPECT_TRUE(Toasted(Language::lengquezhong));
+  EXPECT_EQ(Screen("OpenBoxUI"), nullptr);
+}
+
+TEST_F(ShopScreensTest, TheDiamondBoxTakesThreeHundredDiamonds) {
+  data().AddDiamond(299);
+  BuyUI::Instance().Show();
+  ASSERT_NE(Built("BuyUI"), nullptr);
+  ASSERT_TRUE(bed.tap(At("BuyUI/info/item3/1/Button")));
+  bed.step();
+  EXPECT_TRUE(Toasted(Language::zhanshibuzu));
+  EXPECT_EQ(Screen("OpenBoxUI"), nullptr);
+  EXPECT_EQ(data().GetDiamond(), 299);
+  data().AddDiamond(1);
+  const size_t heroes = data().HeroDataList.size();
+  ASSERT_TRUE(bed.tap(At("BuyUI/info/item3/1/Button")));
+  ASSERT_NE(Built("OpenBoxUI"), nullptr);
+  EXPECT_EQ(data().GetDiamond(), 0);
+  EXPECT_EQ(data().HeroDataList.size(), heroes + 1);  // a player of six or fewer heroes gets one
+  EXPECT_FALSE(bed.active(At("BuyUI/info/item3/guild")));
+  EXPECT_TRUE(Saved());
+}
+
+TEST_F(ShopScreensTest, TheGiftGrantsOnceAndSaves) {
+  OpenGiftUI::Instance().Open();
+  ASSERT_NE(Built("OpenGiftUI"), nullptr);
+  ASSERT_TRUE(bed.tap(At("OpenGiftUI/gift")));
+  const std::string after = data().SaveBytes();
+  OpenGiftUI::Instance().OpenGift(nullptr);  // a second tap within its closing second
+  EXPECT_EQ(data().SaveBytes(), after);
+  EXPECT_EQ(data().GetGold() + data().GetBone() + data().GetDiamond() > 0, true);
+  EXPECT_EQ(data().GetGiftTime(), GameData::kGiftCoolDown);
+  EXPECT_TRUE(Saved());
+  bed.run(1.5);
+  EXPECT_EQ(Screen("OpenGiftUI"), nullptr);
+}
+
+TEST_F(ShopScreensTest, TheBagShowsOnlyCardsNotWorn) {
+  data().AddItem(1, 1);
+  data().AddItem(40, 1);
+  data().CardList.back()->bEquip = true;  // a worn slot card
+  PackageUI::Instance().Show();
+  ASSERT_NE(Built("PackageUI"), nullptr);
+  int shown = 0;
+  for (auto& entry : bed.find(At("PackageUI/info/ScrollView/info"))->GetTransform()->Children()) {
+    if (!entry->ActiveSelf()) continue;
+    ++shown;
+    const int uid = std::stoi(entry->Name());
+    const std::shared_ptr<CardData> card = data().GetItemData(uid);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->bEquip);
+    EXPECT_GT(card->Config->Type, 2);
+  }
+  EXPECT_EQ(shown, 1);  // boxes and keys are items, never in the grid
+  // Box 1001 without its key: no open mark, and the tap opens nothing.
+  EXPECT_FALSE(bed.active(At("PackageUI/info/box/2/open")));
+  ASSERT_TRUE(bed.tap(At("PackageUI/info/box/2/box")));
+  bed.run(0.3);
+  EXPECT_EQ(Screen("OpenBoxUI"), nullptr);
+}
+
+TEST_F(ShopScreensTest, AnEventShopWithFewerThanFourCardsShowsWhatThereIs) {
+  ItemConfigTable items;
+  for (auto [id, type, quality] : {std::tuple{1, 3, 1}, {5, 3, 3}, {6, 3, 3}, {40, 4, 1}}) {
+    ItemConfig item;
+    item.__set_Id(id);
+    item.__set_Name("card" + std::to_string(id));
+    item.__set_Type(type);
+    item.__set_Quality(quality);
+    items.Data.push_back(item);
+  }
+  DataManager::Instance().ParseTable(ETXT_NAME::ItemConfig, Communication::ThriftSerialize::Serialize(&items));
+  ShopUI::Instance().Open();
+  ASSERT_NE(Built("ShopUI"), nullptr);
+  EXPECT_EQ(ShopUI::Instance().offered, 2);
+  EXPECT_TRUE(Shown("ShopUI/info/Grid/0/Sprite1"));
+  EXPECT_TRUE(Shown("ShopUI/info/Grid/1/Sprite2"));
+  EXPECT_EQ(bed.find(At("ShopUI/info/Grid/2")), nullptr);
+  ASSERT_TRUE(bed.tap(At("ShopUI/B/info/Sprite2/Button")));
+  EXPECT_TRUE(Saved());
+  bed.run(0.5);
+  EXPECT_EQ(Screen("ShopUI"), nullptr);
+  // The video's reward after the shop closed: granted once and saved.
+  const size_t cards = data().CardList.size();
+  ShopUI::Instance().ADBack();
+  ShopUI::Instance().ADBack();
+  EXPECT_EQ(data().CardList.size(), cards + 1);
+  EXPECT_EQ(FileUtils::LoadStringFile(FilePath::GetDataFilePath(GameData::FileName)), data().SaveBytes());
+}
+
+}  // namespace
