@@ -6,6 +6,7 @@
 #include "battle/Battlelogic.h"
 #include "battle/screens/BattleLaunch.h"
 #include "battle/screens/PlayUI.h"
+#include "core/TimerManager.h"
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
 #include "data/save/GameClock.h"
@@ -278,6 +279,43 @@ TEST_F(StageMapTest, TheTabIsShownAndHiddenInPlace) {
   page.Show();  // not built: opened
   for (int i = 0; i < 20 && !page.IsBuilt(); ++i) bed.step();
   EXPECT_EQ(ScreenCount("PlayUI"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The launch for every launcher: the launcher's hand-over runs at the switch, before the map id
+// is set; without a free timer the switch is made at once rather than lost after the save.
+TEST_F(StageMapTest, TheLaunchHandsOverAtTheSwitchAndSwitchesAtOnceWithoutATimer) {
+  Build();
+  Battlelogic& battle = Battlelogic::Instance();
+  battle.mapID = 5;
+  std::vector<int> seen;
+  ASSERT_TRUE(BattleLaunch::Start(PlayUI::Instance(), 100, {}, [&] { seen.push_back(battle.mapID); }));
+  bed.run(0.2f);
+  EXPECT_TRUE(seen.empty());
+  bed.run(0.4f);
+  EXPECT_EQ(seen, std::vector<int>{5});
+  EXPECT_EQ(battle.mapID, 100);
+
+  // Every timer taken: the save, the fade and the switch in one go.
+  TimerManager& timers = TimerManager::Instance();
+  std::vector<TimerTickCallback> fillers;
+  for (int i = 0; i < TimerManager::Max; ++i) {
+    fillers.push_back(TimerTickCallback::Keyed(&timers, "filler" + std::to_string(i), [](Timer*) {}));
+    try {
+      timers.Schedule(1000, fillers.back(), true);
+    } catch (const std::exception&) {
+      break;
+    }
+  }
+  seen.clear();
+  ASSERT_TRUE(BattleLaunch::Start(PlayUI::Instance(), 300, {}, [&] { seen.push_back(battle.mapID); }));
+  EXPECT_EQ(seen, std::vector<int>{100});
+  EXPECT_EQ(battle.mapID, 300);
+  EXPECT_FALSE(BattleLaunch::Pending());
+  for (const TimerTickCallback& filler : fillers) timers.Dispose(filler);
 }
 
 }  // namespace
