@@ -72,9 +72,13 @@ void BHero::Instance() {
   ChangeAI(EAIState_idle);
 }
 
-std::shared_ptr<CardData> BHero::Card(int uid) const {
-  if (bShilianHero) return ShiLianData::Instance().GetCardData(uid);
-  return GameData::Instance().GetItemData(uid);
+std::shared_ptr<CardData> BHero::Card(int uid) const { return GameData::Instance().GetItemData(uid); }
+
+std::vector<std::shared_ptr<BUnitbase>> BHero::OwnParty() const { return Battlelogic::Instance().HeroList; }
+
+std::optional<int> BHero::Leader() const {
+  const int id = GameData::Instance().TeamLeaderID;
+  return id > 0 ? std::optional<int>(id) : std::nullopt;
 }
 
 void BHero::ApplyEntries(int skillId, bool forThisHero, bool leader, BUnitbase* adder) {
@@ -111,9 +115,8 @@ void BHero::ApplyEntries(int skillId, bool forThisHero, bool leader, BUnitbase* 
 
 void BHero::initAttHero() {
   if (heroData) baseAtt = heroData->GetBaseAtt();
-  auto& logic = Battlelogic::Instance();
   // Passives of the whole own party, this hero included.
-  for (const auto& member : std::vector(bShilianHero ? logic.EnemyList : logic.HeroList)) {
+  for (const auto& member : OwnParty()) {
     auto* p = dynamic_cast<BHero*>(member.get());
     if (!p || !p->heroConfig) continue;
     const int plevel = p->heroData ? p->heroData->Level : 1;
@@ -125,10 +128,9 @@ void BHero::initAttHero() {
     }
   }
   // The leader's skill.
-  const int leaderId = bShilianHero ? ShiLianData::Instance().TeamLaderId : GameData::Instance().TeamLeaderID;
-  if (bShilianHero || leaderId > 0) {
-    if (auto leaderConfig = DataManager::Instance().GetHeroData(leaderId)) {
-      ApplyEntries(leaderConfig->Team_skill, leaderId == ID, true, this);
+  if (const std::optional<int> leaderId = Leader()) {
+    if (auto leaderConfig = DataManager::Instance().GetHeroData(*leaderId)) {
+      ApplyEntries(leaderConfig->Team_skill, *leaderId == ID, true, this);
     }
   }
   // Cards: the star sum of the equipped cards decides which attribute set each card gives.
@@ -162,7 +164,7 @@ void BHero::initAttHero() {
 }
 
 void BHero::OnDecHp(BUnitbase* attacker) {
-  if (attacker == nullptr || bShilianHero) return;
+  if (attacker == nullptr) return;
   auto& perks = BattleSkillManager::Instance();
   if (auto p = perks.GetBattleSkillItem(EBattleSkillType_shoushang_huixue); p && BattleFuncion::GetRandomPCT() < p->K()) {
     IncHp(p->Level * p->A(), nullptr, true, "");
@@ -199,6 +201,17 @@ void BHero::ReviveHero(float pct) {
   IncMP(static_cast<int>(static_cast<float>(MaxHp()) * 0.5f), nullptr);
   if (unitType == EUnitType::Hero) Battlelogic::Instance().SetHeroRevive(*this);
 }
+
+ShiLianHero::ShiLianHero(std::shared_ptr<HeroData> hdata, engine::Vector3 position)
+    : BHero(std::move(hdata), position) {}
+
+void ShiLianHero::OnDecHp(BUnitbase*) {}
+
+std::vector<std::shared_ptr<BUnitbase>> ShiLianHero::OwnParty() const { return Battlelogic::Instance().EnemyList; }
+
+std::optional<int> ShiLianHero::Leader() const { return ShiLianData::Instance().TeamLaderId; }
+
+std::shared_ptr<CardData> ShiLianHero::Card(int uid) const { return ShiLianData::Instance().GetCardData(uid); }
 
 Jiubing::Jiubing(int id, engine::Vector3 position) : HeroID(id) {
   startPosition = position;

@@ -586,7 +586,7 @@ void Battlelogic::CreateShiLianEnemy() {
   const auto& heroes = ShiLianData::Instance().Herodatas;
   for (size_t p = 0; p < 6 && p < heroes.size(); ++p) {
     if (!heroes[p] || !DataManager::Instance().GetHeroData(heroes[p]->ID)) continue;
-    auto hero = std::make_shared<BHero>(heroes[p], EnemyPosition(static_cast<int>(p)));
+    auto hero = std::make_shared<ShiLianHero>(heroes[p], EnemyPosition(static_cast<int>(p)));
     hero->PosIndex = static_cast<int>(p);
     hero->Level = 1;
     EnemyList.push_back(hero);

@@ -23,6 +23,7 @@
 #include "data/save/CardData.h"
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
+#include "data/save/ShiLianData.h"
 #include "engine/testing/TestBed.h"
 
 namespace {
@@ -341,6 +342,54 @@ TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardIsSki
   EXPECT_EQ(hero.baseAtt[1], 200 + 2 * 10);  // first set
   EXPECT_EQ(hero.baseAtt[2], 10 + 2 * 50);   // 3 + 2 stars reach its limit 5: second set
   EXPECT_EQ(hero.baseAtt[3], 40 + 2 * 1);    // limit 9 not reached (slot 3 is not counted)
+}
+
+TEST_F(Controller, TheTrialPartyAssemblesOnTheEnemySideWithItsLeaderAndItsOwnCards) {
+  // Trial hero 2 (rank 2): passive 201 gives the trial party +7 attack; the trial's leader 9 gives
+  // +4 miss by its party skill; the player's leader 1 (+100 max HP) does not reach the trial.
+  skills_.push_back(Skill(201, 2, {101}, {3}, {3}, {7}));
+  skills_.push_back(Skill(301, 2, {101}, {3}, {4}, {4}));
+  skills_.push_back(Skill(302, 2, {101}, {3}, {1}, {100}));
+  heroes_ = {Hero(1, {1000}, 2, 302), Hero(2, {1000, 201}), Hero(9, {1000}, 2, 301)};
+  PutSkillsAndHeroes();
+  ItemConfigTable items;
+  items.Data = {CardRecord(50, 3, 1, 10)};
+  Put(ETXT_NAME::ItemConfig, items);
+  Party({{1, 1}});
+  GameData::Instance().TeamLeaderID = 1;
+  // The player owns a card of the same UID with another record: the trial's own one counts.
+  auto playerCard = std::make_shared<CardData>(50);
+  playerCard->UID = 5;
+  playerCard->Level = 9;
+  GameData::Instance().CardList.push_back(playerCard);
+  auto& trial = ShiLianData::Instance();
+  trial.Herodatas = {};
+  auto trialCard = std::make_shared<CardData>(50);
+  trialCard->UID = 5;
+  trialCard->Level = 2;
+  trial.EquipsList = {trialCard};
+  trial.Herodatas[0] = std::make_shared<HeroData>(2);
+  trial.Herodatas[0]->Level = 2;
+  trial.Herodatas[0]->EquipCardUID = {5, 0, 0, 0, 0};
+  trial.Herodatas[3] = std::make_shared<HeroData>(9);
+  trial.TeamLaderId = 9;
+  Launch(400);
+  ASSERT_EQ(Logic().EnemyList.size(), 2u);
+  for (const auto& unit : Logic().EnemyList) {
+    ASSERT_NE(dynamic_cast<ShiLianHero*>(unit.get()), nullptr);
+    EXPECT_EQ(unit->unitType, EUnitType::Monster);
+    EXPECT_TRUE(unit->bShilianHero);
+    EXPECT_EQ(unit->baseAtt[3], 40 + 7) << unit->ID;  // the trial party's passive
+    EXPECT_EQ(unit->baseAtt[4], 4) << unit->ID;       // the trial leader's skill
+  }
+  EXPECT_EQ(Logic().EnemyList[0]->PosIndex, 0);
+  EXPECT_EQ(Logic().EnemyList[1]->PosIndex, 3);
+  EXPECT_EQ(Logic().EnemyList[0]->baseAtt[1], 200 + 2 * 10);  // the trial card at its level
+  EXPECT_EQ(Logic().EnemyList[1]->baseAtt[1], 200);
+  // The player's hero keeps its own leader skill and takes nothing from the trial party.
+  ASSERT_EQ(Logic().HeroList.size(), 1u);
+  EXPECT_EQ(Logic().HeroList[0]->baseAtt[1], 300);
+  EXPECT_EQ(Logic().HeroList[0]->baseAtt[3], 40);
 }
 
 // ---- The round state machine ----
