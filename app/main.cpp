@@ -26,6 +26,7 @@
 #include "core/boot/GameBoot.h"
 #include "core/boot/MainGame.h"
 #include "battle/HeadlessBattle.h"
+#include "battle/base/BattleFuncion.h"
 #include "data/config/DataManager.h"
 #include "screens/heroes/TeamScriptCommands.h"
 #include "screens/main/MainScriptCommands.h"
@@ -234,6 +235,11 @@ int main(int argc, char** argv) {
   }
 #endif
   RegisterScenes(engine, scriptFile.empty());
+#ifdef QUESSEL_HAS_GAME
+  // A battle run starts from its seed even before the run: a new game made at the start (the
+  // trial's generated party among it) draws from the same source, so one seed gives one trace.
+  if (battleMap > 0) BattleFuncion::SetRandomSeed(battleSeed);
+#endif
   if (!engine.Boot("Boot")) return 1;
 #ifdef QUESSEL_HAS_GAME
   if (battleMap > 0) {

@@ -57,11 +57,14 @@ TEST(BattleTrace, MapOneSeedOneAndTheArenaSeedSevenGiveTheCheckedInTraces) {
 }
 
 TEST(BattleTrace, TheSameRunTwiceGivesTheSameBytesAndEndsWithTheResult) {
-  const BattleRun first = Battle(1, 3, 4);
-  const BattleRun second = Battle(1, 3, 4);
-  EXPECT_EQ(first.exitCode, 0);
-  EXPECT_EQ(first.trace, second.trace);
-  EXPECT_NE(first.trace.find("\nresult "), std::string::npos) << first.trace;
+  // The trial's opponents are generated with the new game that a run without a save starts.
+  for (int map : {1, 400}) {
+    const BattleRun first = Battle(map, 3, 4);
+    const BattleRun second = Battle(map, 3, 4);
+    EXPECT_EQ(first.exitCode, 0) << map;
+    EXPECT_EQ(first.trace, second.trace) << map;
+    EXPECT_NE(first.trace.find("\nresult "), std::string::npos) << first.trace;
+  }
 }
 
 }  // namespace
