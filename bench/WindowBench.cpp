@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "GameBenchBoot.h"
+
 #include "core/boot/GameBoot.h"
 #include "core/boot/MainGame.h"
 #include "core/Singleton.h"
@@ -28,14 +30,7 @@ constexpr double kFrameBudget = 1.0 / 30.0;
 // The game booted to its main screen, with an offscreen window of 720 x 1280.
 struct MainScreen {
   MainScreen() {
-    engine::Log::SetStderrEnabled(false);
-    ResetSingletonsForTesting();
-    engine::Resources::SetRoots({std::string(QUESSEL_BINARY_DIR) + "/assets", std::string(QUESSEL_SOURCE_DIR) + "/assets"});
-    Language::Type = 1;
-    MainGame::SetQuitOnStartupFailure(false);
-    sdk::SetKeychain(std::make_shared<sdk::MemoryKeychain>());
-    GameBoot::RegisterComponents();
-    GameBoot::RegisterScenes(bed.engine());
+    bench::PrepareGameForBench(bed.engine());
     engine::window::WindowOptions options;
     options.offscreen = true;
     options.width = 720;
@@ -51,9 +46,7 @@ struct MainScreen {
   }
   ~MainScreen() {
     window.reset();
-    ResetSingletonsForTesting();
-    sdk::SetKeychain(nullptr);
-    engine::Resources::SetRoots({});
+    bench::EndGameForBench();
   }
 
   engine::testing::TestBed bed;
