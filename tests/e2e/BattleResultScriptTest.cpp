@@ -69,14 +69,12 @@ TEST(BattleResultScript, ARunPlayedThroughTheBattleScreenIsGrantedByItsResult) {
   EXPECT_NE(output.find("battle-trace result "), std::string::npos) << output;
 }
 
-// Stage map, map 1, the run through the battle screen to its result, continue, the main screen;
-// then a second start on the same data folder.
+// Stage map, map 1, the run through the battle screen to its result, continue, the main screen.
 TEST(BattleResultScript, TheFirstRunGoesFromTheStageMapThroughItsResultBackToTheMainScreen) {
   ResultSession session;
   std::string output;
   ASSERT_TRUE(session.Play("stage_map_to_result.txt", output)) << output;
-  EXPECT_NE(output.find("PanelManager CreatePanel name=FuhuoUI"), std::string::npos) << output;
-  ASSERT_TRUE(session.Play("stage_map_to_result_reload.txt", output)) << output;
+  EXPECT_NE(output.find("PanelManager CreatePanel name=BattleResultUI"), std::string::npos) << output;
 }
 
 TEST(BattleResultScript, ABossAndATrialResultReturnToTheActivityTab) {

@@ -117,6 +117,18 @@ std::string ExpectRunGranted(const std::vector<std::string>&) {
   return why.empty() ? std::string() : "the result granted" + why;
 }
 
+std::string OffersTakeFirst(const std::vector<std::string>&) {
+  Battlelogic& run = Battlelogic::Instance();
+  if (!run.openScreen) return "no battle screen hook to wrap";
+  run.openScreen = [original = run.openScreen](const std::string& name) {
+    Battlelogic& logic = Battlelogic::Instance();
+    if (name == "SelectSkillUI") return logic.TakeFirstOffer();
+    if (name == "ShopUI") return logic.EventBack();
+    original(name);
+  };
+  return std::string();
+}
+
 std::string ExpectSaved(const std::vector<std::string>&) {
   const std::string path = FilePath::GetDataFilePath(GameData::FileName);
   const std::optional<std::vector<uint8_t>> bytes = FileUtils::LoadByteFile(path);
@@ -162,7 +174,8 @@ std::map<std::string, Command> All() {
              Noted() = Current();
              return std::string();
            }},
-          {"expect-run-granted", ExpectRunGranted}};
+          {"expect-run-granted", ExpectRunGranted},
+          {"offers-take-first", OffersTakeFirst}};
 }
 
 }  // namespace ResultScriptCommands

@@ -19,6 +19,9 @@
 //   remember-wallet               notes the player's gold, bones and boxes 1000 to 1002
 //   expect-run-granted            since remember-wallet they grew by the run's gold, bones and
 //                                 reward boxes as the battle controller holds them
+//   offers-take-first             from now on the running battle's perk offers take their first
+//                                 offer and its event shops close at once (as a run without
+//                                 screens); the revive offer and the result stay screens
 //   expect-saved                  the save file holds the player state as it stands
 namespace ResultScriptCommands {
 // The battle controller holds a run of `map` that ended on `stage`, won or lost, with the run's
