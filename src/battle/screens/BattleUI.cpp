@@ -3,6 +3,7 @@
 #include "battle/Battlelogic.h"
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/FuhuoUI.h"
+#include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -55,6 +56,7 @@ void BattleUI::Update() {
   Battlelogic& logic = Battlelogic::Instance();
   logic.Update();
   views_.Update();
+  if (logic.battleState != lastState_) ShowPhase(static_cast<EBattleState>(logic.battleState));
   // Each stage start slides the enemy row in.
   if (logic.battleState == EBattleState_Start && lastState_ != EBattleState_Start) {
     if (engine::GameObject* row = FindChild(kEnemyRow)) {
@@ -69,6 +71,53 @@ void BattleUI::Update() {
   lastState_ = logic.battleState;
   ShowStage();
   ShowChest();
+}
+
+void BattleUI::ShowPhase(EBattleState state) {
+  engine::GameObject* tip = FindChild(kTip);
+  auto place = [tip](engine::Vector3 at) {
+    if (tip != nullptr) tip->GetTransform()->SetLocalPosition(at);
+  };
+  switch (state) {
+    case EBattleState_Start:
+      place({-217, 5515, 0});
+      // The first stage's start banner, a second after the start.
+      if (Battlelogic::Instance().currentStage == 1 && uibase) {
+        uibase->BehaviourInvoke([this] { ShowStartBanner(); }, 1.0f);
+      }
+      break;
+    case EBattleState_RoundStart: place({-2170, 515, 0}); break;
+    case EBattleState_MyTeam_normalskill:
+      place({-217, 515, 0});
+      SetText(FindChild(kTipLabel), Language::GetLanguage(Language::wofang));
+      break;
+    case EBattleState_Enemy_normalskill:
+      place({217, 515, 0});
+      SetText(FindChild(kTipLabel), Language::GetLanguage(Language::difang));
+      break;
+    default: break;
+  }
+}
+
+void BattleUI::ShowStartBanner() {
+  engine::GameObject* banner = FindChild(kStartEffect);
+  if (banner == nullptr) return;
+  banner->SetActive(true);
+  if (auto* grow = banner->GetComponent<engine::ui::TweenScale>()) {
+    grow->ResetToBeginning();
+    grow->PlayForward();
+  }
+  if (auto* fade = banner->GetComponent<engine::ui::TweenAlpha>()) {
+    fade->ResetToBeginning();
+    fade->PlayForward();
+  }
+  if (uibase) {
+    uibase->BehaviourInvoke(
+        [this] {
+          if (engine::GameObject* shown = FindChild(kStartEffect)) shown->SetActive(false);
+        },
+        1.5f);
+  }
 }
 
 void BattleUI::ShowStage() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/EBattleState.h"
 #include "battle/screens/BattleUnitViews.h"
 #include "ui/UIScreen.h"
 
@@ -120,6 +121,9 @@ class BattleUI : public UIScreen<BattleUI, EUILogicType::BattleUI> {
   static std::string ChestText(int roll);
 
  private:
+  // The phase tip (over the side that attacks, out of view otherwise) and the start banner.
+  void ShowPhase(EBattleState state);
+  void ShowStartBanner();
   // The stage bar and the slime bar for the run's stage and kill count.
   void ShowStage();
   // The elite's chest as the run holds it; a tap opens it.

@@ -275,6 +275,25 @@ TEST_F(BattleScreen, TheStageBarShowsTheStageOfTheRun) {
   EXPECT_EQ(Text("top/bar/bar2/Label"), "2/" + std::to_string(logic().MaxStage));
 }
 
+TEST_F(BattleScreen, ThePhaseTipStandsOverTheSideThatAttacks) {
+  Launch();
+  engine::GameObject* tip = bed.find(std::string(kBattle) + "c/info/tip");
+  ASSERT_NE(tip, nullptr);
+  struct Case {
+    EBattleState state;
+    float x;
+    int text;
+  };
+  for (const Case& c : {Case{EBattleState_MyTeam_normalskill, -217, Language::wofang},
+                        Case{EBattleState_Enemy_normalskill, 217, Language::difang}}) {
+    for (int i = 0; i < 400 && logic().battleState != c.state; ++i) bed.step();
+    ASSERT_EQ(logic().battleState, c.state);
+    EXPECT_FLOAT_EQ(tip->GetTransform()->LocalPosition().x, c.x);
+    EXPECT_FLOAT_EQ(tip->GetTransform()->LocalPosition().y, 515);
+    EXPECT_EQ(Text("c/info/tip/Label"), Language::GetLanguage(c.text));
+  }
+}
+
 TEST_F(BattleScreen, TheChestAppearsOpensOnceOnATapAndGoes) {
   Launch();
   EXPECT_FALSE(Active("box"));
