@@ -29,6 +29,7 @@
 #include "battle/base/BattleFuncion.h"
 #include "data/config/DataManager.h"
 #include "screens/heroes/TeamScriptCommands.h"
+#include "screens/heroes/TrialScriptCommands.h"
 #include "screens/main/MainScriptCommands.h"
 #include "screens/heroes/HeroScriptCommands.h"
 #include "screens/main/ResultScriptCommands.h"
@@ -114,6 +115,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   for (auto& [name, command] : HeroScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : TeamScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : PlayScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : TrialScriptCommands::All()) ScriptRunner::AddCommand(name, command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {

@@ -62,9 +62,9 @@
   SCREEN(HeroCardInfoUI, 53, Screen, Later)     \
   SCREEN(InfoTipUI, 54, Screen, Shipped)        \
   SCREEN(HeroTrainUI, 55, Screen, Shipped)      \
-  SCREEN(ShilaimuListUI, 56, Screen, Later)     \
-  SCREEN(ShiLianUI, 57, Screen, Later)          \
-  SCREEN(ShiLianHeroInfoUI, 58, Screen, Later)  \
+  SCREEN(ShilaimuListUI, 56, Screen, Shipped)   \
+  SCREEN(ShiLianUI, 57, Screen, Shipped)        \
+  SCREEN(ShiLianHeroInfoUI, 58, Screen, Shipped) \
   SCREEN(FenjieUI, 59, Screen, Later)           \
   SCREEN(XieyiUI, 60, Screen, Shipped)          \
   NO_SCREEN(MapUI, 6)                           \

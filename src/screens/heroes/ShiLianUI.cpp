@@ -1,5 +1,134 @@
 #include "screens/heroes/ShiLianUI.h"
 
+#include "core/TimerManager.h"
+#include "data/config/DataManager.h"
+#include "data/save/HeroData.h"
+#include "data/save/ShiLianData.h"
+#include "data/text/Language.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "screens/heroes/HeroItemViews.h"
+#include "screens/heroes/HeroScreenWidgets.h"
+#include "screens/heroes/ShiLianHeroInfoUI.h"
+#include "screens/main/ActivityLaunch.h"
+#include "ui/UIBehaviourBase.h"
+
 QUESSEL_SCREEN(ShiLianUI);
 
-void ShiLianUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
+using HeroScreenWidgets::Child;
+using HeroScreenWidgets::SetActive;
+using HeroScreenWidgets::SetText;
+
+std::string ShiLianUI::LayerText(int layer) {
+  std::string text = Language::cengshu + ":" + std::to_string(layer);
+  if (layer >= kMaxMarkLayer) text += "(Max)";
+  return text;
+}
+
+std::string ShiLianUI::TeamSkillText(int leaderId) {
+  if (leaderId == 0) return "--";
+  const auto leader = DataManager::Instance().GetHeroData(leaderId);
+  if (!leader) return "--";
+  if (const auto skill = DataManager::Instance().GetSkillConfig(leader->Team_skill)) {
+    return skill->Name + ":" + skill->Describe;
+  }
+  return "技能 空 id=" + std::to_string(leader->Team_skill);
+}
+
+std::string ShiLianUI::HeroLine(const HeroData& hero) {
+  const auto& config = hero.heroConfig;
+  std::string line = config ? config->Name : std::string();
+  line += "·";
+  if (config) line += HeroScreenWidgets::ProfessionText(config->Profession);
+  line += HeroScreenWidgets::RankNumeral(hero.Level);
+  return line;
+}
+
+int ShiLianUI::PositionOf(const engine::GameObject* item) {
+  if (item == nullptr) return -1;
+  const engine::Transform* holder = item->GetTransform()->Parent();
+  if (holder == nullptr) return -1;
+  const std::string& name = holder->GetGameObject()->Name();
+  if (name.size() != 1 || name[0] < '0' || name[0] >= '0' + ShiLianData::kHeroCount) return -1;
+  return name[0] - '0';
+}
+
+void ShiLianUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  if (ui == nullptr) return;
+  ui->AddClick(FindChild(kClose), [this](engine::GameObject* go) { Close(go); });
+  InitTeamHeroItem();
+  ui->AddClick(FindChild(kReroll), [this](engine::GameObject*) { Reroll(); });
+  ui->AddClick(FindChild(kBattle), [this](engine::GameObject* go) { battle(go); });
+  SetText(FindChild(kLayer), LayerText(ShiLianData::Instance().Layer));
+}
+
+void ShiLianUI::InitTeamHeroItem() {
+  UIBehaviourBase* ui = uibase.Get();
+  engine::GameObject* itemTemplate = FindChild(kItem);
+  if (ui == nullptr || itemTemplate == nullptr) return;
+  itemTemplate->SetActive(true);
+  const ShiLianData& trial = ShiLianData::Instance();
+  for (int position = 0; position < ShiLianData::kHeroCount; ++position) {
+    engine::GameObject* slot = FindChild(std::string(kTeamGrid) + "/" + std::to_string(position));
+    if (slot == nullptr) continue;
+    // Whatever the position showed goes: after a re-roll the item and its model are the new
+    // opponent's, so a tap and the battle agree with the screen.
+    if (engine::GameObject* old = HeroItemViews::LiveChild(slot, "hero")) {
+      old->SetName("hero (replaced)");
+      old->SetActive(false);
+      engine::Destroy(old);
+    }
+    const std::shared_ptr<HeroData> hero = trial.Herodatas[static_cast<size_t>(position)];
+    if (!hero || hero->ID <= 0) continue;
+    engine::GameObject* item = HeroItemViews::Clone(*itemTemplate, slot, "hero");
+    if (item == nullptr) continue;
+    ui->AddClick(item, [this](engine::GameObject* go) { teamHeroClick(go); });
+    SetText(Child(item, std::string(kItemName)), HeroLine(*hero));
+    SetActive(Child(item, std::string(kItemLeader)), hero->ID == trial.TeamLaderId);
+    if (!hero->heroConfig || hero->heroConfig->Model.empty()) {
+      engine::Log::Error("ShiLianUI: no model for hero " + std::to_string(hero->ID));
+      continue;
+    }
+    engine::Ref<engine::GameObject> target = item;
+    ui->LoadAsset(hero->heroConfig->Model, [target, hero](const std::string& asset) {
+      engine::GameObject* at = target.Get();
+      if (at == nullptr || at->Name() != "hero") return;  // replaced meanwhile
+      if (engine::GameObject* model = HeroItemViews::PlaceModel(at, asset, true, kModelDepth, true)) {
+        hero->InitHeroShow(model);  // weapons from the trial cards
+      }
+    });
+  }
+  itemTemplate->SetActive(false);
+  updateTeamskill();
+}
+
+void ShiLianUI::updateTeamskill() { SetText(FindChild(kTeamSkill), TeamSkillText(ShiLianData::Instance().TeamLaderId)); }
+
+void ShiLianUI::Reroll() {
+  ShiLianData::Instance().Init();
+  InitTeamHeroItem();
+}
+
+void ShiLianUI::teamHeroClick(engine::GameObject* item) {
+  const int position = PositionOf(item);
+  if (position < 0) return;
+  std::shared_ptr<HeroData> hero = ShiLianData::Instance().Herodatas[static_cast<size_t>(position)];
+  if (!hero) return;
+  ShiLianHeroInfoUI::Instance().Open(hero);
+}
+
+void ShiLianUI::battle(engine::GameObject*) {
+  ActivityLaunch::Prepare();
+  // Keyed by the callback: a second tap within the delay replaces the pending launch.
+  TimerManager::Instance().Schedule(ActivityLaunch::kEnterSeconds, TimerTickCallback(this, &ShiLianUI::EnterBattle),
+                                    true);
+}
+
+void ShiLianUI::EnterBattle(Timer* timer) {
+  TimerManager::Instance().Dispose(timer->onTimerTick);
+  ActivityLaunch::Enter(kTrialMap);
+  CloseUI();
+}
+
+void ShiLianUI::Close(engine::GameObject*) { CloseUI(); }

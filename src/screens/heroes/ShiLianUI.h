@@ -1,10 +1,78 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Timer.h"
+#include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
 
-// The logic of the screen ShiLianUI (EUILogicType 57). The frame part only: the screen's own
-// set-up comes with its subsystem.
+class HeroData;
+
+// The trial tower screen (EUILogicType 57): the current layer, the six generated opponents of
+// ShiLianData with their leader's party skill, a free re-roll of the opponents and the trial
+// battle's launch (map 400). A tap on an opponent opens its read-only detail.
 class ShiLianUI : public UIScreen<ShiLianUI, EUILogicType::ShiLianUI> {
  public:
+  static constexpr std::string_view kClose = "B/info/Sprite2/Button";
+  static constexpr std::string_view kItem = "info/item";
+  static constexpr std::string_view kTeamGrid = "info/teamGrid";  // + "/" + position 0 to 5
+  static constexpr std::string_view kTeamSkill = "info/teamskill/desc";
+  static constexpr std::string_view kReroll = "info/changeButton";
+  static constexpr std::string_view kBattle = "info/Button";
+  static constexpr std::string_view kLayer = "info/layer/Label";
+  // Below each opponent item (a copy of the template named "hero").
+  static constexpr std::string_view kItemName = "name";
+  static constexpr std::string_view kItemLeader = "leader";
+  static constexpr std::string_view kItemModel = "model";
+  static constexpr std::array kWidgets = {kClose,
+                                          kItem,
+                                          std::string_view("info/item/name"),
+                                          std::string_view("info/item/leader"),
+                                          std::string_view("info/item/model"),
+                                          kTeamGrid,
+                                          std::string_view("info/teamGrid/0"),
+                                          std::string_view("info/teamGrid/1"),
+                                          std::string_view("info/teamGrid/2"),
+                                          std::string_view("info/teamGrid/3"),
+                                          std::string_view("info/teamGrid/4"),
+                                          std::string_view("info/teamGrid/5"),
+                                          kTeamSkill,
+                                          kReroll,
+                                          kBattle,
+                                          kLayer};
+
+  static constexpr int kTrialMap = 400;
+  // Layers from here on carry the "(Max)" mark.
+  static constexpr int kMaxMarkLayer = 60;
+  // One step above the screen's panel (25), below the opponent's detail screen.
+  static constexpr int kModelDepth = 26;
+
+  // ---- rules (no widgets) ----
+  // "层数:" + layer, with "(Max)" from layer 60 on.
+  static std::string LayerText(int layer);
+  // The leader's party skill as "name:description"; "--" for leader 0; the missing-skill text
+  // when the leader's skill has no record.
+  static std::string TeamSkillText(int leaderId);
+  // An opponent's line: name, "·", the profession text of its Profession, the level numeral.
+  static std::string HeroLine(const HeroData& hero);
+  // The opponent position an item names (its parent, "info/teamGrid/N"); -1 for anything else.
+  static int PositionOf(const engine::GameObject* item);
+
+  // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;
+  // Builds an item for each opponent of the trial state (replacing what a position showed) and
+  // the party skill line.
+  void InitTeamHeroItem();
+  void updateTeamskill();
+  // The free re-roll: a new party at the current layer, shown at once.
+  void Reroll();
+  void teamHeroClick(engine::GameObject* item);
+  void battle(engine::GameObject* button);
+  void Close(engine::GameObject* button);
+
+ private:
+  void EnterBattle(Timer* timer);
 };

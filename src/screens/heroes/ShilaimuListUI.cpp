@@ -1,5 +1,136 @@
 #include "screens/heroes/ShilaimuListUI.h"
 
+#include <memory>
+
+#include "battle/Battlelogic.h"
+#include "core/TimerManager.h"
+#include "data/config/DataManager.h"
+#include "data/save/BossData.h"
+#include "data/save/GameData.h"
+#include "data/text/Language.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Grid.h"
+#include "screens/heroes/HeroItemViews.h"
+#include "screens/heroes/HeroScreenWidgets.h"
+#include "screens/main/ActivityLaunch.h"
+#include "ui/PopWordUI.h"
+#include "ui/UIBehaviourBase.h"
+
 QUESSEL_SCREEN(ShilaimuListUI);
 
-void ShilaimuListUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
+using HeroScreenWidgets::Child;
+using HeroScreenWidgets::RankNumeral;
+using HeroScreenWidgets::SetActive;
+using HeroScreenWidgets::SetText;
+
+int ShilaimuListUI::RewardGold(int index) { return 10000 * index + 10000; }
+
+ShilaimuListUI::Row ShilaimuListUI::RowFor(const BossData& record, int index, int openIndex) {
+  Row row;
+  row.name = Language::shilaimu + RankNumeral(index + 1);
+  row.levelText = "Lv." + std::to_string(record.GetLevel());
+  row.reward = "x" + std::to_string(RewardGold(index));
+  row.locked = openIndex < index;
+  return row;
+}
+
+int ShilaimuListUI::LevelOf(const engine::GameObject* button) {
+  if (button == nullptr) return -1;
+  const engine::Transform* holder = button->GetTransform()->Parent();
+  const engine::Transform* row = holder != nullptr ? holder->Parent() : nullptr;
+  if (row == nullptr) return -1;
+  const std::string& name = row->GetGameObject()->Name();
+  if (name.size() != 1 || name[0] < '0' || name[0] >= '0' + kLevels) return -1;
+  return name[0] - '0';
+}
+
+void ShilaimuListUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  if (ui == nullptr) return;
+  ui->AddClick(FindChild(kClose), [this](engine::GameObject* go) { Close(go); });
+  // The template is this screen's own: another screen's "info/item" is never taken for it.
+  engine::GameObject* rowTemplate = FindChild(kRowTemplate);
+  engine::GameObject* gridObject = FindChild(kGrid);
+  if (rowTemplate != nullptr && gridObject != nullptr) {
+    rowTemplate->SetActive(true);
+    for (int index = 0; index < kLevels; ++index) {
+      engine::GameObject* row = HeroItemViews::Clone(*rowTemplate, gridObject, std::to_string(index));
+      if (row != nullptr) BuildRow(*row, index, *ui);
+    }
+    rowTemplate->SetActive(false);
+    if (auto* grid = gridObject->GetComponent<engine::ui::Grid>()) grid->Reposition();
+  }
+  updateTimes();
+}
+
+void ShilaimuListUI::BuildRow(engine::GameObject& row, int index, UIBehaviourBase& ui) {
+  const GameData& data = GameData::Instance();
+  std::shared_ptr<BossData> record = data.GetShilaimuData(index);
+  ui.AddClick(Child(&row, std::string(kRowStartButton)), [this](engine::GameObject* go) { battle(go); });
+  if (!record) {
+    // A save without this level's record: the row shows locked rather than starting a hunt of
+    // nothing.
+    engine::Log::Error("ShilaimuListUI: no slime record for level " + std::to_string(index));
+    SetActive(Child(&row, std::string(kRowLock)), true);
+    SetActive(Child(&row, std::string(kRowStart)), false);
+    return;
+  }
+  const Row look = RowFor(*record, index, data.ShilaimuOpenIndex);
+  SetText(Child(&row, std::string(kRowName)), look.name);
+  SetText(Child(&row, std::string(kRowLevel)), look.levelText);
+  SetText(Child(&row, std::string(kRowReward)), look.reward);
+  SetActive(Child(&row, std::string(kRowLock)), look.locked);
+  if (look.locked) SetActive(Child(&row, std::string(kRowStart)), false);
+
+  const int monster = mids[static_cast<size_t>(index)];
+  const auto config = DataManager::Instance().GetMonsterConfig(monster);
+  if (!config || config->Model.empty()) {
+    engine::Log::Error("ShilaimuListUI: no model for monster " + std::to_string(monster));
+    return;
+  }
+  engine::Ref<engine::GameObject> target = &row;
+  ui.LoadAsset(config->Model, [target](const std::string& asset) {
+    if (engine::GameObject* at = target.Get()) HeroItemViews::PlaceModel(at, asset, true, kModelDepth, true);
+  });
+}
+
+void ShilaimuListUI::updateTimes() {
+  if (!IsBuilt()) return;
+  GameData& data = GameData::Instance();
+  BossListUI::ShowAttempts(*this, data.ShilaimuTimes, data.ShilaimuTimesAddTime, WhileOpen([this] { updateTimes(); }));
+}
+
+void ShilaimuListUI::battle(engine::GameObject* button) {
+  const int level = LevelOf(button);
+  if (level < 0) {
+    engine::Log::Error("ShilaimuListUI: the tapped button names no hunt level");
+    return;
+  }
+  GameData& data = GameData::Instance();
+  if (data.ShilaimuTimes <= 0) {
+    PopWordUI::Instance().Pop(Language::GetLanguage(Language::cishubuzu), 1, 0, 0, 1);
+    return;
+  }
+  std::shared_ptr<BossData> record = data.GetShilaimuData(level);
+  if (!record) {
+    engine::Log::Error("ShilaimuListUI: no slime record for level " + std::to_string(level));
+    return;
+  }
+  // The save comes first, then the hunted level goes to the battle.
+  ActivityLaunch::Prepare();
+  Battlelogic& battle = Battlelogic::Instance();
+  battle.ShilaimuData = record;
+  battle.ShilaimuMonsterID = mids[static_cast<size_t>(level)];
+  // Keyed by the callback: a second tap within the delay replaces the pending launch.
+  TimerManager::Instance().Schedule(ActivityLaunch::kEnterSeconds,
+                                    TimerTickCallback(this, &ShilaimuListUI::EnterBattle), true);
+}
+
+void ShilaimuListUI::EnterBattle(Timer* timer) {
+  TimerManager::Instance().Dispose(timer->onTimerTick);
+  ActivityLaunch::Enter(kHuntMap);
+  CloseUI();
+}
+
+void ShilaimuListUI::Close(engine::GameObject*) { CloseUI(); }

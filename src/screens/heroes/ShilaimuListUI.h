@@ -1,10 +1,80 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/Timer.h"
+#include "engine/core/GameObject.h"
+#include "screens/main/BossListUI.h"
 #include "ui/UIScreen.h"
 
-// The logic of the screen ShilaimuListUI (EUILogicType 56). The frame part only: the screen's own
-// set-up comes with its subsystem.
+class BossData;
+
+// The slime hunt list (EUILogicType 56): the five hunt levels with their level, gold reward and
+// lock, the shared stock of attempts (one back every 600 s, up to 6, worked out on demand from
+// the stored stamp), and the hunt's launch (map 300). The attempt itself is taken by the
+// battle's result, not here.
 class ShilaimuListUI : public UIScreen<ShilaimuListUI, EUILogicType::ShilaimuListUI> {
  public:
+  static constexpr std::string_view kClose = "B/info/Sprite2/Button";
+  static constexpr std::string_view kRowTemplate = "info/item";
+  static constexpr std::string_view kGrid = "info/ScrollView/Grid";
+  // The attempts display, as on the boss challenge list (BossListUI::ShowAttempts).
+  static constexpr std::string_view kAttempts = BossListUI::kAttempts;
+  static constexpr std::string_view kRefillClock = BossListUI::kRefillClock;
+  static constexpr std::string_view kRefillCaption = BossListUI::kRefillCaption;
+  // Below each row (a copy of the template named by its level index).
+  static constexpr std::string_view kRowStart = "Sprite1";
+  static constexpr std::string_view kRowStartButton = "Sprite1/Button";
+  static constexpr std::string_view kRowName = "name";
+  static constexpr std::string_view kRowLevel = "lv/level";
+  static constexpr std::string_view kRowReward = "reward/dnum";
+  static constexpr std::string_view kRowLock = "lock";
+  static constexpr std::string_view kRowModel = "model";
+  static constexpr std::array kWidgets = {kClose,
+                                          kRowTemplate,
+                                          kGrid,
+                                          kAttempts,
+                                          kRefillClock,
+                                          kRefillCaption,
+                                          std::string_view("info/item/Sprite1"),
+                                          std::string_view("info/item/Sprite1/Button"),
+                                          std::string_view("info/item/name"),
+                                          std::string_view("info/item/lv/level"),
+                                          std::string_view("info/item/reward/dnum"),
+                                          std::string_view("info/item/lock"),
+                                          std::string_view("info/item/model")};
+
+  static constexpr int kLevels = 5;
+  static constexpr int kHuntMap = 300;
+  // One step above the list's scrolling panel (26), below the screens opened over the list.
+  static constexpr int kModelDepth = 27;
+  // The monster of each level: the battle spawns it and the row shows its model.
+  std::array<int, kLevels> mids = {600, 602, 603, 604, 605};
+
+  // ---- rules (no widgets) ----
+  struct Row {
+    std::string name;       // "史莱姆" + the level numeral (Ⅰ to Ⅴ)
+    std::string levelText;  // "Lv." + the record's level
+    std::string reward;     // "x" + the gold of a successful hunt
+    bool locked = false;    // above the highest unlocked level: no start button
+  };
+  static Row RowFor(const BossData& record, int index, int openIndex);
+  // The gold a successful hunt of level `index` pays: 10000 x index + 10000.
+  static int RewardGold(int index);
+  // The level a tapped start button names: its row's name, 0 to 4; -1 for anything else.
+  static int LevelOf(const engine::GameObject* button);
+
+  // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;
+  // Applies the refill and refreshes the attempts display.
+  void updateTimes();
+  // A row's start button: without attempts a red toast, else the hunt's launch.
+  void battle(engine::GameObject* button);
+  void Close(engine::GameObject* button);
+
+ private:
+  void BuildRow(engine::GameObject& row, int index, UIBehaviourBase& ui);
+  void EnterBattle(Timer* timer);
 };

@@ -148,14 +148,18 @@ void BossListUI::BuildRow(engine::GameObject& row, const BossData& boss, UIBehav
 void BossListUI::updateTimes() {
   if (!IsBuilt()) return;
   GameData& data = GameData::Instance();
-  const Attempts attempts = RefillAttempts(data.BossTimes, data.BossTimesAddTime);
-  SetText(FindChild(kAttempts), attempts.count);
-  engine::GameObject* clock = FindChild(kRefillClock);
+  ShowAttempts(*this, data.BossTimes, data.BossTimesAddTime, WhileOpen([this] { updateTimes(); }));
+}
+
+void BossListUI::ShowAttempts(const UILogicBase& screen, int& times, int& addTime, std::function<void()> again) {
+  const Attempts attempts = RefillAttempts(times, addTime);
+  SetText(screen.FindChild(kAttempts), attempts.count);
+  engine::GameObject* clock = screen.FindChild(kRefillClock);
   SetActive(clock, attempts.refilling);
-  SetActive(FindChild(kRefillCaption), attempts.refilling);
+  SetActive(screen.FindChild(kRefillCaption), attempts.refilling);
   if (!attempts.refilling || clock == nullptr) return;
   if (auto* countdown = clock->GetComponent<UILabelTimeUpDownCount>()) {
-    countdown->RegiserTimeFunc(WhileOpen([this] { updateTimes(); }));
+    countdown->RegiserTimeFunc(std::move(again));
     countdown->SetTimeDown(attempts.secondsLeft);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,9 @@ class BossListUI : public UIScreen<BossListUI, EUILogicType::BossListUI> {
     int secondsLeft = 0;  // of the running 600 s
   };
   static Attempts RefillAttempts(int& times, int& addTime);
+  // Applies the refill to a stock and its stamp and shows it on `screen`'s attempts widgets
+  // (kAttempts, kRefillClock, kRefillCaption); the countdown runs `again` at zero.
+  static void ShowAttempts(const UILogicBase& screen, int& times, int& addTime, std::function<void()> again);
 
   // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;

@@ -1,0 +1,99 @@
+#include "screens/heroes/TrialScriptCommands.h"
+
+#include <array>
+#include <charconv>
+#include <memory>
+
+#include "data/save/GameClock.h"
+#include "data/save/GameData.h"
+#include "data/save/HeroData.h"
+#include "data/save/ShiLianData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "screens/heroes/HeroItemViews.h"
+#include "screens/heroes/ShiLianUI.h"
+
+namespace {
+
+bool Number(const std::string& text, int& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+std::array<std::shared_ptr<HeroData>, ShiLianData::kHeroCount>& Remembered() {
+  static std::array<std::shared_ptr<HeroData>, ShiLianData::kHeroCount> party{};
+  return party;
+}
+
+std::string ExpectTrialList() {
+  ShiLianUI& screen = ShiLianUI::Instance();
+  if (!screen.IsBuilt()) return "the trial screen is not open";
+  const ShiLianData& trial = ShiLianData::Instance();
+  for (int position = 0; position < ShiLianData::kHeroCount; ++position) {
+    const std::string where = std::string(ShiLianUI::kTeamGrid) + "/" + std::to_string(position);
+    engine::GameObject* item = HeroItemViews::LiveChild(screen.FindChild(where), "hero");
+    const std::shared_ptr<HeroData>& hero = trial.Herodatas[static_cast<size_t>(position)];
+    if (!hero || hero->ID <= 0) {
+      if (item != nullptr && item->ActiveSelf()) return where + " shows an item for no opponent";
+      continue;
+    }
+    if (item == nullptr) return where + " shows no item";
+    auto* label = HeroItemViews::LiveAt(item, "name") ? HeroItemViews::LiveAt(item, "name")->GetComponent<engine::ui::Label>()
+                                                      : nullptr;
+    const std::string want = ShiLianUI::HeroLine(*hero);
+    if (label == nullptr || label->Text() != want) {
+      return where + " shows " + (label != nullptr ? label->Text() : std::string("no name")) + ", not " + want;
+    }
+    engine::GameObject* leader = HeroItemViews::LiveAt(item, "leader");
+    const bool marked = leader != nullptr && leader->ActiveSelf();
+    if (marked != (hero->ID == trial.TeamLaderId)) return where + " has the leader mark wrong";
+  }
+  return "";
+}
+
+}  // namespace
+
+namespace TrialScriptCommands {
+
+std::map<std::string, Command> All() {
+  return {
+      {"remember-trial",
+       [](const std::vector<std::string>&) {
+         Remembered() = ShiLianData::Instance().Herodatas;
+         return std::string();
+       }},
+      {"expect-trial-changed",
+       [](const std::vector<std::string>&) {
+         const auto& now = ShiLianData::Instance().Herodatas;
+         for (size_t p = 0; p < now.size(); ++p) {
+           if (now[p] != Remembered()[p]) return std::string();
+         }
+         return std::string("the trial's opponents are the remembered ones");
+       }},
+      {"expect-trial-list", [](const std::vector<std::string>&) { return ExpectTrialList(); }},
+      {"expect-trial-layer",
+       [](const std::vector<std::string>& args) {
+         int layer = 0;
+         if (args.size() != 1 || !Number(args[0], layer)) return std::string("expect-trial-layer needs a layer");
+         const int held = ShiLianData::Instance().Layer;
+         return held == layer ? std::string() : "the trial stands at layer " + std::to_string(held);
+       }},
+      {"expect-slime-times",
+       [](const std::vector<std::string>& args) {
+         int times = 0;
+         if (args.size() != 1 || !Number(args[0], times)) return std::string("expect-slime-times needs a count");
+         const int held = GameData::Instance().ShilaimuTimes;
+         return held == times ? std::string() : "the player holds " + std::to_string(held) + " slime attempts";
+       }},
+      {"advance-clock",
+       [](const std::vector<std::string>& args) {
+         int seconds = 0;
+         if (args.size() != 1 || !Number(args[0], seconds)) return std::string("advance-clock needs seconds");
+         GameClock::SetNow(GameClock::Now() + seconds);
+         return std::string();
+       }},
+  };
+}
+
+}  // namespace TrialScriptCommands
