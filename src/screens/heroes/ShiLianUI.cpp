@@ -1,6 +1,6 @@
 #include "screens/heroes/ShiLianUI.h"
 
-#include "core/TimerManager.h"
+#include "battle/screens/BattleLaunch.h"
 #include "data/config/DataManager.h"
 #include "data/save/HeroData.h"
 #include "data/save/ShiLianData.h"
@@ -10,8 +10,8 @@
 #include "screens/heroes/HeroItemViews.h"
 #include "screens/heroes/HeroScreenWidgets.h"
 #include "screens/heroes/ShiLianHeroInfoUI.h"
-#include "screens/main/ActivityLaunch.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 
 QUESSEL_SCREEN(ShiLianUI);
 
@@ -119,16 +119,7 @@ void ShiLianUI::teamHeroClick(engine::GameObject* item) {
 }
 
 void ShiLianUI::battle(engine::GameObject*) {
-  ActivityLaunch::Prepare();
-  // Keyed by the callback: a second tap within the delay replaces the pending launch.
-  TimerManager::Instance().Schedule(ActivityLaunch::kEnterSeconds, TimerTickCallback(this, &ShiLianUI::EnterBattle),
-                                    true);
-}
-
-void ShiLianUI::EnterBattle(Timer* timer) {
-  TimerManager::Instance().Dispose(timer->onTimerTick);
-  ActivityLaunch::Enter(kTrialMap);
-  CloseUI();
+  BattleLaunch::Start(*this, kTrialMap, {this, UILogicManager::GetUILogic(EUILogicType::ActivityUI)});
 }
 
 void ShiLianUI::Close(engine::GameObject*) { CloseUI(); }

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/Timer.h"
 #include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
 
@@ -72,7 +71,4 @@ class ShiLianUI : public UIScreen<ShiLianUI, EUILogicType::ShiLianUI> {
   void teamHeroClick(engine::GameObject* item);
   void battle(engine::GameObject* button);
   void Close(engine::GameObject* button);
-
- private:
-  void EnterBattle(Timer* timer);
 };

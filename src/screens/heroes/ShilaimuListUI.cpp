@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/Battlelogic.h"
-#include "core/TimerManager.h"
+#include "battle/screens/BattleLaunch.h"
 #include "data/config/DataManager.h"
 #include "data/save/BossData.h"
 #include "data/save/GameData.h"
@@ -13,9 +13,10 @@
 #include "engine/ui/Grid.h"
 #include "screens/heroes/HeroItemViews.h"
 #include "screens/heroes/HeroScreenWidgets.h"
-#include "screens/main/ActivityLaunch.h"
 #include "ui/PopWordUI.h"
+#include "ui/AttemptsView.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 
 QUESSEL_SCREEN(ShilaimuListUI);
 
@@ -98,7 +99,8 @@ void ShilaimuListUI::BuildRow(engine::GameObject& row, int index, UIBehaviourBas
 void ShilaimuListUI::updateTimes() {
   if (!IsBuilt()) return;
   GameData& data = GameData::Instance();
-  BossListUI::ShowAttempts(*this, data.ShilaimuTimes, data.ShilaimuTimesAddTime, WhileOpen([this] { updateTimes(); }));
+  AttemptsView::Show(*this, kAttempts, kRefillClock, kRefillCaption, data.ShilaimuTimes, data.ShilaimuTimesAddTime,
+                     WhileOpen([this] { updateTimes(); }));
 }
 
 void ShilaimuListUI::battle(engine::GameObject* button) {
@@ -118,19 +120,12 @@ void ShilaimuListUI::battle(engine::GameObject* button) {
     return;
   }
   // The save comes first, then the hunted level goes to the battle.
-  ActivityLaunch::Prepare();
-  Battlelogic& battle = Battlelogic::Instance();
-  battle.ShilaimuData = record;
-  battle.ShilaimuMonsterID = mids[static_cast<size_t>(level)];
-  // Keyed by the callback: a second tap within the delay replaces the pending launch.
-  TimerManager::Instance().Schedule(ActivityLaunch::kEnterSeconds,
-                                    TimerTickCallback(this, &ShilaimuListUI::EnterBattle), true);
-}
-
-void ShilaimuListUI::EnterBattle(Timer* timer) {
-  TimerManager::Instance().Dispose(timer->onTimerTick);
-  ActivityLaunch::Enter(kHuntMap);
-  CloseUI();
+  const int monster = mids[static_cast<size_t>(level)];
+  BattleLaunch::Start(*this, kHuntMap, {this, UILogicManager::GetUILogic(EUILogicType::ActivityUI)}, [record, monster] {
+    Battlelogic& battle = Battlelogic::Instance();
+    battle.ShilaimuData = record;
+    battle.ShilaimuMonsterID = monster;
+  });
 }
 
 void ShilaimuListUI::Close(engine::GameObject*) { CloseUI(); }

@@ -4,9 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Timer.h"
 #include "engine/core/GameObject.h"
-#include "screens/main/BossListUI.h"
 #include "ui/UIScreen.h"
 
 class BossData;
@@ -20,10 +18,9 @@ class ShilaimuListUI : public UIScreen<ShilaimuListUI, EUILogicType::ShilaimuLis
   static constexpr std::string_view kClose = "B/info/Sprite2/Button";
   static constexpr std::string_view kRowTemplate = "info/item";
   static constexpr std::string_view kGrid = "info/ScrollView/Grid";
-  // The attempts display, as on the boss challenge list (BossListUI::ShowAttempts).
-  static constexpr std::string_view kAttempts = BossListUI::kAttempts;
-  static constexpr std::string_view kRefillClock = BossListUI::kRefillClock;
-  static constexpr std::string_view kRefillCaption = BossListUI::kRefillCaption;
+  static constexpr std::string_view kAttempts = "info/time/num";
+  static constexpr std::string_view kRefillClock = "info/time/times";
+  static constexpr std::string_view kRefillCaption = "info/time/timetip";
   // Below each row (a copy of the template named by its level index).
   static constexpr std::string_view kRowStart = "Sprite1";
   static constexpr std::string_view kRowStartButton = "Sprite1/Button";
@@ -76,5 +73,4 @@ class ShilaimuListUI : public UIScreen<ShilaimuListUI, EUILogicType::ShilaimuLis
 
  private:
   void BuildRow(engine::GameObject& row, int index, UIBehaviourBase& ui);
-  void EnterBattle(Timer* timer);
 };

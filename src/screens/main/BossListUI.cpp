@@ -69,14 +69,6 @@ BossListUI::Row BossListUI::RowFor(const BossData& boss, bool unlocked, const st
   return row;
 }
 
-BossListUI::Attempts BossListUI::RefillAttempts(int& times, int& addTime) {
-  Attempts attempts;
-  attempts.secondsLeft = GameData::RefillTimes(times, addTime);
-  attempts.count = std::to_string(times) + "/" + std::to_string(GameData::kMaxAttempts);
-  attempts.refilling = times < GameData::kMaxAttempts;
-  return attempts;
-}
-
 void BossListUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
   ui->AddClick(FindChild(kClose), [this](engine::GameObject* go) { Close(go); });
@@ -148,20 +140,8 @@ void BossListUI::BuildRow(engine::GameObject& row, const BossData& boss, UIBehav
 void BossListUI::updateTimes() {
   if (!IsBuilt()) return;
   GameData& data = GameData::Instance();
-  ShowAttempts(*this, data.BossTimes, data.BossTimesAddTime, WhileOpen([this] { updateTimes(); }));
-}
-
-void BossListUI::ShowAttempts(const UILogicBase& screen, int& times, int& addTime, std::function<void()> again) {
-  const Attempts attempts = RefillAttempts(times, addTime);
-  SetText(screen.FindChild(kAttempts), attempts.count);
-  engine::GameObject* clock = screen.FindChild(kRefillClock);
-  SetActive(clock, attempts.refilling);
-  SetActive(screen.FindChild(kRefillCaption), attempts.refilling);
-  if (!attempts.refilling || clock == nullptr) return;
-  if (auto* countdown = clock->GetComponent<UILabelTimeUpDownCount>()) {
-    countdown->RegiserTimeFunc(std::move(again));
-    countdown->SetTimeDown(attempts.secondsLeft);
-  }
+  AttemptsView::Show(*this, kAttempts, kRefillClock, kRefillCaption, data.BossTimes, data.BossTimesAddTime,
+                     WhileOpen([this] { updateTimes(); }));
 }
 
 void BossListUI::battle(engine::GameObject* button) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/Timer.h"
 #include "engine/core/GameObject.h"
+#include "ui/AttemptsView.h"
 #include "ui/UIScreen.h"
 
 class BossData;
@@ -75,15 +75,8 @@ class BossListUI : public UIScreen<BossListUI, EUILogicType::BossListUI> {
   // maximum of 0 or less).
   static float HitPointShare(long long hp, long long level);
   // The attempts display after the refill (GameData::RefillTimes on the stock and its stamp).
-  struct Attempts {
-    std::string count;  // stock + "/6"
-    bool refilling = false;
-    int secondsLeft = 0;  // of the running 600 s
-  };
-  static Attempts RefillAttempts(int& times, int& addTime);
-  // Applies the refill to a stock and its stamp and shows it on `screen`'s attempts widgets
-  // (kAttempts, kRefillClock, kRefillCaption); the countdown runs `again` at zero.
-  static void ShowAttempts(const UILogicBase& screen, int& times, int& addTime, std::function<void()> again);
+  using Attempts = AttemptsView::Attempts;
+  static Attempts RefillAttempts(int& times, int& addTime) { return AttemptsView::Refill(times, addTime); }
 
   // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;

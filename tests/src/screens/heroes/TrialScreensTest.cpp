@@ -22,7 +22,7 @@
 #include "screens/heroes/ShiLianHeroInfoUI.h"
 #include "screens/heroes/ShiLianUI.h"
 #include "screens/heroes/ShilaimuListUI.h"
-#include "screens/main/BossListUI.h"
+#include "ui/AttemptsView.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(SlimeListRules, TheAttemptsRefillFromTheStoredStamp) {
   for (const Case& c : cases) {
     int times = c.times;
     int stamp = kNow - c.stampAgo;
-    const BossListUI::Attempts shown = BossListUI::RefillAttempts(times, stamp);
+    const AttemptsView::Attempts shown = AttemptsView::Refill(times, stamp);
     EXPECT_EQ(shown.count, c.count) << c.what;
     EXPECT_EQ(stamp, c.stampAfterAgo ? kNow - *c.stampAfterAgo : 0) << c.what;
     EXPECT_EQ(shown.refilling, c.refilling) << c.what;
