@@ -188,6 +188,8 @@ void PlayUI::UpdateGift() {
 
 void PlayUI::OpenGift(engine::GameObject*) {
   if (GiftReady(GameData::Instance().GetGiftTime())) {
+    // The taken gift refreshes this button (while the stage map is open).
+    OpenGiftUI::Instance().giftTaken = WhileOpen([this] { UpdateGift(); });
     OpenGiftUI::Instance().Open();
     return;
   }

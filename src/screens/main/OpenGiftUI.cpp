@@ -48,6 +48,7 @@ void OpenGiftUI::OpenGift(engine::GameObject*) {
   Replay<engine::ui::TweenAlpha>(gift);
   data.SetGiftTime();
   data.Save();
+  if (giftTaken) giftTaken();
   engine::Log::Info("OpenGiftUI: the gift gave " + Language::GetLanguage(reward.textId) + reward.amountText +
                     "; the next one is due in " + std::to_string(GameData::kGiftCoolDown) + " s");
 }

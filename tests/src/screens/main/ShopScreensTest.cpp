@@ -152,6 +152,17 @@ TEST_F(ShopScreensTest, TheGiftGrantsOnceAndSaves) {
   EXPECT_EQ(Screen("OpenGiftUI"), nullptr);
 }
 
+TEST_F(ShopScreensTest, AGiftFromTheStageMapTurnsItsButtonToTheCountdown) {
+  ASSERT_NE(Built("PlayUI"), nullptr);
+  EXPECT_TRUE(Shown("PlayUI/AnchorTR/Button2/light"));  // a new game's gift is ready
+  ASSERT_TRUE(bed.tap(At("PlayUI/AnchorTR/Button2")));
+  ASSERT_NE(Built("OpenGiftUI"), nullptr);
+  ASSERT_TRUE(bed.tap(At("OpenGiftUI/gift")));
+  bed.step();
+  EXPECT_FALSE(bed.active(At("PlayUI/AnchorTR/Button2/light")));
+  EXPECT_TRUE(Shown("PlayUI/AnchorTR/Button2/Label"));
+}
+
 TEST_F(ShopScreensTest, TheBagShowsOnlyCardsNotWorn) {
   data().AddItem(1, 1);
   data().AddItem(40, 1);
