@@ -13,7 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
-#include "engine/ui/Sprite.h"
+#include "screens/heroes/HeroDetailViews.h"
 #include "screens/heroes/HeroListUI.h"
 #include "screens/heroes/HeroScreenWidgets.h"
 #include "screens/heroes/HeroTrainUI.h"
@@ -24,14 +24,12 @@
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
-#include "ui/UITools.h"
 
 using namespace HeroScreenWidgets;
 
 namespace {
 
 constexpr float kSlideSeconds = 0.3f;
-constexpr float kPopSeconds = 0.2f;
 
 TimerTickCallback ReopenKey(const HeroInfoUI* owner) { return TimerTickCallback::Keyed(owner, "reopen", {}).Unbound(); }
 
@@ -41,18 +39,6 @@ void Reposition(engine::GameObject* go) {
 }
 
 std::string IndexPath(std::string_view base, int index) { return std::string(base) + "/" + std::to_string(index); }
-
-// The icon size of a card view by item type and subtype.
-void SizeCardIcon(engine::GameObject* icon, const ItemConfig& item) {
-  if (icon == nullptr) return;
-  auto* sprite = icon->GetComponent<engine::ui::Sprite>();
-  if (sprite == nullptr) return;
-  int width = 90, height = 90;
-  if (item.Type == 3 && item.Subtype == 2) height = 127;
-  if (item.Type == 3 && (item.Subtype == 0 || item.Subtype == 1)) width = 64;
-  sprite->width = width;
-  sprite->height = height;
-}
 
 }  // namespace
 
@@ -209,40 +195,7 @@ void HeroInfoUI::updateAtt() {
 void HeroInfoUI::UpdateEquipCard() {
   if (!IsBuilt() || !hdata) return;
   try {
-    engine::GameObject* itemTemplate = FindChild(kCardItem);
-    for (int slot = 0; slot < 5; ++slot) {
-      engine::GameObject* holder = FindChild(IndexPath(kCards, slot));
-      if (holder == nullptr) continue;
-      engine::GameObject* view = holder->FindChild("card");
-      const int uid = hdata->EquipCardUID[static_cast<size_t>(slot)];
-      std::shared_ptr<CardData> card = uid >= 1 ? GameData::Instance().GetItemData(uid) : nullptr;
-      if (!card || !card->Config) {
-        SetActive(view, false);  // an empty slot, or a UID that names no owned card
-        continue;
-      }
-      if (view == nullptr) {
-        if (itemTemplate == nullptr) continue;
-        view = engine::GameObject::Instantiate(*itemTemplate, holder->GetTransform());
-        view->GetTransform()->SetLocalScale(engine::Vector3::One());
-        view->GetTransform()->SetLocalPosition(engine::Vector3());
-        view->SetName("card");
-      }
-      view->SetActive(true);
-      const ItemConfig& item = *card->Config;
-      SetSprite(Child(view, "Sprite"), item.Icon);
-      SizeCardIcon(Child(view, "Sprite"), item);
-      UITools::SetCardBg(Child(view, "bg"), card->Config.get());
-      engine::GameObject* stars = Child(view, "Grid");
-      if (item.Type == 3) {
-        SetActive(stars, true);
-        for (int k = 1; k <= 3; ++k) SetActive(Child(stars, std::to_string(k)), item.Quality >= k);
-        SetText(Child(view, "up"), "Lv." + std::to_string(card->Level));
-        Reposition(stars);
-      } else {
-        SetActive(stars, false);
-        SetText(Child(view, "up"), "");
-      }
-    }
+    HeroDetailViews::ShowCardSlots(*this, *hdata, HeroRules::PlayerCards());
     if (engine::GameObject* model = heroobj.Get()) hdata->InitHeroShow(model);
     updateAtt();
   } catch (const std::exception& error) {
@@ -252,24 +205,7 @@ void HeroInfoUI::UpdateEquipCard() {
 
 void HeroInfoUI::initSkill() {
   if (!IsBuilt() || !heroconfig) return;
-  for (int position = 0; position < 5; ++position) {
-    engine::GameObject* slot = FindChild(IndexPath(kSkills, position));
-    auto skill = DataManager::Instance().GetSkillConfig(HeroRules::SkillAt(*heroconfig, position));
-    engine::GameObject* icon = Child(slot, "Sprite");
-    engine::GameObject* label = Child(slot, "Label");
-    SetSprite(icon, skill ? skill->Icon : "");
-    const std::string name = skill ? skill->Name : "";
-    if (!hdata) {
-      SetColor(icon, kWhite);
-      SetText(label, name);
-    } else if (hdata->Level < position + 1) {
-      SetColor(icon, kGrey);
-      SetText(label, "");
-    } else {
-      SetColor(icon, kWhite);
-      SetText(label, name, skill && skill->Cast_type == 1 ? kGreen : kWhite);
-    }
-  }
+  HeroDetailViews::ShowSkillSlots(*this, *heroconfig, hdata.get());
 }
 
 void HeroInfoUI::InitBtn() {
@@ -322,37 +258,10 @@ void HeroInfoUI::skillClick(engine::GameObject* go) {
 }
 
 void HeroInfoUI::ShowSkillInfo(int skillid, int index) {
-  auto skill = DataManager::Instance().GetSkillConfig(skillid);
-  if (!skill) {
-    engine::Log::Error("HeroInfoUI: no skill record for id " + std::to_string(skillid));
-    return;
-  }
-  SetActive(FindChild(kSkillInfo), true);
-  SetSprite(FindChild(kSkillInfoIcon), skill->Icon);
-  SetText(FindChild(kSkillInfoName), skill->Name, skill->Cast_type == 1 ? kGreen : kWhite);
-  SetText(FindChild(kSkillInfoDesc), skill->Describe);
-  Scale(FindChild(kSkillInfoPanel), {0, 0, 0}, {1, 1, 1}, kPopSeconds);
-  ReplayFade(FindChild(kSkillInfoFade));
-  if (skill->Cast_type == 2) {
-    SetText(FindChild(kSkillInfoType), "【" + Language::GetLanguage(Language::beidong) + "】");
-  } else {
-    SetText(FindChild(kSkillInfoType),
-            "【" + Language::GetLanguage(Language::zhudong) + "】CD:" + std::to_string(skill->Cd));
-  }
-  if (hdata && hdata->Level >= index + 1) {
-    SetText(FindChild(kSkillInfoTip), "");
-  } else {
-    SetText(FindChild(kSkillInfoTip), Language::GetLanguage(Language::yingxiong) + RankNumeral(index + 1) + " " +
-                                          Language::GetLanguage(Language::xuexi));
-  }
+  HeroDetailViews::ShowSkillInfo(*this, skillid, index, hdata.get(), "HeroInfoUI");
 }
 
-void HeroInfoUI::CloseSkillInfo(engine::GameObject*) {
-  Scale(FindChild(kSkillInfoPanel), {1, 1, 1}, {0, 0, 0}, kPopSeconds);
-  if (UIBehaviourBase* ui = uibase.Get()) {
-    ui->BehaviourInvoke([this] { SetActive(FindChild(kSkillInfo), false); }, kPopSeconds);
-  }
-}
+void HeroInfoUI::CloseSkillInfo(engine::GameObject*) { HeroDetailViews::CloseSkillInfo(*this); }
 
 void HeroInfoUI::EquipPosClick(engine::GameObject* go) {
   if (go == nullptr || !hdata) return;

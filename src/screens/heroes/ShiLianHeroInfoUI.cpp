@@ -8,12 +8,10 @@
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Grid.h"
-#include "engine/ui/Sprite.h"
+#include "screens/heroes/HeroDetailViews.h"
 #include "screens/heroes/HeroScreenWidgets.h"
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
-#include "ui/UITools.h"
 
 using namespace HeroScreenWidgets;
 
@@ -22,7 +20,6 @@ QUESSEL_SCREEN(ShiLianHeroInfoUI);
 namespace {
 
 constexpr float kSlideSeconds = 0.3f;
-constexpr float kPopSeconds = 0.2f;
 
 std::string IndexPath(std::string_view base, int index) { return std::string(base) + "/" + std::to_string(index); }
 
@@ -117,66 +114,18 @@ void ShiLianHeroInfoUI::updateAtt() {
 
 void ShiLianHeroInfoUI::UpdateEquipCard() {
   if (!IsBuilt() || !hdata) return;
-  engine::GameObject* itemTemplate = FindChild(kCardItem);
-  for (int slot = 0; slot < 5; ++slot) {
-    // Each slot in its own guard: a failure is logged and ends the rebuild.
-    try {
-      engine::GameObject* holder = FindChild(IndexPath(kCards, slot));
-      if (holder == nullptr) continue;
-      engine::GameObject* view = holder->FindChild("card");
-      const int uid = hdata->EquipCardUID[static_cast<size_t>(slot)];
-      std::shared_ptr<CardData> card = uid >= 1 ? ShiLianData::Instance().GetCardData(uid) : nullptr;
-      if (!card || !card->Config) {
-        SetActive(view, false);
-        continue;
-      }
-      if (view == nullptr) {
-        if (itemTemplate == nullptr) continue;
-        view = engine::GameObject::Instantiate(*itemTemplate, holder->GetTransform());
-        view->GetTransform()->SetLocalScale(engine::Vector3::One());
-        view->GetTransform()->SetLocalPosition(engine::Vector3());
-        view->SetName("card");
-      }
-      view->SetActive(true);
-      const ItemConfig& item = *card->Config;
-      SetSprite(Child(view, "Sprite"), item.Icon);
-      if (auto* sprite = Child(view, "Sprite") ? Child(view, "Sprite")->GetComponent<engine::ui::Sprite>() : nullptr) {
-        sprite->width = item.Type == 3 && (item.Subtype == 0 || item.Subtype == 1) ? 64 : 90;
-        sprite->height = item.Type == 3 && item.Subtype == 2 ? 127 : 90;
-      }
-      UITools::SetCardBg(Child(view, "bg"), card->Config.get());
-      engine::GameObject* stars = Child(view, "Grid");
-      SetActive(stars, item.Type == 3);
-      if (item.Type == 3) {
-        for (int k = 1; k <= 3; ++k) SetActive(Child(stars, std::to_string(k)), item.Quality >= k);
-        SetText(Child(view, "up"), "Lv." + std::to_string(card->Level));
-        if (auto* grid = stars != nullptr ? stars->GetComponent<engine::ui::Grid>() : nullptr) grid->Reposition();
-      } else {
-        SetText(Child(view, "up"), "");
-      }
-    } catch (const std::exception& error) {
-      engine::Log::Error(std::string("ShiLianHeroInfoUI UpdateEquipCard: ") + error.what());
-      break;
-    }
+  try {
+    HeroDetailViews::ShowCardSlots(*this, *hdata, TrialCards());
+  } catch (const std::exception& error) {
+    // A failure ends the rebuild; the attributes still show.
+    engine::Log::Error(std::string("ShiLianHeroInfoUI UpdateEquipCard: ") + error.what());
   }
   updateAtt();
 }
 
 void ShiLianHeroInfoUI::initSkill() {
   if (!IsBuilt() || !heroconfig || !hdata) return;
-  for (int position = 0; position < 5; ++position) {
-    engine::GameObject* slot = FindChild(IndexPath(kSkills, position));
-    auto skill = DataManager::Instance().GetSkillConfig(HeroRules::SkillAt(*heroconfig, position));
-    engine::GameObject* icon = Child(slot, "Sprite");
-    SetSprite(icon, skill ? skill->Icon : "");
-    if (hdata->Level < position + 1) {
-      SetColor(icon, kGrey);
-      SetText(Child(slot, "Label"), "");
-    } else {
-      SetColor(icon, kWhite);
-      SetText(Child(slot, "Label"), skill ? skill->Name : "", skill && skill->Cast_type == 1 ? kGreen : kWhite);
-    }
-  }
+  HeroDetailViews::ShowSkillSlots(*this, *heroconfig, hdata.get());
 }
 
 void ShiLianHeroInfoUI::skillClick(engine::GameObject* go) {
@@ -187,37 +136,10 @@ void ShiLianHeroInfoUI::skillClick(engine::GameObject* go) {
 }
 
 void ShiLianHeroInfoUI::ShowSkillInfo(int skillid, int index) {
-  auto skill = DataManager::Instance().GetSkillConfig(skillid);
-  if (!skill) {
-    engine::Log::Error("ShiLianHeroInfoUI: no skill record for id " + std::to_string(skillid));
-    return;
-  }
-  SetActive(FindChild(kSkillInfo), true);
-  SetSprite(FindChild(kSkillInfoIcon), skill->Icon);
-  SetText(FindChild(kSkillInfoName), skill->Name, skill->Cast_type == 1 ? kGreen : kWhite);
-  SetText(FindChild(kSkillInfoDesc), skill->Describe);
-  Scale(FindChild(kSkillInfoPanel), {0, 0, 0}, {1, 1, 1}, kPopSeconds);
-  ReplayFade(FindChild(kSkillInfoFade));
-  if (skill->Cast_type == 2) {
-    SetText(FindChild(kSkillInfoType), "【" + Language::GetLanguage(Language::beidong) + "】");
-  } else {
-    SetText(FindChild(kSkillInfoType),
-            "【" + Language::GetLanguage(Language::zhudong) + "】CD:" + std::to_string(skill->Cd));
-  }
-  if (hdata && hdata->Level >= index + 1) {
-    SetText(FindChild(kSkillInfoTip), "");
-  } else {
-    SetText(FindChild(kSkillInfoTip), Language::GetLanguage(Language::yingxiong) + RankNumeral(index + 1) + " " +
-                                          Language::GetLanguage(Language::xuexi));
-  }
+  HeroDetailViews::ShowSkillInfo(*this, skillid, index, hdata.get(), "ShiLianHeroInfoUI");
 }
 
-void ShiLianHeroInfoUI::CloseSkillInfo(engine::GameObject*) {
-  Scale(FindChild(kSkillInfoPanel), {1, 1, 1}, {0, 0, 0}, kPopSeconds);
-  if (UIBehaviourBase* ui = uibase.Get()) {
-    ui->BehaviourInvoke([this] { SetActive(FindChild(kSkillInfo), false); }, kPopSeconds);
-  }
-}
+void ShiLianHeroInfoUI::CloseSkillInfo(engine::GameObject*) { HeroDetailViews::CloseSkillInfo(*this); }
 
 void ShiLianHeroInfoUI::EquipPosClick(engine::GameObject* go) {
   const int slot = SlotOf(go);
