@@ -77,12 +77,13 @@ TEST(BattleResultScript, TheFirstRunGoesFromTheStageMapThroughItsResultBackToThe
   EXPECT_NE(output.find("PanelManager CreatePanel name=BattleResultUI"), std::string::npos) << output;
 }
 
-TEST(BattleResultScript, ABossAndATrialResultReturnToTheActivityTab) {
+TEST(BattleResultScript, ABossATrialAndASlimeResultReturnToTheActivityTab) {
   ResultSession session;
   std::string output;
   ASSERT_TRUE(session.Play("battle_result_activities.txt", output)) << output;
   EXPECT_NE(output.find("PanelManager CreatePanel name=BossListUI"), std::string::npos) << output;
   EXPECT_NE(output.find("PanelManager CreatePanel name=ShiLianUI"), std::string::npos) << output;
+  EXPECT_NE(output.find("PanelManager CreatePanel name=ShilaimuListUI"), std::string::npos) << output;
 }
 
 }  // namespace
