@@ -110,7 +110,7 @@ void BattleUnitViews::Request(const std::shared_ptr<BUnitbase>& unit) {
     if (hero) return;
     // A tap on a monster focuses the heroes' single-target attacks on it.
     auto* collider = container->AddComponent<engine::ui::BoxCollider>();
-    collider->size = {80, 100, 0};
+    collider->size = {100, 110, 0};
     collider->center = {0, 40, 0};
     ui->AddClick(container, [weak](engine::GameObject*) {
       if (auto tapped = weak.lock()) Battlelogic::Instance().SetJIHuoEnemy(tapped);

@@ -369,6 +369,9 @@ TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
   offer.qiYue(nullptr);
   EXPECT_EQ(GameData::Instance().GetDiamond(), diamonds);
   EXPECT_EQ(FirstHero()->HP(), FirstHero()->MaxHp());
+  GameData::Instance().AddDiamond(30);
+  offer.qiYue(nullptr);  // a second tap while the offer closes spends nothing
+  EXPECT_EQ(GameData::Instance().GetDiamond(), diamonds + 30);
   for (auto& hero : logic().HeroList) hero->SetHP(0);
   offer.MovieBack(offer.Offer());  // the offer is closing: ignored
   EXPECT_TRUE(FirstHero()->BDie());
