@@ -13,7 +13,7 @@
 // The screens stand in the registry's fill order: its first lookup makes every logic in this
 // order. The values are the game's fixed numbering; 51 is reserved and names nothing.
 #define QUESSEL_SCREEN_ROWS(SCREEN, NO_SCREEN) \
-  SCREEN(LoginUI, 0, Screen, Later)             \
+  SCREEN(LoginUI, 0, Screen, Shipped)           \
   SCREEN(LoadingUI, 1, Screen, Shipped)         \
   SCREEN(MainUI, 2, Screen, Shipped)            \
   SCREEN(GMUI, 4, Tip, Shipped)                 \
@@ -21,7 +21,7 @@
   SCREEN(PopWordUI, 5, Tip, Shipped)            \
   SCREEN(ChangeDayEffectUI, 9, Tip, Shipped)    \
   SCREEN(WaitLoadingUI, 14, Screen, Shipped)    \
-  SCREEN(GameSetUI, 15, Screen, Later)          \
+  SCREEN(GameSetUI, 15, Screen, Shipped)        \
   SCREEN(BattleUI, 13, Screen, Shipped)         \
   SCREEN(TeamUI, 16, Screen, Shipped)           \
   SCREEN(HeroListUI, 17, Screen, Shipped)       \
@@ -32,14 +32,14 @@
   SCREEN(ShopUI, 22, Screen, Shipped)           \
   SCREEN(GetAdBuffUI, 23, Screen, Shipped)      \
   SCREEN(MonsterTipUI, 24, Screen, Shipped)     \
-  SCREEN(LoadGameUI, 25, Screen, Later)         \
-  SCREEN(ChengJiuUI, 26, Screen, Later)         \
+  SCREEN(LoadGameUI, 25, Screen, Shipped)       \
+  SCREEN(ChengJiuUI, 26, Screen, Shipped)       \
   SCREEN(CardAttUI, 27, Screen, Later)          \
   SCREEN(EmailUI, 28, Screen, Shipped)          \
   SCREEN(ShowCardUI, 29, Screen, Later)         \
   SCREEN(HeroUpUI, 30, Screen, Shipped)         \
   SCREEN(LanguageUI, 31, Screen, Shipped)       \
-  SCREEN(TeachUI, 32, Screen, Later)            \
+  SCREEN(TeachUI, 32, Screen, Shipped)          \
   SCREEN(HeroTalentUI, 33, Screen, Shipped)     \
   SCREEN(BossListUI, 34, Screen, Shipped)       \
   SCREEN(PlayUI, 35, Screen, Shipped)           \

@@ -1,7 +1,148 @@
 #include "screens/main/ChengJiuUI.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "data/config/DataManager.h"
+#include "data/save/GameData.h"
+#include "data/text/Language.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Grid.h"
+#include "screens/main/MenuWidgets.h"
+#include "ui/UIBehaviourBase.h"
+
 QUESSEL_SCREEN(ChengJiuUI);
 
-void ChengJiuUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
+using MenuWidgets::Below;
+using MenuWidgets::SetActive;
+using MenuWidgets::SetText;
 
-void ChengJiuUI::Destroy() { UILogicBase::Destroy(); }
+namespace {
+
+int At(const std::vector<int32_t>& values, int index) {
+  if (index < 0 || index >= static_cast<int>(values.size())) return 0;
+  return values[static_cast<size_t>(index)];
+}
+
+// The achievement's slot in the player's counters and stars, when its id has one.
+bool Slot(int id) { return id >= 0 && id < static_cast<int>(GameData::Instance().ChengjiuData.size()); }
+
+}  // namespace
+
+int ChengJiuUI::Need(const ChengjiuConfig& config, int claimed) { return At(config.Neednum, claimed); }
+
+int ChengJiuUI::Reward(const ChengjiuConfig& config, int claimed) { return At(config.Diamondnum, claimed); }
+
+ChengJiuUI::Row ChengJiuUI::RowFor(const ChengjiuConfig& config, int counter, int claimed) {
+  Row row;
+  const int need = Need(config, claimed);
+  const std::string target = std::to_string(need);
+  row.desc = config.Desc;
+  for (size_t at = row.desc.find("%s"); at != std::string::npos; at = row.desc.find("%s", at + target.size())) {
+    row.desc.replace(at, 2, target);
+  }
+  for (int k = 0; k < kTiers; ++k) row.stars[static_cast<size_t>(k)] = k < claimed ? kStarOn : kStarOff;
+  row.progress = std::to_string(counter) + "/" + target;
+  row.complete = need <= 0;
+  // A complete row has no target to divide by: its (hidden) bar reads full.
+  row.bar = row.complete ? 1.0f : std::clamp(static_cast<float>(counter) / static_cast<float>(need), 0.0f, 1.0f);
+  row.reward = Language::jiangli + "：x" + std::to_string(Reward(config, claimed));
+  row.claimable = !row.complete && counter >= need;
+  return row;
+}
+
+bool ChengJiuUI::bRedPoint() {
+  GameData& data = GameData::Instance();
+  data.ChengjiuCheck();
+  const auto list = DataManager::Instance().GetChengjiuList();
+  if (!list) return false;
+  for (const ChengjiuConfig& config : *list) {
+    if (!Slot(config.Id)) continue;
+    const size_t id = static_cast<size_t>(config.Id);
+    const int need = Need(config, data.ChengjiuStar[id]);
+    if (need > 0 && data.ChengjiuData[id] >= need) return true;
+  }
+  return false;
+}
+
+void ChengJiuUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  ui->AddClick(FindChild(kClose), [this](engine::GameObject*) { CloseUI(); });
+  GameData::Instance().ChengjiuCheck();
+  bsave = false;
+  engine::GameObject* rowTemplate = FindChild(kRowTemplate);
+  engine::GameObject* gridObject = FindChild(kGrid);
+  if (rowTemplate == nullptr || gridObject == nullptr) return;
+  rowTemplate->SetActive(true);
+  if (const auto list = DataManager::Instance().GetChengjiuList()) {
+    for (const ChengjiuConfig& config : *list) {
+      if (!Slot(config.Id)) {
+        engine::Log::Error("ChengJiuUI: achievement " + std::to_string(config.Id) + " has no counter in the save");
+        continue;
+      }
+      engine::GameObject* row = engine::GameObject::Instantiate(*rowTemplate, gridObject->GetTransform());
+      if (row == nullptr) continue;
+      row->GetTransform()->SetLocalScale({1, 1, 1});
+      row->SetName(std::to_string(config.Id));
+      SetText(Below(row, kRowName), config.Name);
+      ui->AddClick(Below(row, kRowBackdrop), [this](engine::GameObject* go) { itemClick(go); });
+      FillRow(*row, config);
+    }
+  }
+  rowTemplate->SetActive(false);
+  if (auto* grid = gridObject->GetComponent<engine::ui::Grid>()) grid->Reposition();
+}
+
+void ChengJiuUI::FillRow(engine::GameObject& row, const ChengjiuConfig& config) {
+  const GameData& data = GameData::Instance();
+  const size_t id = static_cast<size_t>(config.Id);
+  const Row look = RowFor(config, data.ChengjiuData[id], data.ChengjiuStar[id]);
+  SetText(Below(&row, kRowDesc), look.desc);
+  for (int k = 0; k < kTiers; ++k) {
+    MenuWidgets::SetSpriteName(Below(&row, "star" + std::to_string(k)), look.stars[static_cast<size_t>(k)]);
+  }
+  SetText(Below(&row, kRowProgress), look.progress);
+  MenuWidgets::SetSlider(Below(&row, kRowBar), look.bar);
+  SetText(Below(&row, kRowReward), look.reward);
+  SetActive(Below(&row, kRowMarker), look.claimable);
+  SetActive(Below(&row, kRowDone), look.complete);
+  for (std::string_view part : {kRowDesc, kRowBar, kRowReward}) SetActive(Below(&row, part), !look.complete);
+}
+
+void ChengJiuUI::itemClick(engine::GameObject* tapped) {
+  if (tapped == nullptr || !IsBuilt()) return;
+  engine::Transform* parent = tapped->GetTransform()->Parent();
+  if (parent == nullptr) return;
+  engine::GameObject* row = parent->GetGameObject();
+  const std::string& name = row->Name();
+  int id = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+  if (error != std::errc() || end != name.data() + name.size() || !Slot(id)) {
+    engine::Log::Error("ChengJiuUI: the row " + name + " names no achievement");
+    return;
+  }
+  const auto config = DataManager::Instance().GetChengjiuConfig(id);
+  if (!config) {
+    engine::Log::Error("ChengJiuUI: no achievement record " + name);
+    return;
+  }
+  GameData& data = GameData::Instance();
+  const size_t slot = static_cast<size_t>(id);
+  const int claimed = data.ChengjiuStar[slot];
+  const int need = Need(*config, claimed);
+  if (need < 1 || data.ChengjiuData[slot] < need) return;
+  data.ChengjiuStar[slot] = claimed + 1;
+  FillRow(*row, *config);
+  data.AddDiamond(Reward(*config, claimed));
+  // One icon per unit of the target would be thousands of objects for a large target: the
+  // flight is capped.
+  MenuWidgets::FlyDiamonds(gameObject.Get(), Below(row, kRowProgress), MenuWidgets::DiamondCounter(), need);
+  bsave = true;
+}
+
+void ChengJiuUI::Destroy() {
+  UILogicBase::Destroy();
+  if (!bsave) return;
+  bsave = false;
+  GameData::Instance().Save();
+}

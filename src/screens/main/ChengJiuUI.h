@@ -1,11 +1,80 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/config/GameConfig_types.h"
+#include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
 
-// The logic of the screen ChengJiuUI (EUILogicType 26). The frame part only: the screen's own
-// set-up comes with its subsystem.
+// The achievements (EUILogicType 26): one row per record of the achievement table, each with
+// three star tiers. A tier is reached when the achievement's counter reaches its target; a claim
+// pays the tier's diamonds and moves the row on to the next tier. Claims are saved once, when the
+// screen is destroyed, and only after a claim.
 class ChengJiuUI : public UIScreen<ChengJiuUI, EUILogicType::ChengJiuUI> {
  public:
+  static constexpr std::string_view kClose = "B/info/Sprite2/Button";
+  static constexpr std::string_view kRowTemplate = "info/item";
+  static constexpr std::string_view kGrid = "info/ScrollView/Grid";
+  // Below each row.
+  static constexpr std::string_view kRowName = "Label";
+  static constexpr std::string_view kRowDesc = "desc";
+  static constexpr std::string_view kRowBar = "progressbar";
+  static constexpr std::string_view kRowProgress = "progressbar/Label";
+  static constexpr std::string_view kRowReward = "jiangli";
+  static constexpr std::string_view kRowBackdrop = "bg";
+  static constexpr std::string_view kRowMarker = "effect";
+  static constexpr std::string_view kRowDone = "getLabel";
+  static constexpr std::array kWidgets = {
+      kClose,
+      kRowTemplate,
+      kGrid,
+      std::string_view("info/item/Label"),
+      std::string_view("info/item/desc"),
+      std::string_view("info/item/star0"),
+      std::string_view("info/item/star1"),
+      std::string_view("info/item/star2"),
+      std::string_view("info/item/progressbar"),
+      std::string_view("info/item/progressbar/Label"),
+      std::string_view("info/item/jiangli"),
+      std::string_view("info/item/bg"),
+      std::string_view("info/item/effect"),
+      std::string_view("info/item/getLabel")};
+
+  static constexpr int kTiers = 3;
+  static constexpr const char* kStarOn = "c42";
+  static constexpr const char* kStarOff = "c41";
+
+  // ---- rules (no widgets) ----
+  // The target of the tier after `claimed` tiers (Neednum[claimed]); 0 (nothing left) outside
+  // the list.
+  static int Need(const ChengjiuConfig& config, int claimed);
+  // The diamonds of that tier (Diamondnum[claimed]); 0 outside the list.
+  static int Reward(const ChengjiuConfig& config, int claimed);
+  // What one row shows for its counter and the tiers claimed.
+  struct Row {
+    std::string desc;                    // Desc with every "%s" read as the target
+    std::array<std::string, 3> stars{};  // "c42" for a claimed tier, else "c41"
+    std::string progress;                // counter "/" target
+    float bar = 0;                       // counter over target, 0..1; 1 once complete
+    std::string reward;                  // "奖励：x" + diamonds
+    bool claimable = false;              // the claim marker
+    bool complete = false;               // no tier left: the done label alone
+  };
+  static Row RowFor(const ChengjiuConfig& config, int counter, int claimed);
+
+  bool bsave = false;
+
+  // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;
+  // The row's backdrop: claims the next tier of the row's achievement when it is reached.
+  void itemClick(engine::GameObject* tapped);
+  // Saves when a tier was claimed during this opening.
   void Destroy() override;
+  // Whether any achievement has a claimable tier (no screen shows it).
+  static bool bRedPoint();
+
+ private:
+  void FillRow(engine::GameObject& row, const ChengjiuConfig& config);
 };

@@ -1,11 +1,86 @@
 #include "screens/main/GameSetUI.h"
 
+#include "battle/base/BattleFuncion.h"
 #include "core/resources/AudioTools.h"
+#include "data/save/GameData.h"
+#include "data/text/Language.h"
 #include "engine/core/PlayerPrefs.h"
+#include "screens/main/LoginUI.h"
+#include "screens/main/MainUI.h"
+#include "screens/main/MenuWidgets.h"
+#include "ui/ChangeDayEffectUI.h"
+#include "ui/LanguageUI.h"
+#include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 
 QUESSEL_SCREEN(GameSetUI);
 
-void GameSetUI::Awake(UIBehaviourBase* ui) { UILogicBase::Awake(ui); }
+using MenuWidgets::SetText;
+
+namespace {
+
+std::string SwitchText(const std::string& stored) { return Language::GetLanguage(GameSetUI::SwitchTextId(stored)); }
+
+}  // namespace
+
+int GameSetUI::SwitchTextId(const std::string& stored) { return stored == "0" ? Language::guangbi : Language::kaiqi; }
+
+int GameSetUI::NextTip(int index, int count) {
+  if (count <= 0) return 0;
+  return index + 1 >= count || index < 0 ? 0 : index + 1;
+}
+
+int GameSetUI::PreviousTip(int index, int count) {
+  if (count <= 0) return 0;
+  return index <= 0 || index >= count ? count - 1 : index - 1;
+}
+
+void GameSetUI::Awake(UIBehaviourBase* ui) {
+  UILogicBase::Awake(ui);
+  leaving_ = false;
+  ui->AddClick(FindChild(kMusic), [this](engine::GameObject*) { musicSet(); });
+  ui->AddClick(FindChild(kSound), [this](engine::GameObject*) { soundSet(); });
+  ui->AddClick(FindChild(kLanguage), [this](engine::GameObject*) { LanguageSet(); });
+  ui->AddClick(FindChild(kBackToTitle), [this](engine::GameObject*) { BackMain(); });
+  ui->AddClick(FindChild(kBackdrop), [this](engine::GameObject*) { Close(); });
+  init();
+  ui->AddClick(FindChild(kMail), [this](engine::GameObject*) { EmailOpen(); });
+
+  const int tips = static_cast<int>(Language::tipinfos.size());
+  tipindex = BattleFuncion::GetRandom(0, tips - 1);
+  ui->AddClick(FindChild(kTipRight), [this, tips](engine::GameObject*) {
+    tipindex = NextTip(tipindex, tips);
+    showTipInfo();
+  });
+  ui->AddClick(FindChild(kTipLeft), [this, tips](engine::GameObject*) {
+    tipindex = PreviousTip(tipindex, tips);
+    showTipInfo();
+  });
+  showTipInfo();
+  if (Language::Type != 1) MenuWidgets::SetActive(FindChild(kQQ), false);
+}
+
+void GameSetUI::init() {
+  SetText(FindChild(kMusicState), SwitchText(engine::PlayerPrefs::GetString("Music")));
+  SetText(FindChild(kSoundState), SwitchText(engine::PlayerPrefs::GetString("Sound")));
+  SetText(FindChild(kMusicLabel), Language::GetLanguage(Language::yinyue));
+  SetText(FindChild(kSoundLabel), Language::GetLanguage(Language::yinxiao));
+  SetText(FindChild(kTitle), Language::GetLanguage(Language::youxishezhi));
+  SetText(FindChild(kLanguageLabel), Language::GetLanguageName());
+}
+
+void GameSetUI::showTipInfo() {
+  UIBehaviourBase* ui = uibase.Get();
+  if (ui == nullptr) return;
+  MenuWidgets::RestartAlpha(FindChild(kTip));
+  ui->BehaviourInvoke(
+      [this] {
+        const int tips = static_cast<int>(Language::tipinfos.size());
+        if (tipindex < 0 || tipindex >= tips) return;
+        SetText(FindChild(kTip), Language::GetLanguage(Language::tipinfos[static_cast<size_t>(tipindex)]));
+      },
+      kTipDelay);
+}
 
 void GameSetUI::musicSet() {
   if (engine::PlayerPrefs::GetString("Music") == "0") {
@@ -15,10 +90,41 @@ void GameSetUI::musicSet() {
     AudioTools::SetMusic(false);
     engine::PlayerPrefs::SetString("Music", "0");
   }
+  if (IsBuilt()) SetText(FindChild(kMusicState), SwitchText(engine::PlayerPrefs::GetString("Music")));
 }
 
 void GameSetUI::soundSet() {
   const bool open = engine::PlayerPrefs::GetString("Sound") == "0";
   engine::PlayerPrefs::SetString("Sound", open ? "1" : "0");
   AudioTools::BSoundOpen = open;
+  if (IsBuilt()) SetText(FindChild(kSoundState), SwitchText(engine::PlayerPrefs::GetString("Sound")));
 }
+
+void GameSetUI::LanguageSet() {
+  if (GameData::bPay) LanguageUI::Instance().Open();
+}
+
+void GameSetUI::BackMain() {
+  UIBehaviourBase* ui = uibase.Get();
+  // One back-to-title per opening: a second tap within the delay starts nothing more.
+  if (ui == nullptr || leaving_) return;
+  leaving_ = true;
+  GameData::Instance().Save();
+  ChangeDayEffectUI::Instance().Open(kBackFadeSeconds);
+  // The switch goes on if the settings screen is closed meanwhile: it closes the screen itself.
+  ui->BehaviourInvoke(
+      [] {
+        MainUI::Instance().CloseUI();
+        if (UILogicBase* battle = UILogicManager::GetUILogic(EUILogicType::BattleUI)) battle->CloseUI();
+        GameSetUI::Instance().CloseUI();
+        LoginUI::Instance().Open();
+        GameData::Instance().Save();
+      },
+      kBackSwitchSeconds, UIBehaviourBase::InvokeLife::Game);
+}
+
+void GameSetUI::EmailOpen() {
+  if (UILogicBase* mail = UILogicManager::GetUILogic(EUILogicType::EmailUI)) mail->Open();
+}
+
+void GameSetUI::Close() { CloseUI(); }

@@ -18,7 +18,7 @@ class PanelManagerTest : public UiFixture {
  public:
   void SetUp() override {
     WriteScreen("HeroListUI", kPlainScreen);  // appears and disappears at once
-    WriteScreen("GameSetUI", kPlainScreen);   // fades in and out
+    // GameSetUI (its shipped template) fades in and out.
     WriteScreen("GMUI", kPlainScreen);        // a tip-layer screen
     UiFixture::SetUp();
   }

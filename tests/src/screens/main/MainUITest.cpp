@@ -162,7 +162,8 @@ class ReturningPlayerTest : public MainScreenTest {
 TEST_F(MainScreenTest, AFirstStartOpensTheTutorialAndTheAgreementAndStartsNothingElse) {
   Built("XieyiUI");
   EXPECT_NE(Screen("XieyiUI"), nullptr);
-  EXPECT_EQ(Pending("TeachUI"), 1);  // requested; its screen is not made yet
+  Built("TeachUI");
+  EXPECT_NE(Screen("TeachUI"), nullptr);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("tapshiming", 0), 0);
   engine::GameObject* appMain = engine::GameObject::Find("AppMain");
   ASSERT_NE(appMain, nullptr);
