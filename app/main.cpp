@@ -31,6 +31,7 @@
 #include "screens/heroes/TeamScriptCommands.h"
 #include "screens/heroes/TrialScriptCommands.h"
 #include "screens/main/MainScriptCommands.h"
+#include "screens/main/MenuScriptCommands.h"
 #include "screens/heroes/HeroScriptCommands.h"
 #include "screens/main/ResultScriptCommands.h"
 #include "screens/main/ShopScriptCommands.h"
@@ -110,6 +111,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   for (auto& [name, command] : ServiceScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : ShopScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : MainScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : MenuScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : ResultScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : BattleScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : HeroScriptCommands::All()) ScriptRunner::AddCommand(name, command);

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScriptPlay.h"
+
+namespace {
+
+constexpr const char* kSettings = R"({"agreement": {"url": "https://agreement.example.test/terms.html"}})";
+
+bool Has(const ScriptRun& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
+
+TEST(MenuScreensScript, SixTutorialTapsGiveTheirDiamondsAndASaveThatLoadsBackWhole) {
+  const ScriptRun run = PlayScript("menu_tutorial.txt", kSettings);
+  EXPECT_TRUE(run.passed) << run.output;
+}
+
+TEST(MenuScreensScript, TheSwitchesStoreTheirPreferencesAndBackToTitleSaves) {
+  const ScriptRun run = PlayScript("menu_settings.txt", kSettings);
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_TRUE(Has(run, "PanelManager CreatePanel name=LoginUI")) << run.output;
+}
+
+TEST(MenuScreensScript, AnAchievementClaimGrantsOnceAndSavesOnCloseOnlyAfterAClaim) {
+  const ScriptRun run = PlayScript("menu_achievements.txt", kSettings);
+  EXPECT_TRUE(run.passed) << run.output;
+}
+
+TEST(MenuScreensScript, ShortAndDamagedSlotFilesShowAsEmptySlotsAndAreLogged) {
+  const ScriptRun run = PlayScript("menu_slots.txt", kSettings);
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_TRUE(Has(run, "LoadGameUI: slot 1 cannot be read")) << run.output;
+  EXPECT_TRUE(Has(run, "LoadGameUI: slot 3 cannot be read")) << run.output;
+  EXPECT_FALSE(Has(run, "LoadGameUI: slot 2 cannot be read")) << run.output;
+}
+
+}  // namespace
