@@ -26,7 +26,7 @@
   SCREEN(TeamUI, 16, Screen, Shipped)           \
   SCREEN(HeroListUI, 17, Screen, Shipped)       \
   SCREEN(HeroInfoUI, 18, Screen, Shipped)       \
-  SCREEN(CardUI, 19, Screen, Later)             \
+  SCREEN(CardUI, 19, Screen, Shipped)           \
   SCREEN(BossBoxOpenUI, 20, Screen, Shipped)    \
   SCREEN(HeroTipUI, 21, Screen, Shipped)        \
   SCREEN(ShopUI, 22, Screen, Shipped)           \
@@ -34,9 +34,9 @@
   SCREEN(MonsterTipUI, 24, Screen, Shipped)     \
   SCREEN(LoadGameUI, 25, Screen, Shipped)       \
   SCREEN(ChengJiuUI, 26, Screen, Shipped)       \
-  SCREEN(CardAttUI, 27, Screen, Later)          \
+  SCREEN(CardAttUI, 27, Screen, Shipped)        \
   SCREEN(EmailUI, 28, Screen, Shipped)          \
-  SCREEN(ShowCardUI, 29, Screen, Later)         \
+  SCREEN(ShowCardUI, 29, Screen, Shipped)       \
   SCREEN(HeroUpUI, 30, Screen, Shipped)         \
   SCREEN(LanguageUI, 31, Screen, Shipped)       \
   SCREEN(TeachUI, 32, Screen, Shipped)          \
@@ -45,11 +45,11 @@
   SCREEN(PlayUI, 35, Screen, Shipped)           \
   SCREEN(PackageUI, 36, Screen, Shipped)        \
   SCREEN(SelectHeroUI, 37, Screen, Shipped)     \
-  SCREEN(CardInfoUI, 38, Screen, Later)         \
+  SCREEN(CardInfoUI, 38, Screen, Shipped)       \
   SCREEN(SelectCardUI, 39, Screen, Shipped)     \
   SCREEN(BuyUI, 40, Screen, Shipped)            \
   SCREEN(SelectSkillUI, 41, Screen, Shipped)    \
-  SCREEN(QiyueUI, 42, Screen, Later)            \
+  SCREEN(QiyueUI, 42, Screen, Shipped)          \
   SCREEN(GetItemPopUI, 43, Screen, Shipped)     \
   SCREEN(BattlePauseUI, 44, Screen, Shipped)    \
   SCREEN(OpenBoxUI, 45, Screen, Shipped)        \
@@ -58,14 +58,14 @@
   SCREEN(OpenGiftUI, 48, Screen, Shipped)       \
   SCREEN(FuhuoUI, 49, Screen, Shipped)          \
   SCREEN(ActivityUI, 50, Screen, Shipped)       \
-  SCREEN(TujianUI, 52, Screen, Later)           \
-  SCREEN(HeroCardInfoUI, 53, Screen, Later)     \
+  SCREEN(TujianUI, 52, Screen, Shipped)         \
+  SCREEN(HeroCardInfoUI, 53, Screen, Shipped)   \
   SCREEN(InfoTipUI, 54, Screen, Shipped)        \
   SCREEN(HeroTrainUI, 55, Screen, Shipped)      \
   SCREEN(ShilaimuListUI, 56, Screen, Shipped)   \
   SCREEN(ShiLianUI, 57, Screen, Shipped)        \
   SCREEN(ShiLianHeroInfoUI, 58, Screen, Shipped) \
-  SCREEN(FenjieUI, 59, Screen, Later)           \
+  SCREEN(FenjieUI, 59, Screen, Shipped)         \
   SCREEN(XieyiUI, 60, Screen, Shipped)          \
   NO_SCREEN(MapUI, 6)                           \
   NO_SCREEN(HeroBodyRenderUI, 7)                \

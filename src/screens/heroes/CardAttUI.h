@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "ui/UIScreen.h"
 
-// The logic of the screen CardAttUI (EUILogicType 27). The frame part only: the screen's own
-// set-up comes with its subsystem.
+// The card help page (EUILogicType 27): the screen's own text; a tap on the backdrop closes it.
 class CardAttUI : public UIScreen<CardAttUI, EUILogicType::CardAttUI> {
  public:
+  static constexpr std::string_view kBg = "bg";
+  static constexpr std::array kWidgets = {kBg};
   void Awake(UIBehaviourBase* ui) override;
 };

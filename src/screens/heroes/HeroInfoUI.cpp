@@ -18,6 +18,7 @@
 #include "screens/heroes/HeroScreenWidgets.h"
 #include "screens/heroes/HeroTrainUI.h"
 #include "screens/heroes/HeroUpUI.h"
+#include "screens/heroes/CardInfoUI.h"
 #include "screens/heroes/SelectCardUI.h"
 #include "screens/heroes/TeamUI.h"
 #include "services/AdManager.h"
@@ -273,8 +274,8 @@ void HeroInfoUI::EquipPosClick(engine::GameObject* go) {
                     " uid=" + std::to_string(uid));
   if (uid < 1) {
     SelectCardUI::Instance().Open(hdata, slot);
-  } else if (PanelManager* panels = PanelManager::Instance()) {
-    panels->CreatePanel(EUILogicType::CardInfoUI);
+  } else {
+    CardInfoUI::Instance().Open(uid, hdata);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "screens/heroes/CardInfoUI.h"
 #include "screens/heroes/SelectCardUI.h"
 #include "screens/heroes/SelectHeroUI.h"
 #include "screens/heroes/HeroInfoUI.h"
@@ -348,7 +349,7 @@ void TeamUI::EquipCardClick(engine::GameObject* slot) {
     SelectCardUI::Instance().Open(nullptr, index);
   } else {
     engine::Log::Info("TeamUI: card detail " + std::to_string(uid));
-    PanelManager::Instance()->CreatePanel(EUILogicType::CardInfoUI);
+    CardInfoUI::Instance().Open(uid, nullptr);
   }
   AudioTools::PlaySound(kTapSound);
 }

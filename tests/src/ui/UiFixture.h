@@ -70,6 +70,25 @@ class UiFixture : public ::testing::Test {
     engine::GameObject* layer = bed.find("/UIRoot_uipkg/Camera/UITips");
     return layer != nullptr ? layer->FindChild(name) : nullptr;
   }
+  // The screen once the screen manager has built it (a few frames), or nullptr.
+  engine::GameObject* BuiltScreen(const std::string& name) {
+    for (int i = 0; i < 20 && Screen(name) == nullptr; ++i) bed.step();
+    bed.step();
+    return Screen(name);
+  }
+  // The object at "Screen/path/below/it", or nullptr.
+  engine::GameObject* ScreenAt(const std::string& path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* screen = Screen(path.substr(0, slash));
+    engine::Transform* found = screen != nullptr ? screen->GetTransform()->Find(path.substr(slash + 1)) : nullptr;
+    return found != nullptr ? found->GetGameObject() : nullptr;
+  }
+  // The label text at "Screen/path", "(none)" without a label.
+  std::string ScreenText(const std::string& path) {
+    engine::GameObject* go = ScreenAt(path);
+    auto* label = go != nullptr ? go->GetComponent<engine::ui::Label>() : nullptr;
+    return label != nullptr ? label->Text() : "(none)";
+  }
   int ScreenCount(const std::string& name) {
     engine::GameObject* layer = bed.find("/UIRoot_uipkg/Camera/UIParent");
     int count = 0;

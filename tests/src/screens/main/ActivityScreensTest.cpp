@@ -289,11 +289,12 @@ TEST_F(ActivityScreensTest, TheBossListShowsItsOwnRowsAndTheAttempts) {
   GameData& data = GameData::Instance();
   data.BossTimes = 3;
   data.BossTimesAddTime = kNow - 1000;
-  // Another screen with an active "info/item" is open: the list takes its own template.
-  WriteScreen("CardUI", R"({"name": "CardUI", "children": [{"name": "info", "children": [
-      {"name": "item", "children": [{"name": "name", "components": [{"type": "Label", "text": "other"}]}]}]}]})");
-  panels().CreatePanel("CardUI");
-  ASSERT_NE(Built("CardUI"), nullptr);
+  // Another screen with an active "info/item" is open: the list takes its own template. (A bare
+  // object tree: a real screen's own set-up may hide its template.)
+  engine::GameObject* other = engine::GameObject::Create("CardUI", bed.find("/UIRoot_uipkg/Camera/UIParent")->GetTransform());
+  engine::GameObject* otherInfo = engine::GameObject::Create("info", other->GetTransform());
+  engine::GameObject* otherItem = engine::GameObject::Create("item", otherInfo->GetTransform());
+  engine::GameObject::Create("name", otherItem->GetTransform())->AddComponent<engine::ui::Label>();
   BossListUI::Instance().Open();
   ASSERT_NE(Built("BossListUI"), nullptr);
 
