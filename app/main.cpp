@@ -32,6 +32,7 @@
 #include "screens/heroes/TrialScriptCommands.h"
 #include "screens/main/MainScriptCommands.h"
 #include "screens/main/MenuScriptCommands.h"
+#include "screens/heroes/CardScriptCommands.h"
 #include "screens/heroes/HeroScriptCommands.h"
 #include "screens/main/ResultScriptCommands.h"
 #include "screens/main/ShopScriptCommands.h"
@@ -115,6 +116,7 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   for (auto& [name, command] : ResultScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : BattleScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : HeroScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  for (auto& [name, command] : CardScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : TeamScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : PlayScriptCommands::All()) ScriptRunner::AddCommand(name, command);
   for (auto& [name, command] : TrialScriptCommands::All()) ScriptRunner::AddCommand(name, command);

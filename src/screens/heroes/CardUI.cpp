@@ -7,13 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CurrencyFlyer.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Sprite.h"
 #include "screens/heroes/CardAttUI.h"
 #include "screens/heroes/HeroItemViews.h"
-#include "screens/main/LoginUI.h"
-#include "screens/main/MainUI.h"
 #include "ui/UIBehaviourBase.h"
 
 QUESSEL_SCREEN(CardUI);
@@ -27,8 +26,11 @@ void SetSpriteName(engine::GameObject* go, const std::string& name) {
 
 // The diamond counter of the title menu, else of the main screen; nullptr (the origin) for none.
 engine::GameObject* DiamondCounter() {
-  if (LoginUI::Instance().IsBuilt()) return LoginUI::Instance().FindChild(MainUI::kDiamondButton);
-  if (MainUI::Instance().IsBuilt()) return MainUI::Instance().FindChild(MainUI::kDiamondButton);
+  for (const char* screen : {"LoginUI", "MainUI"}) {
+    engine::GameObject* root = engine::GameObject::Find(std::string("/UIRoot_uipkg/Camera/UIParent/") + screen);
+    engine::Transform* counter = root != nullptr ? root->GetTransform()->Find("TR/Panel/Button") : nullptr;
+    if (counter != nullptr) return counter->GetGameObject();
+  }
   return nullptr;
 }
 
