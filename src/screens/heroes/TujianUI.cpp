@@ -65,7 +65,7 @@ void TujianUI::ShowHero() {
       ui->LoadAsset(config->Model, [target, id, owned, config](const std::string& asset) {
         engine::GameObject* at = target.Get();
         if (at == nullptr) return;
-        engine::GameObject* model = PlaceModel(at, asset, false, 0, true);
+        engine::GameObject* model = PlaceModel(at, asset, true, kModelDepth, true);
         if (model == nullptr) return;
         std::shared_ptr<HeroData> hero = owned ? GameData::Instance().GetHeroData(id) : nullptr;
         if (hero) {
