@@ -8,9 +8,9 @@
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "screens/heroes/CardInfoUI.h"
 #include "screens/heroes/HeroDetailViews.h"
 #include "screens/heroes/HeroScreenWidgets.h"
-#include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
 
 using namespace HeroScreenWidgets;
@@ -148,7 +148,7 @@ void ShiLianHeroInfoUI::EquipPosClick(engine::GameObject* go) {
   if (uid < 1) return;  // an empty slot does nothing
   engine::Log::Info("ShiLianHeroInfoUI: trial card slot " + std::to_string(slot) + " of hero " +
                     std::to_string(heroID) + " uid=" + std::to_string(uid));
-  if (PanelManager* panels = PanelManager::Instance()) panels->CreatePanel(EUILogicType::CardInfoUI);
+  CardInfoUI::Instance().Open(uid, hdata);
 }
 
 void ShiLianHeroInfoUI::Close(engine::GameObject*) { CloseUI(); }

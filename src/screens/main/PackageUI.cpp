@@ -169,5 +169,5 @@ void PackageUI::cardItemClick(engine::GameObject* go) {
   const int uid = NameNumber(go);
   if (uid <= 0) return;
   engine::Log::Info("PackageUI: card " + std::to_string(uid) + " opens its detail");
-  CardInfoUI::Instance().Open();
+  CardInfoUI::Instance().Open(uid, nullptr);
 }
