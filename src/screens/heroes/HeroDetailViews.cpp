@@ -98,6 +98,13 @@ void CloseSkillInfo(const UILogicBase& screen) {
   }
 }
 
+void ShowAtt(const UILogicBase& screen, const HeroRules::AttArray& att) {
+  SetText(screen.FindChild(HeroInfoUI::kAttLine), HeroRules::AttLine(att));
+  SetText(screen.FindChild(HeroInfoUI::kAtt1), std::to_string(att[1]));
+  SetText(screen.FindChild(HeroInfoUI::kAtt2), std::to_string(att[2]));
+  SetText(screen.FindChild(HeroInfoUI::kAtt3), std::to_string(att[3]));
+}
+
 void ShowCardSlots(const UILogicBase& screen, const HeroData& hero, const HeroRules::CardLookup& cards) {
   engine::GameObject* itemTemplate = screen.FindChild(HeroInfoUI::kCardItem);
   for (int slot = 0; slot < 5; ++slot) {

@@ -21,6 +21,8 @@ void ShowSkillSlots(const UILogicBase& screen, const HeroConfig& config, const H
 bool ShowSkillInfo(const UILogicBase& screen, int skillid, int index, const HeroData* hero, const std::string& who);
 // Shrinks the pop-up and hides it once the shrink is over.
 void CloseSkillInfo(const UILogicBase& screen);
+// The three main values (max hit points, max mana, attack) and the line of further attributes.
+void ShowAtt(const UILogicBase& screen, const HeroRules::AttArray& att);
 // The five card views of `hero`, built from the card template under their slots, with the cards
 // `cards` finds behind the slots' UIDs; a slot without a card hides its view.
 void ShowCardSlots(const UILogicBase& screen, const HeroData& hero, const HeroRules::CardLookup& cards);

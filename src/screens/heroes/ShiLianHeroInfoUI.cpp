@@ -105,11 +105,7 @@ HeroRules::AttArray ShiLianHeroInfoUI::GetAtt() {
 
 void ShiLianHeroInfoUI::updateAtt() {
   if (!IsBuilt()) return;
-  const HeroRules::AttArray att = GetAtt();
-  SetText(FindChild(kAttLine), HeroRules::AttLine(att));
-  SetText(FindChild(kAtt1), std::to_string(att[1]));
-  SetText(FindChild(kAtt2), std::to_string(att[2]));
-  SetText(FindChild(kAtt3), std::to_string(att[3]));
+  HeroDetailViews::ShowAtt(*this, GetAtt());
 }
 
 void ShiLianHeroInfoUI::UpdateEquipCard() {
