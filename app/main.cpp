@@ -29,6 +29,7 @@
 #include "battle/base/BattleFuncion.h"
 #include "data/config/DataManager.h"
 #include "screens/heroes/TeamScriptCommands.h"
+#include "screens/heroes/ShilaimuListUI.h"
 #include "screens/heroes/TrialScriptCommands.h"
 #include "screens/main/MainScriptCommands.h"
 #include "screens/main/MenuScriptCommands.h"
@@ -63,6 +64,9 @@ void PrintHelp() {
       "                 save in --data (a new game's without one) and print its trace: one line\n"
       "                 per state change, then the result. Each perk offer takes its first draw,\n"
       "                 the event shop is closed, the revive offer is refused.\n"
+      "  --boss ID      (with --battle 200) fight this boss of the save's boss list (default:\n"
+      "                 the list's first)\n"
+      "  --slime LEVEL  (with --battle 300) hunt this slime level, 0 to 4 (default 0)\n"
       "  --seed N       the battle's random seed (default 1)   --speed 1|2|4  battle speed\n"
       "  --party ID:RANK,...  (with --battle) fight with these heroes instead of the save's:\n"
       "                 one to six hero ids with ranks 1 to 5, in slot order, the first leading\n"
@@ -147,7 +151,7 @@ int main(int argc, char** argv) {
   std::string screenshotFile;
   double after = -1;
   int width = 0, height = 0;
-  int battleMap = 0, battleSeed = 1, battleSpeed = 1;
+  int battleMap = 0, battleSeed = 1, battleSpeed = 1, battleBoss = 0, battleSlime = -1;
 #ifdef QUESSEL_HAS_GAME
   std::vector<HeadlessHero> battleParty;
 #endif
@@ -179,6 +183,10 @@ int main(int argc, char** argv) {
       after = number;
     } else if (arg == "--battle" && value(text) && ParseNumber(text, number) && number >= 1 && number <= 1000) {
       battleMap = static_cast<int>(number);
+    } else if (arg == "--boss" && value(text) && ParseNumber(text, number) && number >= 1 && number <= 99999) {
+      battleBoss = static_cast<int>(number);
+    } else if (arg == "--slime" && value(text) && ParseNumber(text, number) && number >= 0 && number <= 4) {
+      battleSlime = static_cast<int>(number);
     } else if (arg == "--seed" && value(text) && ParseNumber(text, number) && number <= 2147483647) {
       battleSeed = static_cast<int>(number);
     } else if (arg == "--speed" && value(text) && (text == "1" || text == "2" || text == "4")) {
@@ -193,6 +201,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quessel: bad argument '%s' (see --help)\n", argv[i]);
       return 2;
     }
+  }
+  if ((battleBoss > 0 && battleMap != 200) || (battleSlime >= 0 && battleMap != 300)) {
+    std::fprintf(stderr, "quessel: --boss goes with --battle 200, --slime with --battle 300 (see --help)\n");
+    return 2;
   }
   if (after >= 0 && screenshotFile.empty()) {
     std::fprintf(stderr, "quessel: --after goes with --screenshot (see --help)\n");
@@ -257,6 +269,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!battleParty.empty()) UseHeadlessParty(battleParty);
+    const int slimeLevel = battleSlime < 0 ? 0 : battleSlime;
+    std::string modeError;
+    if (!UseHeadlessMode(battleMap, battleBoss, slimeLevel, ShilaimuListUI::Instance().mids[static_cast<size_t>(slimeLevel)],
+                         modeError)) {
+      std::fprintf(stderr, "quessel: %s\n", modeError.c_str());
+      return 2;
+    }
     const bool ended = RunHeadlessBattle(engine, battleMap, battleSeed, battleSpeed,
                                          [](const std::string& line) { std::printf("%s\n", line.c_str()); });
     std::fflush(stdout);

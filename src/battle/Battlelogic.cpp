@@ -19,6 +19,7 @@
 #include "data/save/HeroData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "services/AdBuff.h"
 
 namespace {
 
@@ -68,7 +69,16 @@ const char* BattleStateName(EBattleState state) {
   return "?";
 }
 
-Battlelogic::Battlelogic() = default;
+Battlelogic::Battlelogic() {
+  AdBuff::SetHeroAttackReset([] { Battlelogic::Instance().ReSetHeroAtt(); });
+}
+
+void Battlelogic::ReSetHeroAtt() {
+  if (!transform) return;
+  for (auto& hero : std::vector(HeroList)) {
+    if (hero) hero->initAtt();
+  }
+}
 
 // ---- Launch and frame ----
 
@@ -435,9 +445,15 @@ void Battlelogic::Finish() {
   result.MaxStage = MaxStage;
   result.bSuccess = bSuccess;
   GameData::Instance().SetBattleResult(result);
-  if (traceSink) traceSink(std::string("result ") + (bSuccess ? "win" : "lose") + " stage=" + std::to_string(currentStage) + "/" +
-                           std::to_string(MaxStage) + " gold=" + std::to_string(GetGoldNum()) + " bones=" +
-                           std::to_string(GetGutouNum()));
+  if (traceSink) {
+    // The boss challenge adds the boss's hit points left, the slime hunt its kills.
+    std::string mode;
+    if (mapID == 200) mode = " boss=" + std::to_string(GetKongjianBossLeftHP());
+    if (mapID == 300) mode = " kills=" + std::to_string(killShilaimuNum);
+    traceSink(std::string("result ") + (bSuccess ? "win" : "lose") + " stage=" + std::to_string(currentStage) + "/" +
+              std::to_string(MaxStage) + " gold=" + std::to_string(GetGoldNum()) + " bones=" + std::to_string(GetGutouNum()) +
+              mode);
+  }
   finished = true;
   OpenScreen("BattleResultUI", nullptr);
 }

@@ -90,6 +90,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void AttachScreen(engine::Transform* root);
   // Clears `transform` and ends the run (EBattleState_null).
   void ClearBattle();
+  // While a battle screen is attached: every hero's initAtt (the attack boost changed). The ad
+  // buff's attack reset calls it (set at construction).
+  void ReSetHeroAtt();
   void InitHeroInfo();
   void UpdateHeroInfo(BUnitbase& hero) override;
   void UpdateHeroAtt(BUnitbase& hero) override;
@@ -114,6 +117,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   // Focuses the heroes' single-target attacks on a tapped monster and moves the marker.
   void SetJIHuoEnemy(const std::shared_ptr<BUnitbase>& enemy);
   engine::Transform* BattleRoot() override;
+  // The battle field "c" shakes for `seconds` with `shakexy` units on both axes (its
+  // UIShakeBehaviour); nothing without a screen.
+  void ShakeEffect(float seconds, int shakexy) override;
 
   // ---- One-shot steps, keyed ----
   // Starts (or restarts) the step of that key after seconds of scaled time.

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UIShakeBehaviour.h"
 
 namespace {
 
@@ -104,6 +105,16 @@ void Battlelogic::AttachScreen(engine::Transform* root) {
     SetShown("info2/Button1", false);
   }
   UpdateUseItem();
+}
+
+void Battlelogic::ShakeEffect(float seconds, int shakexy) {
+  if (!transform) return;
+  engine::Transform* field = transform->Find("c");
+  auto* shake = field != nullptr ? field->GetGameObject()->GetComponent<UIShakeBehaviour>() : nullptr;
+  if (shake == nullptr) return;
+  shake->shakex = shakexy;
+  shake->shakey = shakexy;
+  shake->Shake(seconds);
 }
 
 void Battlelogic::ClearBattle() {

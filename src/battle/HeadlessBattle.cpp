@@ -2,6 +2,7 @@
 
 #include "battle/Battlelogic.h"
 #include "battle/base/BattleFuncion.h"
+#include "data/save/BossData.h"
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,28 @@ bool RunHeadlessBattle(engine::Engine& engine, int map, int seed, int speed,
   logic.ChangeState(EBattleState_null);
   engine::Time::SetTimeScale(1.0f);
   return ended;
+}
+
+bool UseHeadlessMode(int map, int boss, int slimeLevel, int slimeMonster, std::string& error) {
+  Battlelogic& logic = Battlelogic::Instance();
+  GameData& data = GameData::Instance();
+  logic.KongjianBossData = nullptr;
+  logic.ShilaimuData = nullptr;
+  if (map == 200) {
+    logic.KongjianBossData = boss > 0 ? data.GetBossData(boss) : data.BossList.empty() ? nullptr : data.BossList.front();
+    if (!logic.KongjianBossData) {
+      error = boss > 0 ? "the save's boss list has no boss " + std::to_string(boss) : "the save has no boss";
+      return false;
+    }
+  } else if (map == 300) {
+    logic.ShilaimuData = data.GetShilaimuData(slimeLevel);
+    if (!logic.ShilaimuData) {
+      error = "the save has no slime level " + std::to_string(slimeLevel);
+      return false;
+    }
+    logic.ShilaimuMonsterID = slimeMonster;
+  }
+  return true;
 }
 
 bool ParseHeadlessParty(std::string_view text, std::vector<HeadlessHero>& out) {

@@ -17,6 +17,12 @@ class Engine;
 bool RunHeadlessBattle(engine::Engine& engine, int map, int seed, int speed,
                        const std::function<void(const std::string&)>& line);
 
+// The mode's record for a headless run of the boss challenge (map 200) or the slime hunt (300), as
+// their lists set it before a launch: the boss of the save's boss list with id `boss` (0: the
+// list's first), the slime level `slimeLevel` (0 to 4) hunting the monster `slimeMonster`. Other
+// maps take no record. False, with the reason in `error`, when the save has no such record.
+bool UseHeadlessMode(int map, int boss, int slimeLevel, int slimeMonster, std::string& error);
+
 // A party for a headless run in place of the save's (balance sweeps): hero id and rank per
 // party slot in order, the first one leading.
 struct HeadlessHero {

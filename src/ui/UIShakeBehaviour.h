@@ -3,8 +3,9 @@
 #include "engine/core/Behaviour.h"
 
 // A decaying shake of the object's local position: each frame a whole-number offset up to
-// `shakex` / `shakey` units drawn from the game's random source, scaled by the time left over
-// the shake's length; back at (0, 0, 0) and disabled when the time is up.
+// `shakex` / `shakey` units, scaled by the time left over the shake's length; back at (0, 0, 0)
+// and disabled when the time is up. The offsets are decoration: they come from a generator of the
+// shakes' own, never the battle's random source, so a shaken battle keeps its rolls.
 class UIShakeBehaviour : public engine::Behaviour {
  public:
   float ShakeTime = 0;

@@ -24,7 +24,7 @@ struct BattleRun {
   std::string trace;
 };
 
-BattleRun Battle(int map, int seed, int speed) {
+BattleRun Battle(int map, int seed, int speed, const std::string& options = "") {
   std::random_device rd;
   const fs::path scratch = fs::temp_directory_path() / ("quessel-battle-" + std::to_string(rd()));
   fs::create_directories(scratch);
@@ -32,7 +32,7 @@ BattleRun Battle(int map, int seed, int speed) {
   std::ostringstream command;
   command << "QUESSEL_ASSETS=" << Quote(std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS) << " "
           << Quote(QUESSEL_EXE) << " --headless --battle " << map << " --seed " << seed << " --speed " << speed
-          << " --data " << Quote((scratch / "data").string()) << " > " << Quote(out.string()) << " 2> /dev/null";
+          << " " << options << " --data " << Quote((scratch / "data").string()) << " > " << Quote(out.string()) << " 2> /dev/null";
   BattleRun run;
   const int status = std::system(command.str().c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -65,6 +65,31 @@ TEST(BattleTrace, TheSameRunTwiceGivesTheSameBytesAndEndsWithTheResult) {
     EXPECT_EQ(first.trace, second.trace) << map;
     EXPECT_NE(first.trace.find("\nresult "), std::string::npos) << first.trace;
   }
+}
+
+TEST(BattleTrace, TheBossChallengeFightsItsBossAndTheSlimeHuntItsLevel) {
+  struct Case {
+    int map;
+    const char* options;
+    const char* mode;  // what the result line adds
+  };
+  for (const Case& c : {Case{200, "", " boss="}, Case{200, "--boss 1000", " boss="}, Case{300, "--slime 2", " kills="}}) {
+    const BattleRun run = Battle(c.map, 2, 4, c.options);
+    EXPECT_EQ(run.exitCode, 0) << c.map << " " << c.options;
+    // The first stage starts against a standing enemy side (before, the boss challenge "won"
+    // against nobody).
+    const size_t start = run.trace.find(" Start round=0 stage=1/");
+    ASSERT_NE(start, std::string::npos) << run.trace;
+    const std::string line = run.trace.substr(start, run.trace.find('\n', start) - start);
+    EXPECT_EQ(line.find(" enemies=0"), std::string::npos) << line;
+    const size_t result = run.trace.find("\nresult ");
+    ASSERT_NE(result, std::string::npos) << run.trace;
+    EXPECT_NE(run.trace.find(c.mode, result), std::string::npos) << run.trace.substr(result);
+  }
+  // A boss the save does not hold, or a mode option on another map, is refused.
+  EXPECT_EQ(Battle(200, 1, 4, "--boss 7").exitCode, 2);
+  EXPECT_EQ(Battle(1, 1, 4, "--slime 1").exitCode, 2);
+  EXPECT_EQ(Battle(300, 1, 4, "--boss 1101").exitCode, 2);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
 #include "data/save/ShiLianData.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/TestBed.h"
+#include "services/AdBuff.h"
 
 namespace {
 
@@ -809,4 +811,33 @@ TEST_F(Controller, AHeadlessPartyReplacesTheSavedOneAndFightsAtItsRanks) {
   EXPECT_EQ(hero.ID, 2);
   EXPECT_EQ(hero.MaxHp(), 220);
   EXPECT_EQ(hero.skillManager->SkillList.size(), 3u);  // both skills below rank 3, then the basic attack
+}
+
+namespace {
+
+struct CountingHero : BUnitbase {
+  int resets = 0;
+  void initAtt() override { ++resets; }
+};
+
+}  // namespace
+
+TEST_F(Controller, TheAdBuffsAttackBoostResetsEveryHeroWhileABattleScreenIsAttached) {
+  auto first = std::make_shared<CountingHero>();
+  auto second = std::make_shared<CountingHero>();
+  Logic().HeroList = {first, second};
+  GameData& data = GameData::Instance();
+  // No battle screen: nothing to reset.
+  ASSERT_TRUE(AdBuff::Grant(data, 3));
+  EXPECT_EQ(first->resets, 0);
+  engine::GameObject* root = engine::GameObject::Create("BattleUI");
+  Logic().transform = root->GetTransform();
+  ASSERT_TRUE(AdBuff::Grant(data, 3));
+  EXPECT_EQ(first->resets, 1);
+  EXPECT_EQ(second->resets, 1);
+  // The speed and gold boosts leave the heroes alone.
+  ASSERT_TRUE(AdBuff::Grant(data, 1));
+  ASSERT_TRUE(AdBuff::Grant(data, 2));
+  EXPECT_EQ(first->resets, 1);
+  Logic().transform = nullptr;
 }

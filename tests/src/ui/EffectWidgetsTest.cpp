@@ -32,25 +32,27 @@ class EffectWidgetsTest : public ::testing::Test {
   engine::testing::TestBed bed;
 };
 
-TEST_F(EffectWidgetsTest, ShakeDecaysOnTheBattleDrawsAndComesBackToRest) {
-  BattleFuncion::SetRandomSeed(1234);
-  std::vector<int> draws;
-  for (int i = 0; i < 40; ++i) draws.push_back(BattleFuncion::GetRandom(-3, 3));
-  BattleFuncion::SetRandomSeed(1234);
-
+TEST_F(EffectWidgetsTest, ShakeDecaysWithinItsRangeAndComesBackToRest) {
   GameObject* go = GameObject::Create("shaken");
   auto* shake = go->AddComponent<UIShakeBehaviour>();
+  shake->shakex = 10;
+  shake->shakey = 4;
   shake->Shake(0.5f);
   float left = 0.5f;
-  size_t next = 0;
+  bool moved = false;
   for (int frame = 0; frame < 15; ++frame) {
     bed.step();
     left -= 1.0f / 32;
-    const int a = draws[next++], b = draws[next++];
-    EXPECT_FLOAT_EQ(Pos(go).x, left * static_cast<float>(a) / 0.5f) << frame;
-    EXPECT_FLOAT_EQ(Pos(go).y, left * static_cast<float>(b) / 0.5f) << frame;
-    EXPECT_LE(std::fabs(Pos(go).x), 3 * left / 0.5f);
+    const float share = left / 0.5f;
+    // Whole-number offsets within the amplitudes, scaled by the time left.
+    const float a = Pos(go).x / share, b = Pos(go).y / share;
+    EXPECT_NEAR(a, std::round(a), 1e-3) << frame;
+    EXPECT_NEAR(b, std::round(b), 1e-3) << frame;
+    EXPECT_LE(std::fabs(a), 10.0f + 1e-3f) << frame;
+    EXPECT_LE(std::fabs(b), 4.0f + 1e-3f) << frame;
+    moved = moved || Pos(go).x != 0 || Pos(go).y != 0;
   }
+  EXPECT_TRUE(moved);
   bed.step();
   EXPECT_EQ(Pos(go).x, 0);
   EXPECT_EQ(Pos(go).y, 0);
@@ -62,20 +64,20 @@ TEST_F(EffectWidgetsTest, ShakeDecaysOnTheBattleDrawsAndComesBackToRest) {
   EXPECT_FLOAT_EQ(shake->maxtime, 1.0f);
 }
 
-TEST_F(EffectWidgetsTest, ShakeWithoutXRangeDrawsOnlyForY) {
+TEST_F(EffectWidgetsTest, ShakeLeavesTheBattlesRandomSourceAloneAndWithoutXRangeMovesOnlyOnY) {
   BattleFuncion::SetRandomSeed(99);
   std::vector<int> draws;
-  for (int i = 0; i < 4; ++i) draws.push_back(BattleFuncion::GetRandom(-3, 3));
+  for (int i = 0; i < 4; ++i) draws.push_back(BattleFuncion::GetRandom(0, 1000));
   BattleFuncion::SetRandomSeed(99);
   GameObject* go = GameObject::Create("shaken");
   auto* shake = go->AddComponent<UIShakeBehaviour>();
   shake->shakex = 0;
   shake->Shake(1.0f);
-  for (int frame = 0; frame < 4; ++frame) {
+  for (int frame = 0; frame < 8; ++frame) {
     bed.step();
     EXPECT_EQ(Pos(go).x, 0);
-    EXPECT_FLOAT_EQ(Pos(go).y, (1.0f - static_cast<float>(frame + 1) / 32) * static_cast<float>(draws[frame]));
   }
+  for (int draw : draws) EXPECT_EQ(BattleFuncion::GetRandom(0, 1000), draw);
 }
 
 TEST_F(EffectWidgetsTest, ShakeThatStartsEnabledWithoutAShakeResets) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "battle/BUnitbase.h"
 #include "battle/BattleHud.h"
 #include "battle/BattleSkillManager.h"
+#include "battle/base/BattleFuncion.h"
 #include "battle/Battlelogic.h"
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/BattleUI.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "ui/UILogicManager.h"
+#include "ui/UIShakeBehaviour.h"
 
 namespace {
 
@@ -137,6 +140,49 @@ class BattleScreen : public UiFixture {
     ASSERT_TRUE(bed.tap(kBattle + Panel(hero) + button)) << button;
   }
 };
+
+TEST_F(BattleScreen, ADeathShakesTheFieldAndTheShakeLeavesTheRollsAlone) {
+  Launch();
+  engine::GameObject* field = bed.find(std::string(kBattle) + "c");
+  ASSERT_NE(field, nullptr);
+  auto* shake = field->GetComponent<UIShakeBehaviour>();
+  ASSERT_NE(shake, nullptr);
+  EXPECT_FALSE(shake->IsEnabled());
+  ASSERT_FALSE(logic().EnemyList.empty());
+  BattleFuncion::SetRandomSeed(77);
+  const int roll = BattleFuncion::GetRandom(0, 100000);
+  BattleFuncion::SetRandomSeed(77);
+  // The base death reaction of any unit: 0.4 s with amplitude 10.
+  logic().EnemyList.front()->BUnitbase::OnDie();
+  EXPECT_TRUE(shake->IsEnabled());
+  EXPECT_EQ(shake->shakex, 10);
+  EXPECT_EQ(shake->shakey, 10);
+  EXPECT_FLOAT_EQ(shake->maxtime, 0.4f);
+  bool moved = false;
+  for (int i = 0; i < 8; ++i) {
+    bed.step();
+    const engine::Vector3 at = field->GetTransform()->LocalPosition();
+    EXPECT_LE(std::fabs(at.x), 10.0f);
+    EXPECT_LE(std::fabs(at.y), 10.0f);
+    moved = moved || at.x != 0 || at.y != 0;
+  }
+  EXPECT_TRUE(moved);
+  bed.run(0.5f);
+  EXPECT_FALSE(shake->IsEnabled());
+  EXPECT_EQ(field->GetTransform()->LocalPosition().x, 0);
+  // Another amplitude for the next shake (a boss skill's).
+  logic().ShakeEffect(0.3f, 20);
+  EXPECT_EQ(shake->shakex, 20);
+  EXPECT_FLOAT_EQ(shake->maxtime, 0.3f);
+  bed.run(0.5f);
+  // Frames of shaking drew nothing from the battle's random source (beyond the run's own draws,
+  // which a frozen run does not make).
+  engine::Time::SetTimeScale(0.0f);
+  BattleFuncion::SetRandomSeed(77);
+  logic().ShakeEffect(0.3f, 20);
+  bed.step(4);
+  EXPECT_EQ(BattleFuncion::GetRandom(0, 100000), roll);
+}
 
 TEST_F(BattleScreen, ThePartyPanelsCountsAndSwitchesAtLaunch) {
   Launch();
