@@ -48,9 +48,9 @@ void AdMediationManager::OnDestroy() {
 void AdMediationManager::initSDK() {
   if (!on_) return;
   sdk::AdMediation& ads = sdk::GetAdMediation();
-  engine::Log::Error("Developer Version of the runtime: " + engine::Application::Version());
-  engine::Log::Error("Developer init sdk");
-  engine::Log::Error(" Developer Screen size : {" + std::to_string(engine::Application::ScreenWidth()) + ", " +
+  engine::Log::Info("Developer Version of the runtime: " + engine::Application::Version());
+  engine::Log::Info("Developer init sdk");
+  engine::Log::Info(" Developer Screen size : {" + std::to_string(engine::Application::ScreenWidth()) + ", " +
                      std::to_string(engine::Application::ScreenHeight()) + "}");
   ads.SetChannel(ServiceSettings::Get("ads.channel"));
   ads.SetSubChannel(ServiceSettings::Get("ads.subChannel"));
@@ -61,20 +61,20 @@ void AdMediationManager::initSDK() {
   }
   ads.SetDebugLog(true);
   const sdk::AdMediation::Consent consent = ads.GetConsent();
-  engine::Log::Error("Developer DataConsent: " + std::to_string(static_cast<int>(consent)));
-  engine::Log::Error(std::string("Developer isEUTrafic: ") + (ads.IsEuTraffic() ? "True" : "False"));
+  engine::Log::Info("Developer DataConsent: " + std::to_string(static_cast<int>(consent)));
+  engine::Log::Info(std::string("Developer isEUTrafic: ") + (ads.IsEuTraffic() ? "True" : "False"));
   ads.GetUserLocation(&GetLocationListener::didGetUserLocation);
   ads.SetDownloadListener(AdDownloadListener::Make());
   ads.Init(ServiceSettings::Get("ads.appId"), ServiceSettings::Get("ads.appKey"), InitListener::Make());
 }
 
 sdk::AdMediation::InitListener AdMediationManager::InitListener::Make() {
-  return {[] { engine::Log::Error("Developer Develop callback SDK initSuccess"); },
+  return {[] { engine::Log::Info("Developer Develop callback SDK initSuccess"); },
           [](const std::string& message) { engine::Log::Error("Developer callback SDK initFail:" + message); }};
 }
 
 void AdMediationManager::GetLocationListener::didGetUserLocation(sdk::AdMediation::Location location) {
-  engine::Log::Error("Developer callback didGetUserLocation(): " + std::to_string(static_cast<int>(location)));
+  engine::Log::Info("Developer callback didGetUserLocation(): " + std::to_string(static_cast<int>(location)));
   sdk::AdMediation& ads = sdk::GetAdMediation();
   if (location == sdk::AdMediation::Location::InEu && ads.GetConsent() == sdk::AdMediation::Consent::Unknown) {
     ads.ShowConsentDialog();
@@ -158,6 +158,6 @@ void AdMediationManager::autoReadyForPlacementID() {
   sdk::AdMediation& ads = sdk::GetAdMediation();
   ads.SetLocalExtra(placement_, {{"placement_custom_key", "placement_custom"}});
   ads.EntryScenario(placement_, scenario_);
-  engine::Log::Error(std::string("Developer isReady auto ....") + (ads.IsAutoReady(placement_) ? "True" : "False"));
-  engine::Log::Error("Developer checkAutoAdStatus ...." + ads.StatusText(placement_));
+  engine::Log::Info(std::string("Developer isReady auto ....") + (ads.IsAutoReady(placement_) ? "True" : "False"));
+  engine::Log::Info("Developer checkAutoAdStatus ...." + ads.StatusText(placement_));
 }

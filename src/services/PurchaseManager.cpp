@@ -38,6 +38,8 @@ PurchaseManager* PurchaseManager::GetInstance() { return AppMainComponent(instan
 
 void PurchaseManager::SetGrants(std::shared_ptr<PurchaseGrants> grants) { Grants() = std::move(grants); }
 
+PurchaseGrants* PurchaseManager::GetGrants() { return Grants().get(); }
+
 void PurchaseManager::ResetForTesting() {
   isInited = false;
   instance_ = nullptr;

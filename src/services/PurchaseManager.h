@@ -33,6 +33,9 @@ class PurchaseManager : public engine::Behaviour {
  public:
   static PurchaseManager* GetInstance();
   static void SetGrants(std::shared_ptr<PurchaseGrants> grants);
+  // The shop's grants once the main screen has set them (the hero detail's third hero-8 video
+  // grants through them too); null before.
+  static PurchaseGrants* GetGrants();
 
   // Real seconds a request waits for the store before it ends with the busy panel hidden.
   static inline float StoreTimeoutSeconds = 30.0f;

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "ErrorLines.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,7 +48,9 @@ class ResultSession {
     const int status = std::system(command.str().c_str());
     std::ifstream in(log);
     output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const std::vector<std::string> unexpected = UnexpectedErrorLines(output, {});
+    for (const std::string& line : unexpected) output += "\nunexpected error line: " + line;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && unexpected.empty();
   }
 
  private:

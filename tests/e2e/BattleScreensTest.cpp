@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "E2eFiles.h"
+#include "ErrorLines.h"
 
 #include <sys/wait.h>
 
@@ -45,6 +46,10 @@ ScriptRun Play(const std::string& script, const std::string& settings = "", cons
   run.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   run.out = ReadFile(scratch / "out.txt");
   run.log = ReadFile(scratch / "log.txt");
+  for (const std::string& line : UnexpectedErrorLines(run.log, {})) {
+    run.passed = false;
+    run.log += "\nunexpected error line: " + line;
+  }
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return run;

@@ -27,7 +27,8 @@ TEST(MenuScreensScript, AnAchievementClaimGrantsOnceAndSavesOnCloseOnlyAfterACla
 }
 
 TEST(MenuScreensScript, ShortAndDamagedSlotFilesShowAsEmptySlotsAndAreLogged) {
-  const ScriptRun run = PlayScript("menu_slots.txt", kSettings);
+  const ScriptRun run = PlayScript("menu_slots.txt", kSettings, "", {"LoadGameUI: slot 1 cannot be read",
+                                                                     "LoadGameUI: slot 3 cannot be read"});
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_TRUE(Has(run, "LoadGameUI: slot 1 cannot be read")) << run.output;
   EXPECT_TRUE(Has(run, "LoadGameUI: slot 3 cannot be read")) << run.output;

@@ -9,6 +9,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "ErrorLines.h"
 
 // One scripted session of `quessel --headless --script` as a separate process.
 struct ScriptRun {
@@ -17,8 +20,11 @@ struct ScriptRun {
 };
 
 // Plays scripts/<script> on a fresh data folder with the settings file `settings` (JSON) and the
-// extra options `options`; the folder goes with the run.
-inline ScriptRun PlayScript(const std::string& script, const std::string& settings, const std::string& options = "") {
+// extra options `options`; the folder goes with the run. The run fails when it logs an error or
+// exception line that contains none of the texts `expectedErrors` (the lines are added to the
+// output).
+inline ScriptRun PlayScript(const std::string& script, const std::string& settings, const std::string& options = "",
+                            const std::vector<std::string>& expectedErrors = {}) {
   namespace fs = std::filesystem;
   const auto quote = [](const std::string& text) { return "'" + text + "'"; };
   std::random_device seed;
@@ -38,6 +44,12 @@ inline ScriptRun PlayScript(const std::string& script, const std::string& settin
   run.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::ifstream in(log);
   run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::vector<std::string> unexpected = UnexpectedErrorLines(run.output, expectedErrors);
+  if (!unexpected.empty()) {
+    run.passed = false;
+    run.output += "\n--- unexpected error lines:\n";
+    for (const std::string& line : unexpected) run.output += line + "\n";
+  }
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return run;

@@ -21,7 +21,8 @@ TEST(ServicesScript, TheAdBuffPanelWatchesASimulatedVideoAndStartsTheClock) {
 }
 
 TEST(ServicesScript, TheFeedbackScreenFallsBackToTheMailLink) {
-  const ScriptRun run = PlayScript("feedback_mail.txt", R"({"mail": {"mailbox": "feedback@example.test"}})");
+  const ScriptRun run = PlayScript("feedback_mail.txt", R"({"mail": {"mailbox": "feedback@example.test"}})", "",
+                                   {"EmailUI: the mail was not sent: the feedback mail is not set up"});
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_NE(run.output.find("mailto:feedback@example.test?subject=hello%20there%20Orlimb&body=a%20b%2Bc"),
             std::string::npos)

@@ -11,7 +11,7 @@ TEST(StageMapScript, TheStageMapLaunchesMapOneAndThePerkOfferTakesAPick) {
   const ScriptRun run = PlayScript("stage_map_launch.txt", "{}");
   EXPECT_TRUE(run.passed) << run.output;
   const size_t launch = run.output.find("BattleLaunch: PlayUI starts map 1");
-  const size_t save = run.output.find("[error] save", launch);
+  const size_t save = run.output.find("[info] save", launch);
   const size_t closed = run.output.find("PanelManager ClosePanel name=MainUI", save);
   const size_t battle = run.output.find("PanelManager CreatePanel name=BattleUI", closed);
   EXPECT_NE(launch, std::string::npos) << run.output;

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "ErrorLines.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,7 +28,9 @@ bool PlayOn(const fs::path& data, const std::string& script, std::string& output
   const int status = std::system(command.str().c_str());
   std::ifstream in(log);
   output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  const std::vector<std::string> unexpected = UnexpectedErrorLines(output, {});
+  for (const std::string& line : unexpected) output += "\nunexpected error line: " + line;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && unexpected.empty();
 }
 
 // A second hero joins the party through the picker, leads it, is dragged into the first slot;

@@ -9,9 +9,14 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "core/resources/FilePath.h"
 #include "data/config/ItemPools.h"
 #include "data/config/ThriftSerialize.h"
+#include "engine/assets/Resources.h"
 
 namespace contentcheck {
 
@@ -716,6 +721,84 @@ std::vector<std::string> Check(const Tables& tables) {
   CheckAchievements(c);
   CheckTrial(c);
   return report.Take();
+}
+
+namespace {
+
+bool IsAssetName(std::string_view name) {
+  for (std::string_view suffix : {"_iconpkg", "_modelpkg", "_texpkg", "_effectpkg"}) {
+    if (EndsWith(name, suffix)) return true;
+  }
+  return false;
+}
+
+// Every string of a template's JSON that is an asset name, with the file asking for it.
+void NamesIn(const nlohmann::json& json, const std::string& file, std::vector<std::pair<std::string, std::string>>& out) {
+  if (json.is_string()) {
+    const std::string& text = json.get_ref<const std::string&>();
+    if (IsAssetName(text)) out.emplace_back(text, file);
+  } else if (json.is_array() || json.is_object()) {
+    for (const nlohmann::json& child : json) NamesIn(child, file, out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckAssetNames(const Tables& tables, const std::vector<std::filesystem::path>& roots) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> asked;  // name, who asks
+  const auto ask = [&](const std::string& name, std::string_view table, int id) {
+    if (IsAssetName(name)) asked.emplace_back(name, Rec(table, id));
+  };
+  for (const ItemConfig& r : tables.item.Data) {
+    ask(r.Icon, "ItemConfig", r.Id);
+    ask(r.Changeres, "ItemConfig", r.Id);
+  }
+  for (const HeroConfig& r : tables.hero.Data) {
+    ask(r.Model, "HeroConfig", r.Id);
+    ask(r.Icon, "HeroConfig", r.Id);
+  }
+  for (const SkillConfig& r : tables.skill.Data) {
+    ask(r.Icon, "SkillConfig", r.Id);
+    ask(r.Skill_hit_effect, "SkillConfig", r.Id);
+    ask(r.Play_effect, "SkillConfig", r.Id);
+  }
+  for (const BuffConfig& r : tables.buff.Data) {
+    ask(r.Icon, "BuffConfig", r.Id);
+    ask(r.Effect_res, "BuffConfig", r.Id);
+  }
+  for (const MonsterConfig& r : tables.monster.Data) {
+    ask(r.Model, "MonsterConfig", r.Id);
+    ask(r.Icon, "MonsterConfig", r.Id);
+  }
+  for (const BattleSkillConfig& r : tables.battleSkill.Data) ask(r.Icon, "BattleSkillConfig", r.Id);
+
+  // The templates and scenes: every .json below the roots that is not a manifest.
+  for (const fs::path& root : roots) {
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) continue;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      const fs::path& file = it->path();
+      if (!it->is_regular_file(ec) || file.extension() != ".json" || file.filename() == "_index.json") continue;
+      std::ifstream in(file);
+      const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+      if (json.is_discarded()) continue;  // the asset lint reports a damaged template
+      NamesIn(json, fs::relative(file, root, ec).generic_string() + ": ", asked);
+    }
+  }
+
+  const std::vector<fs::path> previous = engine::Resources::Roots();
+  engine::Resources::SetRoots(roots);
+  std::vector<std::string> faults;
+  std::set<std::pair<std::string, std::string>> reported;
+  for (const auto& [name, who] : asked) {
+    const std::string path = FilePath::GetBuiltinPath(FilePath::GetAssetType(name), name);
+    if (engine::Resources::Exists(path) || !reported.insert({name, who}).second) continue;
+    faults.push_back(who + "asks for \"" + name + "\", which no asset root has at " + path);
+  }
+  engine::Resources::SetRoots(previous);
+  return faults;
 }
 
 }  // namespace contentcheck

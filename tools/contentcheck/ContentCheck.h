@@ -30,4 +30,11 @@ Tables LoadTables(const std::filesystem::path& dir);
 // reference, a text missing in a language. Each entry starts with its table and record.
 std::vector<std::string> Check(const Tables& tables);
 
+// Every icon, model, texture and effect name (a name ending in "_iconpkg", "_modelpkg",
+// "_texpkg" or "_effectpkg") that a table record or an object template or scene under the asset
+// roots asks for, and that no root has where the game looks for it (the kind's folder, as
+// FilePath::GetBuiltinPath places it). The roots are searched in order, as the game searches
+// them; each entry names the table and record, or the template file, that asks.
+std::vector<std::string> CheckAssetNames(const Tables& tables, const std::vector<std::filesystem::path>& roots);
+
 }  // namespace contentcheck

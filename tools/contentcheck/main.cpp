@@ -1,16 +1,19 @@
 // contentcheck: validates the compiled game tables.
 //
-//   contentcheck <dir holding the ten <Name>Config_txtpkg.bytes>
+//   contentcheck <dir holding the ten <Name>Config_txtpkg.bytes> [ASSET ROOT...]
 //
-// Prints every fault found and exits 1 when there is one, 2 when the tables cannot be read.
+// With asset roots (in the game's search order) it also checks that every icon, model, texture
+// and effect the tables and templates name is there. Prints every fault found and exits 1 when
+// there is one, 2 when the tables cannot be read.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "tools/contentcheck/ContentCheck.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: contentcheck <compiled table dir>\n";
+  if (argc < 2) {
+    std::cerr << "usage: contentcheck <compiled table dir> [ASSET ROOT...]\n";
     return 2;
   }
   contentcheck::Tables tables;
@@ -20,7 +23,11 @@ int main(int argc, char** argv) {
     std::cerr << "contentcheck: " << error.what() << "\n";
     return 2;
   }
-  const std::vector<std::string> faults = contentcheck::Check(tables);
+  std::vector<std::string> faults = contentcheck::Check(tables);
+  if (argc > 2) {
+    const std::vector<std::filesystem::path> roots(argv + 2, argv + argc);
+    for (std::string& fault : contentcheck::CheckAssetNames(tables, roots)) faults.push_back(std::move(fault));
+  }
   for (const std::string& fault : faults) {
     std::cerr << "contentcheck: " << fault << "\n";
   }

@@ -13,6 +13,10 @@ class BattleConfig {
   // gold, diamonds or bones in GameData and by the legacy slot gold operations; handled by the
   // main screen (MainUI::UpdateMoney) and the title menu (LoginUI::updateDiamond).
   static constexpr int GoldChange_event = 1100;
+  // The card-list-changed event, no parameter: a card levelled up or decomposed, or a bulk
+  // decompose. Raised by the card detail and the bulk decompose; handled by the bag
+  // (PackageUI::InitPackageItem), which shows the cards and may lie beneath them.
+  static constexpr int CardChange_event = 1101;
   // The hero-refresh event, parameter the int 100000. Raised by the card-show screen when it
   // closes; nothing handles it.
   static constexpr int HeroRefresh_event = 1001;

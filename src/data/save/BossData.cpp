@@ -46,10 +46,14 @@ int BossData::GetBossLefeCDTime() const {
   return static_cast<int>(r);
 }
 
-float BossData::GetHossHpBarValue() const {
-  const int max = GetBossMaxHP();
+float BossData::HitPointShare(long long hp, long long level) {
+  const int max = MaxHPOfLevel(level);
   if (max <= 0) return 0.0f;
-  return static_cast<float>(HP) / static_cast<float>(max);
+  return static_cast<float>(std::clamp(static_cast<double>(hp) / max, 0.0, 1.0));
+}
+
+float BossData::GetHossHpBarValue() const {
+  return HitPointShare(HP, static_cast<long long>(Level) + 5LL * killNum);
 }
 
 void BossData::reInit() { HP = GetBossMaxHP(); }

@@ -25,7 +25,7 @@ class BossData {
   int GetBossLefeCDTime() const;
   void SetHP(int value) { HP = value; }
   int getBossCurrentHP() const { return HP; }
-  // HP over the maximum; 0 when the maximum is 0 or below.
+  // HP over the maximum, within 0..1; 0 when the maximum is 0 or below.
   float GetHossHpBarValue() const;
   void reInit();
 
@@ -35,6 +35,9 @@ class BossData {
 
   // The maximum hit points of an effective level, held to the int range.
   static int MaxHPOfLevel(long long level);
+  // `hp` over MaxHPOfLevel(level), within 0..1; 0 when the maximum is 0 or below. The battle's
+  // boss, its bar on the boss list and the result's bars all read their share from here.
+  static float HitPointShare(long long hp, long long level);
 
   int ID = 0;
   int Index = 0;

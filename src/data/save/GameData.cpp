@@ -219,14 +219,18 @@ void GameData::HeroEquipCheck() {
 
 bool GameData::UpdateStageInfo() {
   const BattleRunResult& run = lastBattle_;
+  // A record is a stored value that rises: a defeat at the stage already stored as reached
+  // (progress one below it) stores the same value again and is no record.
   if (run.mapID == 100) {
     if (JingjiChangNum >= run.currentStage) return false;
+    const int before = JingjiChangNum;
     JingjiChangNum = run.bSuccess ? run.currentStage : run.currentStage - 1;
-    return true;
+    return JingjiChangNum > before;
   }
   if (run.mapID < 1 || run.mapID > 99) return false;
   if (StageID < run.mapID) StageID = run.mapID;
   if (run.mapID != StageID || StageProgressNum >= run.currentStage) return false;
+  const int before = StageProgressNum;
   StageProgressNum = run.currentStage - 1;
   if (run.currentStage == run.MaxStage && run.bSuccess) {
     ++StageID;
@@ -236,8 +240,9 @@ bool GameData::UpdateStageInfo() {
       return true;
     }
     StageProgressNum = 0;
+    return true;
   }
-  return run.currentStage != 1;
+  return StageProgressNum > before;
 }
 
 void GameData::ChengjiuCheck() { ChengjiuData[5] = static_cast<int>(HeroDataList.size()); }
@@ -443,7 +448,7 @@ bool GameData::Save() {
     engine::Log::Error("save failed, the previous file is kept: " + error);
     return false;
   }
-  engine::Log::Error("save");
+  engine::Log::Info("save");
   return true;
 }
 
@@ -588,5 +593,5 @@ void GameData::Load() {
                        (copy ? "the file as it was is kept as " + copy->string()
                              : "no copy of it could be kept (" + error + ")"));
   }
-  engine::Log::Error("load");
+  engine::Log::Info("load");
 }

@@ -143,14 +143,14 @@ std::string Hero8Label(int movieNum, bool paid) {
 
 bool Hero8VideoWatched(GameData& data) {
   if (data.Hero8MovieNum < std::numeric_limits<int>::max()) data.Hero8MovieNum += 1;
-  if (data.Hero8MovieNum < kHero8Videos) return false;
-  return GrantHero8(data);
+  return data.Hero8MovieNum >= kHero8Videos && !data.BHaveHero(kHero8);
 }
 
 bool GrantHero8(GameData& data) {
   if (data.BHaveHero(kHero8)) return false;
   data.AddHero(kHero8);
-  engine::Log::Info("hero 8 granted after " + std::to_string(data.Hero8MovieNum) + " videos");
+  data.bBuyHero = true;
+  engine::Log::Info("hero 8 granted (" + std::to_string(data.Hero8MovieNum) + " videos watched)");
   data.Save();
   return true;
 }

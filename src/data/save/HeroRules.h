@@ -68,10 +68,12 @@ TrainResult Train(GameData& data, HeroData& hero, int index);
 // The hero-8 entry's label: the purchase text in the paid build, else the video text with the
 // count ("(n/3)").
 std::string Hero8Label(int movieNum, bool paid);
-// One watched video: the count rises; from the third on the hero is granted (once) and the game
-// saved. Returns whether this call granted it.
+// One watched video: the count rises (saved at the next save point). Returns whether the hero is
+// now due: the third count or later while hero 8 is not owned. The grant itself is the shop's
+// (`BuyUI::BuyHero8Back`), which a purchase of the hero also runs.
 bool Hero8VideoWatched(GameData& data);
-// Adds hero 8 when not owned and saves; false when it was owned already.
+// The grant's player side: adds hero 8 when not owned, marks it bought (`bBuyHero`) and saves;
+// false when it was owned already.
 bool GrantHero8(GameData& data);
 
 }  // namespace HeroRules

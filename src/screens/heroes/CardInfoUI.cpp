@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "battle/base/BattleConfig.h"
+#include "core/GameEventMgr.h"
 #include "core/resources/AudioTools.h"
 #include "data/save/CardRules.h"
 #include "data/save/GameData.h"
@@ -54,7 +56,10 @@ std::string ProfessionLimit(const ItemConfig& config) {
 // The other screens that show the card follow a change; a screen that is not built ignores it.
 void RefreshHolders(const CardData& card, const HeroData* hero) {
   try {
-    if (!card.bEquip) return;  // the bag's list rebuilds itself when it is shown
+    if (!card.bEquip) {
+      GameEventMgr::Instance().ExecuteEvent(BattleConfig::CardChange_event);  // the bag's list
+      return;
+    }
     if (hero != nullptr) {
       HeroInfoUI::Instance().UpdateEquipCard();
     } else {
@@ -185,6 +190,7 @@ void CardInfoUI::FenjieClick(engine::GameObject* go) {
   const int stones = CardRules::Decompose(GameData::Instance(), CardUID);
   if (stones < 0) return;
   engine::Log::Info("CardInfoUI: card " + std::to_string(CardUID) + " decomposed for " + std::to_string(stones));
+  GameEventMgr::Instance().ExecuteEvent(BattleConfig::CardChange_event);  // the bag's list
   close(go);
   PopWordUI::Instance().Pop(Language::GetLanguage(Language::jinglianshi) + "+" + std::to_string(stones), 0, 1, 0, 1);
 }

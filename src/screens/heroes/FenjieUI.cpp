@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/base/BattleConfig.h"
+#include "core/GameEventMgr.h"
 #include "data/save/GameData.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
@@ -54,6 +56,7 @@ void FenjieUI::OK(engine::GameObject*) {
   const int stones = CardRules::BulkDecompose(GameData::Instance(), Chosen());
   engine::Log::Info("FenjieUI: decomposed for " + std::to_string(stones));
   if (stones > 0) {
+    GameEventMgr::Instance().ExecuteEvent(BattleConfig::CardChange_event);  // the bag's list
     PopWordUI::Instance().Pop(Language::GetLanguage(Language::jinglianshi) + "+" + std::to_string(stones), 0, 1, 0, 1);
   }
   CloseUI();

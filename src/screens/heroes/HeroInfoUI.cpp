@@ -22,6 +22,7 @@
 #include "screens/heroes/SelectCardUI.h"
 #include "screens/heroes/TeamUI.h"
 #include "services/AdManager.h"
+#include "services/PurchaseManager.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
@@ -295,11 +296,19 @@ void HeroInfoUI::ShowHero8Movie() {
 }
 
 void HeroInfoUI::ShowHero8Back() {
-  const bool granted = HeroRules::Hero8VideoWatched(GameData::Instance());
-  if (granted) TeamUI::Instance().AddHero(HeroRules::kHero8);  // the party screen's list gets it
-  if (!IsBuilt() || Closing() || heroID != HeroRules::kHero8) return;
-  SetUnlockLabel();
-  if (granted) CloseUI();
+  const bool due = HeroRules::Hero8VideoWatched(GameData::Instance());
+  if (IsBuilt() && !Closing() && heroID == HeroRules::kHero8) SetUnlockLabel();
+  if (!due) return;
+  // The shop's grant, as a purchase of the hero makes it: saved as bought, the gain toast, the
+  // shop's rows without the hero-8 row, this screen closed.
+  if (Purchase::PurchaseGrants* grants = Purchase::PurchaseManager::GetGrants()) {
+    grants->BuyHero8Back();
+  } else {
+    engine::Log::Error("HeroInfoUI: no shop grants; hero 8 is granted here");
+    if (HeroRules::GrantHero8(GameData::Instance())) TeamUI::Instance().AddHero(HeroRules::kHero8);
+  }
+  // The grant closes the detail also when the shop is not built (the hero opened from the party).
+  if (IsBuilt() && !Closing() && GameData::Instance().BHaveHero(HeroRules::kHero8)) CloseUI();
 }
 
 void HeroInfoUI::UnlockHero(engine::GameObject*) {

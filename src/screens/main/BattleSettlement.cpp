@@ -64,10 +64,14 @@ void SettleBoss(BattleSettlement& out, Battlelogic& run, GameData& data, bool ca
     if (out.boss.killed) {
       boss->KillBoss();
       data.KillBossCheckOpen(boss->Index);
-      data.AddItem(1002, BattleSettlement::kBossBoxes);
-      out.entries.push_back({BattleSettlement::Icon::Box, "box3", BattleSettlement::Times(BattleSettlement::kBossBoxes), 0.3f});
+      // The boxes of item 1002 a kill grants are the count the boss list shows beside the
+      // diamonds: one number, granted as it is shown.
       const size_t index = static_cast<size_t>(boss->Index);
-      int diamonds = boss->Index >= 0 && index < data.BossDiamond.size() ? data.BossDiamond[index] : 0;
+      const bool known = boss->Index >= 0 && index < data.BossDiamond.size() && index < data.BossCard.size();
+      const int boxes = known ? data.BossCard[index] : 0;
+      if (boxes > 0) data.AddItem(1002, boxes);
+      out.entries.push_back({BattleSettlement::Icon::Box, "box3", BattleSettlement::Times(boxes), 0.3f});
+      int diamonds = known ? data.BossDiamond[index] : 0;
       if (card98 && run.bSuccess) diamonds += BattleSettlement::kCardDiamonds;
       if (diamonds > 0) {
         out.entries.push_back({BattleSettlement::Icon::Diamond, "", BattleSettlement::Times(diamonds), 1.6f});

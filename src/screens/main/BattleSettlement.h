@@ -49,8 +49,6 @@ struct BattleSettlement {
   static constexpr int kSlimeKills = 20;
   static constexpr int kTrialBones = 2000;
   static constexpr int kCardDiamonds = 30;
-  // The boss-kill box count: shown as it is granted.
-  static constexpr int kBossBoxes = 2;
 
   Mode mode = Mode::Run;
   std::string title;  // the scene's name ("" without a scene record)

@@ -45,14 +45,6 @@ std::string Reward(const std::array<int, 6>& values, int index) {
 
 }  // namespace
 
-float BossListUI::HitPointShare(long long hp, long long level) {
-  // The level of a long-played boss makes the cube pass every integer range: it is worked in
-  // floating point, where it only loses digits the bar cannot show.
-  const double l = static_cast<double>(level);
-  const double max = l * (l + 60) * (l + 61) + 1000;
-  if (!(max > 0)) return 0.0f;
-  return static_cast<float>(std::clamp(static_cast<double>(hp) / max, 0.0, 1.0));
-}
 
 BossListUI::Row BossListUI::RowFor(const BossData& boss, bool unlocked, const std::array<int, 6>& diamonds,
                                    const std::array<int, 6>& cards) {
@@ -65,7 +57,7 @@ BossListUI::Row BossListUI::RowFor(const BossData& boss, bool unlocked, const st
   row.locked = !unlocked;
   row.coolDown = boss.GetBossLefeCDTime();
   row.coolingDown = unlocked && row.coolDown > kCoolDownShown;
-  row.bar = HitPointShare(boss.HP, row.level);
+  row.bar = BossData::HitPointShare(boss.HP, row.level);
   return row;
 }
 

@@ -73,7 +73,6 @@ class BossListUI : public UIScreen<BossListUI, EUILogicType::BossListUI> {
                     const std::array<int, 6>& cards);
   // HP over L x (L + 60) x (L + 61) + 1000 worked without overflow, held to 0..1 (0 for a
   // maximum of 0 or less).
-  static float HitPointShare(long long hp, long long level);
   // The attempts display after the refill (GameData::RefillTimes on the stock and its stamp).
   using Attempts = AttemptsView::Attempts;
   static Attempts RefillAttempts(int& times, int& addTime) { return AttemptsView::Refill(times, addTime); }

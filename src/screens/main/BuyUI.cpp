@@ -6,6 +6,7 @@
 #include "core/resources/AudioTools.h"
 #include "data/config/DataManager.h"
 #include "data/save/GameData.h"
+#include "data/save/HeroRules.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "screens/heroes/HeroInfoUI.h"
@@ -50,12 +51,7 @@ Purchase::PurchaseManager* Store() {
 
 }  // namespace
 
-void BuyUI::SetPurchaseGrants() {
-  static bool set = false;
-  if (set) return;
-  set = true;
-  Purchase::PurchaseManager::SetGrants(std::make_shared<ShopGrants>());
-}
+void BuyUI::SetPurchaseGrants() { Purchase::PurchaseManager::SetGrants(std::make_shared<ShopGrants>()); }
 
 BuyUI::RowLayout BuyUI::Layout(bool paid, bool boughtFirst, bool heroPackTaken) {
   RowLayout rows;
@@ -286,11 +282,7 @@ void BuyUI::BuyfirstBack() {
 }
 
 void BuyUI::BuyHero8Back() {
-  GameData& data = GameData::Instance();
-  if (data.BHaveHero(kPackHero)) return;
-  data.AddHero(kPackHero);
-  data.bBuyHero = true;
-  data.Save();
+  if (!HeroRules::GrantHero8(GameData::Instance())) return;
   TeamUI::Instance().AddHero(kPackHero);
   if (!IsBuilt()) return;
   const std::shared_ptr<HeroConfig> hero = DataManager::Instance().GetHeroData(kPackHero);

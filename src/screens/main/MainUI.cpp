@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "screens/main/BossListUI.h"
+#include "screens/main/BuyUI.h"
 #include "screens/main/TeachUI.h"
 #include "screens/main/XieyiUI.h"
 #include "services/ServiceComponents.h"
@@ -121,6 +122,8 @@ void MainUI::Awake(UIBehaviourBase* ui) {
   for (size_t i = 0; i < kTabPages.size(); ++i) tabLogic[i] = UILogicManager::GetUILogic(kTabPages[i]);
   GameEventMgr::Instance().RegisterEvent(BattleConfig::GoldChange_event, HandlerEvent(this, &MainUI::UpdateMoney));
   SetCounters();
+  // The shop's grants answer a purchase and the hero detail's third hero-8 video, built or not.
+  BuyUI::SetPurchaseGrants();
 
   currenttab = 0;
   for (int tab = 1; tab <= kTabCount; ++tab) {

@@ -1,5 +1,7 @@
 #include "screens/main/PackageUI.h"
 
+#include "battle/base/BattleConfig.h"
+#include "core/GameEventMgr.h"
 #include "data/save/GameData.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
@@ -59,6 +61,8 @@ void PackageUI::Hide() { SetShown(false); }
 
 void PackageUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
+  GameEventMgr::Instance().RegisterEvent(BattleConfig::CardChange_event,
+                                         HandlerEvent(this, &PackageUI::CardListChanged));
   objpool.clear();
   Display(FindChild(kCardItem), false);
   GameData::Instance().SortCard();
@@ -77,6 +81,14 @@ void PackageUI::Awake(UIBehaviourBase* ui) {
     InitPackageItem();
   });
 }
+
+void PackageUI::Destroy() {
+  GameEventMgr::Instance().UnRegisterEvent(BattleConfig::CardChange_event,
+                                           HandlerEvent(this, &PackageUI::CardListChanged));
+  UILogicBase::Destroy();
+}
+
+void PackageUI::CardListChanged(const std::any&) { InitPackageItem(); }
 
 void PackageUI::InitPackageItem() {
   if (!IsBuilt()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <string>
 #include <string_view>
@@ -52,8 +53,11 @@ class PackageUI : public UIScreen<PackageUI, EUILogicType::PackageUI> {
   void Show() override;
   void Hide() override;
   void Awake(UIBehaviourBase* ui) override;
+  void Destroy() override;
   // Rebuilds the card grid; nothing when the screen is not built.
   void InitPackageItem();
+  // The card-list-changed event (a level-up or decompose of a card opened from the bag).
+  void CardListChanged(const std::any&);
   // Refreshes the three box rows; nothing when the screen is not built.
   void updateBoxAndKey();
   void InitBoxClick();

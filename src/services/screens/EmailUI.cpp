@@ -59,5 +59,5 @@ void EmailUI::SendEmailUrl() {
   const std::string subject = InputText(kSubjectInput);
   const std::string text = InputText(kTextInput);
   engine::Application::OpenURL(FeedbackMail::MailtoLink(FeedbackMail::Mailbox(), subject, text));
-  engine::Log::Error("SendEmailUrl");
+  engine::Log::Info("SendEmailUrl");
 }

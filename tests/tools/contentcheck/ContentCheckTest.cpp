@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "data/config/ThriftSerialize.h"
 #include "tools/contentcheck/ContentCheck.h"
@@ -45,6 +46,42 @@ void Erase(std::vector<Record>& records, int id) {
 TEST(ContentCheck, TheShippedTablesPass) {
   const std::vector<std::string> faults = contentcheck::Check(Real());
   EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+// The asset roots in the game's search order: the compiled content, then the source assets.
+std::vector<std::filesystem::path> Roots() {
+  return {std::filesystem::path(QUESSEL_BINARY_DIR) / "assets", std::filesystem::path(QUESSEL_SOURCE_DIR) / "assets"};
+}
+
+TEST(ContentCheck, EveryAssetNameOfTheShippedTablesAndTemplatesIsThere) {
+  const std::vector<std::string> faults = contentcheck::CheckAssetNames(Real(), Roots());
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+TEST(ContentCheck, AMissingIconModelOrTextureIsNamedWithWhoAsksForIt) {
+  namespace fs = std::filesystem;
+  Tables t = Real();
+  Find(t.hero.Data, 4).Icon = "hero404_iconpkg";
+  Find(t.monster.Data, 1101).Model = "boss_9999_modelpkg";
+  Find(t.skill.Data, 1000).Icon = "skill_1000";  // a sprite name: not an asset, not checked
+  const fs::path extra = fs::temp_directory_path() / ("contentcheck-assets-" + std::to_string(::getpid()));
+  fs::create_directories(extra / "BuildResData/ResUI/UIPKG");
+  std::ofstream(extra / "BuildResData/ResUI/UIPKG/Probe_uipkg.json")
+      << R"({"name": "Probe", "components": [{"type": "UITexture", "mainTexture": "nothere_texpkg"}]})";
+  std::vector<fs::path> roots = Roots();
+  roots.push_back(extra);
+  const std::string all = Joined(contentcheck::CheckAssetNames(t, roots));
+  fs::remove_all(extra);
+  EXPECT_NE(all.find("HeroConfig 4: asks for \"hero404_iconpkg\", which no asset root has at ResIcon/hero404_iconpkg"),
+            std::string::npos)
+      << all;
+  EXPECT_NE(all.find("MonsterConfig 1101: asks for \"boss_9999_modelpkg\""), std::string::npos) << all;
+  EXPECT_NE(all.find("BuildResData/ResUI/UIPKG/Probe_uipkg.json: asks for \"nothere_texpkg\", which no asset root "
+                     "has at BuildResData/ResUI/Texture/nothere_texpkg"),
+            std::string::npos)
+      << all;
+  EXPECT_EQ(all.find("skill_1000"), std::string::npos) << all;
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3) << all;
 }
 
 TEST(ContentCheck, TheShippedTablesHoldTheExpectedRecordCounts) {

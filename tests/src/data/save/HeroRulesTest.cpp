@@ -286,7 +286,7 @@ TEST_F(HeroRulesTest, TrainingChecksGoldFirstAndRefusesUnknownRows) {
 
 // ---- hero 8 for videos --------------------------------------------------------------------
 
-TEST_F(HeroRulesTest, TheThirdVideoGrantsHeroEightOnceAndSaves) {
+TEST_F(HeroRulesTest, TheThirdVideoMakesHeroEightDueAndTheGrantIsMadeOnce) {
   const std::string file = FilePath::GetDataFilePath(GameData::FileName);
   EXPECT_EQ(HeroRules::Hero8Label(0, false), "观看视频获得(0/3)");
   EXPECT_EQ(HeroRules::Hero8Label(0, true), "购买该英雄");
@@ -294,10 +294,15 @@ TEST_F(HeroRulesTest, TheThirdVideoGrantsHeroEightOnceAndSaves) {
   EXPECT_FALSE(HeroRules::Hero8VideoWatched(data()));
   EXPECT_EQ(data().Hero8MovieNum, 2);
   EXPECT_FALSE(data().BHaveHero(HeroRules::kHero8));
-  EXPECT_FALSE(FileUtils::FileExists(file));  // the first two wait for the next save point
+  EXPECT_FALSE(FileUtils::FileExists(file));  // the counts wait for the next save point
   EXPECT_TRUE(HeroRules::Hero8VideoWatched(data()));
+  EXPECT_FALSE(data().BHaveHero(HeroRules::kHero8));  // due: the shop's grant makes it
+  EXPECT_FALSE(FileUtils::FileExists(file));
+  EXPECT_TRUE(HeroRules::GrantHero8(data()));
   EXPECT_TRUE(data().BHaveHero(HeroRules::kHero8));
+  EXPECT_TRUE(data().bBuyHero);  // the shop no longer offers it
   EXPECT_TRUE(FileUtils::FileExists(file));
+  EXPECT_FALSE(HeroRules::GrantHero8(data()));
   const size_t heroes = data().HeroDataList.size();
   EXPECT_FALSE(HeroRules::Hero8VideoWatched(data()));  // owned: nothing more
   EXPECT_EQ(data().HeroDataList.size(), heroes);

@@ -105,8 +105,9 @@ TEST(BossListRules, ARowShowsItsLevelRewardsCoolDownAndLock) {
   GameClock::SetNow(std::nullopt);
 }
 
-// The maximum L x (L + 60) x (L + 61) + 1000 leaves the int range from about level 1270: the
-// share is still the true one, and always within 0..1.
+// The maximum L x (L + 60) x (L + 61) + 1000 leaves the int range from about level 1270; the
+// battle's boss then has the int range's largest maximum, and its bar on the list is read
+// against that same maximum (a boss at full hit points shows a full bar), always within 0..1.
 TEST(BossListRules, TheHitPointBarHoldsForEveryLevel) {
   const long long intMax = std::numeric_limits<int>::max();
   struct Case {
@@ -116,16 +117,25 @@ TEST(BossListRules, TheHitPointBarHoldsForEveryLevel) {
   const Case cases[] = {
       {1000, 1, 1000.0 / 4782},
       {4782, 1, 1},
-      {intMax, 2000, static_cast<double>(intMax) / (2000.0 * 2060 * 2061 + 1000)},
-      {intMax, intMax + 5 * intMax, 0},
+      {intMax, 2000, 1},
+      {intMax / 2, 2000, 0.5},
+      {intMax, intMax + 5 * intMax, 1},
+      {1000, intMax + 5 * intMax, 1000.0 / intMax},
       {-5, 10, 0},
       {1000, -100, 0},  // a damaged level whose formula is negative
       {intMax, 1, 1},   // more than the maximum
   };
   for (const Case& c : cases) {
-    const float share = BossListUI::HitPointShare(c.hp, c.level);
+    const float share = BossData::HitPointShare(c.hp, c.level);
     EXPECT_TRUE(std::isfinite(share));
     EXPECT_NEAR(share, c.share, 1e-6) << c.hp << " at level " << c.level;
+    // The battle's boss of that level: its maximum is the one the bar is read against.
+    if (c.level >= 0 && c.level <= std::numeric_limits<int>::max() && c.hp >= 0 && c.hp <= intMax) {
+      BossData boss(2001, static_cast<int>(c.level), 0);
+      boss.HP = static_cast<int>(c.hp);
+      EXPECT_FLOAT_EQ(boss.GetHossHpBarValue(), share) << c.hp << " at level " << c.level;
+      EXPECT_FLOAT_EQ(BossListUI::RowFor(boss, true, {}, {}).bar, share);
+    }
   }
 }
 

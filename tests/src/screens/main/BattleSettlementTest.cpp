@@ -18,6 +18,7 @@
 #include "data/save/ShiLianData.h"
 #include "engine/testing/TestBed.h"
 #include "screens/main/BattleSettlement.h"
+#include "screens/main/BossListUI.h"
 #include "screens/main/ResultScriptCommands.h"
 
 namespace {
@@ -338,10 +339,15 @@ TEST_F(Settlement, AFelledBossOpensTheNextAndPaysBoxesAndDiamonds) {
     EXPECT_EQ(boss->killNum, 1) << c.index;
     EXPECT_EQ(boss->HP, boss->GetBossMaxHP()) << c.index;  // refilled for the next level
     EXPECT_EQ(data.GetDiamond() - diamonds, c.diamonds) << c.index;
-    EXPECT_EQ(data.GetItemNum(1002) - boxes, BattleSettlement::kBossBoxes) << c.index;
+    const int granted = data.BossCard[static_cast<size_t>(c.index)];
+    EXPECT_EQ(data.GetItemNum(1002) - boxes, granted) << c.index;
     ASSERT_EQ(s.entries.size(), 2u) << c.index;
     EXPECT_EQ(s.entries[0].picture, "box3");
-    EXPECT_EQ(s.entries[0].label, BattleSettlement::Times(BattleSettlement::kBossBoxes));  // shows what it grants
+    EXPECT_EQ(s.entries[0].label, BattleSettlement::Times(granted));  // shows what it grants
+    // ... and what the boss list showed for that boss before the fight.
+    BossData listed = *boss;
+    listed.killNum = 0;
+    EXPECT_EQ(BossListUI::RowFor(listed, true, data.BossDiamond, data.BossCard).cards, s.entries[0].label) << c.index;
     EXPECT_FLOAT_EQ(s.entries[0].delay, 0.3f);
     EXPECT_EQ(s.entries[1].icon, Icon::Diamond);
     EXPECT_EQ(s.entries[1].label, "x" + std::to_string(c.diamonds));

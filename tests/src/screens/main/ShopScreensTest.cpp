@@ -10,6 +10,9 @@
 #include "data/save/GameClock.h"
 #include "engine/ui/CurrencyFlyer.h"
 #include "engine/ui/Label.h"
+#include "screens/heroes/CardInfoUI.h"
+#include "screens/heroes/FenjieUI.h"
+#include "screens/heroes/HeroInfoUI.h"
 #include "screens/main/BuyUI.h"
 #include "screens/main/OpenGiftUI.h"
 #include "screens/main/PackageUI.h"
@@ -88,6 +91,27 @@ TEST_F(ShopScreensTest, TheHeroPackGrantIsMadeOnceAndItsRowGoes) {
   const std::string once = data().SaveBytes();
   BuyUI::Instance().BuyHero8Back();  // a restored purchase
   EXPECT_EQ(data().SaveBytes(), once);
+}
+
+// The hero detail's third hero-8 video grants through the shop's grant: the hero saved as bought,
+// the gain toast, the shop laid out without the hero-8 row, the detail closed.
+TEST_F(ShopScreensTest, TheThirdHeroEightVideoGrantsThroughTheShop) {
+  BuyUI::Instance().Show();
+  ASSERT_NE(Built("BuyUI"), nullptr);
+  HeroInfoUI::Instance().Open(8);
+  ASSERT_NE(Built("HeroInfoUI"), nullptr);
+  for (int video = 1; video <= 3; ++video) HeroInfoUI::Instance().ShowHero8Back();
+  bed.step();
+  EXPECT_TRUE(data().BHaveHero(8));
+  EXPECT_TRUE(data().bBuyHero);
+  EXPECT_TRUE(Saved());
+  EXPECT_FALSE(bed.active(At("BuyUI/info/item4")));
+  EXPECT_EQ(bed.find(At("BuyUI/info/item6"))->GetTransform()->LocalPosition().y, -256);
+  const std::vector<std::string> toasts = ToastTexts();
+  const std::string gain = Language::GetLanguage(Language::huode) + " " + DataManager::Instance().GetHeroData(8)->Name;
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), gain), toasts.end());
+  bed.run(1);
+  EXPECT_EQ(Screen("HeroInfoUI"), nullptr);
 }
 
 TEST_F(ShopScreensTest, StoreGrantsWorkWithoutTheShopAndRefuseAnUnknownPack) {
@@ -185,6 +209,46 @@ TEST_F(ShopScreensTest, TheBagShowsOnlyCardsNotWorn) {
   ASSERT_TRUE(bed.tap(At("PackageUI/info/box/2/box")));
   bed.run(0.3);
   EXPECT_EQ(Screen("OpenBoxUI"), nullptr);
+}
+
+// A card opened from the bag, levelled up or decomposed there, and a bulk decompose: the bag's
+// list follows at once (the new level, no entry of a card that is gone).
+TEST_F(ShopScreensTest, TheBagFollowsALevelUpAndTheDecomposesOpenedFromIt) {
+  const auto give = [&](int id) {
+    data().AddItem(id, 1);
+    int uid = 0;
+    for (const auto& card : data().CardList) {
+      if (card->ID == id) uid = std::max(uid, card->UID);
+    }
+    return uid;
+  };
+  const int first = give(19), second = give(20);  // equipment cards of quality 1
+  data().AddItem(2000, 100);
+  data().AddGold(10000);
+  PackageUI::Instance().Show();
+  ASSERT_NE(Built("PackageUI"), nullptr);
+  const auto entry = [&](int uid) { return bed.find(At("PackageUI/info/ScrollView/info/" + std::to_string(uid))); };
+  const auto listed = [&](int uid) { return entry(uid) != nullptr && entry(uid)->ActiveSelf(); };
+  ASSERT_TRUE(listed(first));
+  ASSERT_TRUE(listed(second));
+  EXPECT_EQ(bed.text(At("PackageUI/info/ScrollView/info/" + std::to_string(first) + "/up")), "Lv.1");
+
+  ASSERT_TRUE(bed.tap(At("PackageUI/info/ScrollView/info/" + std::to_string(first))));
+  ASSERT_NE(Built("CardInfoUI"), nullptr);
+  CardInfoUI::Instance().UpClick(nullptr);
+  EXPECT_EQ(data().GetItemData(first)->Level, 2);
+  EXPECT_EQ(bed.text(At("PackageUI/info/ScrollView/info/" + std::to_string(first) + "/up")), "Lv.2");
+  CardInfoUI::Instance().FenjieClick(nullptr);
+  bed.run(0.5);
+  EXPECT_EQ(data().GetItemData(first), nullptr);
+  EXPECT_FALSE(listed(first));
+
+  FenjieUI::Instance().Open();
+  ASSERT_NE(Built("FenjieUI"), nullptr);
+  FenjieUI::Instance().OK(nullptr);
+  bed.run(0.5);
+  EXPECT_EQ(data().GetItemData(second), nullptr);
+  EXPECT_FALSE(listed(second));
 }
 
 TEST_F(ShopScreensTest, AnEventShopWithFewerThanFourCardsShowsWhatThereIs) {
