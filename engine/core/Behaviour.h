@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,6 +29,30 @@ class Behaviour : public Component {
   void StopCoroutine(CoroutineId id);
   void StopAllCoroutines();
 
+  // The per-frame passes a behaviour takes part in: one bit each for FixedUpdate, Update and
+  // LateUpdate. The engine visits a behaviour in a pass only when its type overrides that
+  // function (worked out from the type when the component is added; a type the engine cannot
+  // see takes part in all three).
+  enum Pass : uint8_t { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4, kAllPasses = 7 };
+  template <class T>
+  static constexpr uint8_t PassesOf() {
+    static_assert(std::is_base_of_v<Behaviour, T>);
+    // `&T::F` has the type of a pointer to a member of the class that last declared F: still
+    // Behaviour's own when no class on the way to T overrides it. An override that this class
+    // cannot name (a private one) fails the test too, and so counts as an override.
+    uint8_t passes = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; }) {
+      passes |= kFixedUpdatePass;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; }) {
+      passes |= kUpdatePass;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; }) {
+      passes |= kLateUpdatePass;
+    }
+    return passes;
+  }
+
  protected:
   friend class Engine;
   friend class GameObject;
@@ -53,7 +78,10 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyCalled_ = false;
+  bool startListed_ = false;  // in the engine's list of behaviours waiting for Start
+  uint8_t passes_ = kAllPasses;
   uint64_t createdFrame_ = 0;
+  uint64_t order_ = 0;  // creation order among the engine's behaviours
   std::vector<CoroutineId> routines_;  // started here and perhaps still running
 };
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct ComponentType {
   std::function<std::shared_ptr<Component>()> create;
   std::function<std::shared_ptr<Component>(const Component&)> clone;
   FieldReader readFields;  // empty: the type takes no fields in templates
+  uint8_t passes = Behaviour::kAllPasses;  // for a behaviour: the frame passes it overrides
 };
 
 // Every component type the engine can make by name or copy. Types added with AddComponent<T>
@@ -57,6 +59,7 @@ class ComponentRegistry {
     ComponentType type;
     type.name = std::move(name);
     type.type = typeid(T);
+    if constexpr (std::is_base_of_v<Behaviour, T>) type.passes = Behaviour::PassesOf<T>();
     if constexpr (std::is_default_constructible_v<T>) {
       type.create = [] { return std::make_shared<T>(); };
     }

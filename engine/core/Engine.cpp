@@ -128,9 +128,9 @@ void Engine::Step(float unscaledDelta) {
   for (size_t i = 0; i < systems_.size(); ++i) Guard([&] { systems_[i]->OnInput(); });
   RunStarts();
   RunFixedSteps();
-  RunUpdates(false);
+  RunPass(updaters_, &Behaviour::Update);
   RunWaits();
-  RunUpdates(true);
+  RunPass(lateUpdaters_, &Behaviour::LateUpdate);
   CompleteSceneLoad();
   RunEndOfFrame();
   for (size_t i = 0; i < systems_.size(); ++i) Guard([&] { systems_[i]->OnFrameEnd(); });
@@ -139,27 +139,55 @@ void Engine::Step(float unscaledDelta) {
 }
 
 void Engine::RunStarts() {
-  // Only the behaviours not yet started, in creation order; those added meanwhile are of this
-  // frame and wait for the next.
-  const size_t count = unstarted_.size();
-  bool startedAny = false;
-  for (size_t i = 0; i < count; ++i) {
-    auto behaviour = unstarted_[i].lock();
+  // Only the behaviours waiting for Start, in creation order; those added meanwhile are of this
+  // frame and wait for the next. One enabled meanwhile comes in this pass when it was made after
+  // the behaviour being started (as if it had waited in the list all along), else next frame.
+  inStartPass_ = true;
+  bool dropped = false;
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    auto behaviour = unstarted_[i].behaviour.lock();
     if (!behaviour || behaviour->IsDestroyed() || behaviour->started_) {
-      startedAny = true;
+      unstarted_[i].drop = dropped = true;
       continue;
     }
     if (behaviour->createdFrame_ == clock_.frameCount) continue;  // added during this frame
-    if (!behaviour->awoken_ || !behaviour->IsActiveAndEnabled()) continue;
+    if (!behaviour->awoken_ || !behaviour->IsActiveAndEnabled()) {
+      behaviour->startListed_ = false;  // back with its next OnEnable
+      unstarted_[i].drop = dropped = true;
+      continue;
+    }
     behaviour->started_ = true;
-    startedAny = true;
+    behaviour->startListed_ = false;
+    unstarted_[i].drop = dropped = true;
+    const Listed listed{unstarted_[i].order, behaviour};
+    if (behaviour->passes_ & Behaviour::kFixedUpdatePass) InsertInOrder(fixedUpdaters_, listed);
+    if (behaviour->passes_ & Behaviour::kUpdatePass) InsertInOrder(updaters_, listed);
+    if (behaviour->passes_ & Behaviour::kLateUpdatePass) InsertInOrder(lateUpdaters_, listed);
+    startingOrder_ = listed.order;
     Guard([&] { behaviour->Start(); });
   }
-  if (startedAny) {
-    std::erase_if(unstarted_, [](const std::weak_ptr<Behaviour>& weak) {
-      auto behaviour = weak.lock();
-      return !behaviour || behaviour->IsDestroyed() || behaviour->started_;
-    });
+  inStartPass_ = false;
+  if (dropped) std::erase_if(unstarted_, [](const Listed& entry) { return entry.drop; });
+  for (auto& entry : listedInStarts_) InsertInOrder(unstarted_, std::move(entry));
+  listedInStarts_.clear();
+}
+
+void Engine::InsertInOrder(std::vector<Listed>& list, Listed entry) {
+  if (list.empty() || list.back().order < entry.order) {
+    list.push_back(std::move(entry));
+    return;
+  }
+  auto at = std::upper_bound(list.begin(), list.end(), entry.order,
+                             [](uint64_t order, const Listed& listed) { return order < listed.order; });
+  list.insert(at, std::move(entry));
+}
+
+size_t Engine::PassListSize(Behaviour::Pass pass) const {
+  switch (pass) {
+    case Behaviour::kFixedUpdatePass: return fixedUpdaters_.size();
+    case Behaviour::kUpdatePass: return updaters_.size();
+    case Behaviour::kLateUpdatePass: return lateUpdaters_.size();
+    default: return 0;
   }
 }
 
@@ -192,30 +220,20 @@ void Engine::RunFixedSteps() {
     ++steps;
     const float frameDelta = clock_.delta;
     clock_.delta = clock_.fixedDelta;
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-      auto behaviour = behaviours_[i].lock();
-      if (!behaviour || behaviour->IsDestroyed() || !behaviour->started_) continue;
-      if (!behaviour->IsActiveAndEnabled()) continue;
-      Guard([&] { behaviour->FixedUpdate(); });
-    }
+    RunPass(fixedUpdaters_, &Behaviour::FixedUpdate);
     clock_.delta = frameDelta;
   }
   // Behind by more than the cap allows: drop the whole steps left over, keep the fraction.
   if (clock_.fixedAccumulator >= due) clock_.fixedAccumulator = std::fmod(clock_.fixedAccumulator, step);
 }
 
-void Engine::RunUpdates(bool late) {
-  const size_t count = behaviours_.size();
+void Engine::RunPass(const std::vector<Listed>& list, void (Behaviour::*call)()) {
+  // Entries only join the lists in the start pass, so the list holds still while this one runs.
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    auto behaviour = behaviours_[i].lock();
-    if (!behaviour || behaviour->IsDestroyed() || !behaviour->started_) continue;
-    if (!behaviour->IsActiveAndEnabled()) continue;
-    if (late) {
-      Guard([&] { behaviour->LateUpdate(); });
-    } else {
-      Guard([&] { behaviour->Update(); });
-    }
+    auto behaviour = list[i].behaviour.lock();
+    if (!behaviour || behaviour->IsDestroyed() || !behaviour->IsActiveAndEnabled()) continue;
+    Guard([&] { ((*behaviour).*call)(); });
   }
 }
 
@@ -331,6 +349,13 @@ void Engine::RunEndOfFrame() {
       auto behaviour = weak.lock();
       return !behaviour || behaviour->IsDestroyed();
     });
+    auto gone = [](const Listed& entry) {
+      auto behaviour = entry.behaviour.lock();
+      return !behaviour || behaviour->IsDestroyed();
+    };
+    std::erase_if(fixedUpdaters_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     behavioursDirty_ = false;
   }
 }
@@ -431,10 +456,26 @@ std::shared_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
 
 void Engine::Register(Behaviour* behaviour) {
   behaviour->createdFrame_ = clock_.frameCount;
+  behaviour->order_ = nextOrder_++;
+  const Behaviour& held = *behaviour;
+  const ComponentType* type = ComponentRegistry::FindByType(typeid(held));
+  behaviour->passes_ = type != nullptr ? type->passes : Behaviour::kAllPasses;
   ++registered_;
-  auto shared = std::static_pointer_cast<Behaviour>(behaviour->shared_from_this());
-  unstarted_.push_back(shared);
-  behaviours_.push_back(std::move(shared));
+  behaviours_.push_back(std::static_pointer_cast<Behaviour>(behaviour->shared_from_this()));
+}
+
+void Engine::CallOnEnable(Behaviour* behaviour) {
+  behaviour->enableCalled_ = true;
+  if (!behaviour->started_ && !behaviour->startListed_) {
+    behaviour->startListed_ = true;
+    Listed entry{behaviour->order_, std::static_pointer_cast<Behaviour>(behaviour->shared_from_this())};
+    if (inStartPass_ && entry.order < startingOrder_) {
+      listedInStarts_.push_back(std::move(entry));  // the pass is past it: next frame
+    } else {
+      InsertInOrder(unstarted_, std::move(entry));
+    }
+  }
+  Guard([&] { behaviour->OnEnable(); });
 }
 
 void Engine::Wake(Behaviour* behaviour) {
@@ -448,9 +489,8 @@ void Engine::Wake(Behaviour* behaviour) {
   GameObject* owner = behaviour->GetGameObject();
   if (behaviour->enabled_ && !behaviour->enableCalled_ && !behaviour->IsDestroyed() &&
       owner != nullptr && owner->ActiveInHierarchy()) {
-    behaviour->enableCalled_ = true;
     ++registered_;
-    Guard([&] { behaviour->OnEnable(); });
+    CallOnEnable(behaviour);
   }
 }
 

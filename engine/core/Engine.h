@@ -132,6 +132,11 @@ class Engine {
     return roots_;
   }
   size_t BehaviourCount() const { return behaviours_.size(); }
+  // The behaviours a frame pass visits: those whose type overrides the pass's function and that
+  // have started (for Behaviour::kUpdatePass and the others); those waiting for Start, which are
+  // the ones enabled on an active object and not yet started.
+  size_t PassListSize(Behaviour::Pass pass) const;
+  size_t StartListSize() const { return unstarted_.size(); }
 
  private:
   friend class GameObject;
@@ -146,6 +151,12 @@ class Engine {
     Coroutine::Handle handle;
     bool stopped = false;
   };
+  // A behaviour in one of the frame's lists, which are kept in creation order.
+  struct Listed {
+    uint64_t order;
+    std::weak_ptr<Behaviour> behaviour;
+    bool drop = false;
+  };
   struct DelayedDestroy {
     std::weak_ptr<Object> target;
     double at;
@@ -156,6 +167,8 @@ class Engine {
   std::shared_ptr<GameObject> DetachRoot(GameObject* object);
   void Register(Behaviour* behaviour);
   void Wake(Behaviour* behaviour);  // Awake, then OnEnable when enabled
+  void CallOnEnable(Behaviour* behaviour);  // and lists it for Start when it has not started
+  static void InsertInOrder(std::vector<Listed>& list, Listed entry);
   void Activate(GameObject* object, bool becameActive);
   void SetBehaviourEnabled(Behaviour* behaviour, bool enabled);
   void MarkForDestroy(Object* target, float delaySeconds);
@@ -178,7 +191,7 @@ class Engine {
   // Frame passes.
   void RunStarts();
   void RunFixedSteps();
-  void RunUpdates(bool late);
+  void RunPass(const std::vector<Listed>& list, void (Behaviour::*call)());
   void RunWaits();
   void CompleteSceneLoad();
   void RunEndOfFrame();
@@ -208,7 +221,17 @@ class Engine {
   std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
   bool behavioursDirty_ = false;
   uint64_t registered_ = 0;  // behaviours registered, awoken or enabled so far
-  std::vector<std::weak_ptr<Behaviour>> unstarted_;  // creation order; the start pass's list
+  uint64_t nextOrder_ = 0;
+  // The start pass's list: behaviours enabled on an active object and not yet started. One that
+  // is found disabled or inactive leaves it and comes back with its next OnEnable.
+  std::vector<Listed> unstarted_;
+  bool inStartPass_ = false;
+  uint64_t startingOrder_ = 0;          // the behaviour the start pass is at
+  std::vector<Listed> listedInStarts_;  // listed during the start pass, before that behaviour
+  // Started behaviours whose type overrides FixedUpdate, Update, LateUpdate.
+  std::vector<Listed> fixedUpdaters_;
+  std::vector<Listed> updaters_;
+  std::vector<Listed> lateUpdaters_;
   std::vector<std::weak_ptr<Object>> doomed_;
   std::vector<DelayedDestroy> delayed_;
   std::vector<Routine> routines_;  // creation order
