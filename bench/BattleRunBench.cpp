@@ -2,14 +2,19 @@
 // plays it: the game booted with its tables and a new game, then the run alone, frame by frame.
 // Counters: "sim_per_wall" (seconds of play, the frames at the game's frame rate, per wall
 // second), "battle_per_wall" (the same in battle time, scaled by the speed), "frames" per run,
-// "peak_kb", the most heap the first run held above what the booted game held before it, and
-// "rss_kb", the growth of the process's peak resident memory over that run.
+// "peak_kb", the most heap the first run held above what the booted game held before it,
+// "rss_kb", the growth of the process's peak resident memory over that run, and the heap
+// allocations of the first run's frames: "allocs_per_frame" on average (the set-up of each stage
+// and wave included) and "steady_allocs", the median frame's (a frame in which no unit comes or
+// goes).
 //
 // The party is five heroes of rank 3, which reach the middle of the map; a new game's single hero
 // falls in the first stage, which would time little more than the start-up of a run.
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,8 +69,22 @@ void BM_BattleRunMap12Speed4(benchmark::State& state) {
   const int64_t heldBefore = bench::HeldBytes();
   bench::ResetPeakHeldBytes();
   int seed = 1;
+  std::vector<uint32_t> frameAllocations;
+  frameAllocations.reserve(1 << 20);
+  uint64_t lastCount = 0;
+  auto countFrame = [&] {
+    const uint64_t now = bench::Allocations();
+    if (frameAllocations.size() < frameAllocations.capacity()) {
+      frameAllocations.push_back(static_cast<uint32_t>(now - lastCount));
+    }
+    lastCount = bench::Allocations();
+  };
+  const std::function<void()> afterFrame = countFrame;
+  const std::function<void()> nothing;
   for (auto _ : state) {
-    const bool ended = RunHeadlessBattle(engine, 12, seed, 4, [](const std::string&) {});
+    lastCount = bench::Allocations();
+    const bool ended =
+        RunHeadlessBattle(engine, 12, seed, 4, [](const std::string&) {}, runs == 0 ? afterFrame : nothing);
     if (!ended) {
       state.SkipWithError("the run did not end");
       return;
@@ -84,6 +103,15 @@ void BM_BattleRunMap12Speed4(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(runs));
   state.counters["peak_kb"] = benchmark::Counter(static_cast<double>(peak) / 1024.0);
   state.counters["rss_kb"] = benchmark::Counter(static_cast<double>(rss));
+  if (!frameAllocations.empty()) {
+    uint64_t total = 0;
+    for (uint32_t count : frameAllocations) total += count;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(total) / static_cast<double>(frameAllocations.size()));
+    auto middle = frameAllocations.begin() + static_cast<std::ptrdiff_t>(frameAllocations.size() / 2);
+    std::nth_element(frameAllocations.begin(), middle, frameAllocations.end());
+    state.counters["steady_allocs"] = benchmark::Counter(static_cast<double>(*middle));
+  }
 }
 BENCHMARK(BM_BattleRunMap12Speed4)->Unit(benchmark::kMillisecond);
 

@@ -141,14 +141,16 @@ void Battlelogic::Update() {
   ++frame;
   if (battleState != EBattleState_null) {
     // Units may leave their list while they update (a release): walk a snapshot.
-    std::vector<std::shared_ptr<BUnitbase>> all;
-    all.reserve(HeroList.size() + EnemyList.size() + jiubingList.size());
+    std::vector<std::shared_ptr<BUnitbase>> all = std::move(frameUnits_);
+    all.clear();
     all.insert(all.end(), HeroList.begin(), HeroList.end());
     all.insert(all.end(), EnemyList.begin(), EnemyList.end());
     all.insert(all.end(), jiubingList.begin(), jiubingList.end());
     for (const auto& unit : all) {
       if (unit) unit->Update();
     }
+    all.clear();  // the units are not held past their frame
+    frameUnits_ = std::move(all);
     stateTime -= dt;
     if (battleState >= EBattleState_Start && battleState <= EBattleState_Enemy_skill && stateTime < 0) {
       switch (battleState) {
@@ -173,7 +175,8 @@ void Battlelogic::After(const std::string& key, float seconds, std::function<voi
 }
 
 void Battlelogic::UpdateTimers(float dt) {
-  std::vector<std::pair<long long, std::string>> due;
+  std::vector<std::pair<long long, std::string>> due = std::move(dueTimers_);
+  due.clear();
   for (auto& [key, step] : timers_) {
     step.left -= dt;
     if (step.left <= 0) due.emplace_back(step.order, key);
@@ -188,6 +191,8 @@ void Battlelogic::UpdateTimers(float dt) {
     if (run != runId_) return;
     step();
   }
+  due.clear();
+  dueTimers_ = std::move(due);
 }
 
 void Battlelogic::Trace(EBattleState state) {

@@ -201,6 +201,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void ShowReviveButton(BUnitbase& hero, bool fallen);
 
   std::map<std::string, Step> timers_;
+  // Kept between frames for their storage: the units a frame updates, and the timers due.
+  std::vector<std::shared_ptr<BUnitbase>> frameUnits_;
+  std::vector<std::pair<long long, std::string>> dueTimers_;
   std::vector<std::weak_ptr<BUnitbase>> acting_;
   long long timerOrder_ = 0;
   int runId_ = 0;

@@ -14,7 +14,8 @@ constexpr long long kFrameBudget = 60LL * 60 * 60 * 10;
 }
 
 bool RunHeadlessBattle(engine::Engine& engine, int map, int seed, int speed,
-                       const std::function<void(const std::string&)>& line) {
+                       const std::function<void(const std::string&)>& line,
+                       const std::function<void()>& afterFrame) {
   BattleFuncion::SetRandomSeed(seed);
   Battlelogic& logic = Battlelogic::Instance();
   logic.mapID = map;
@@ -26,6 +27,7 @@ bool RunHeadlessBattle(engine::Engine& engine, int map, int seed, int speed,
   while (!logic.finished && logic.frame < kFrameBudget) {
     engine.Step(engine.FixedStep());
     logic.Update();
+    if (afterFrame) afterFrame();
   }
   const bool ended = logic.finished;
   logic.traceSink = nullptr;
