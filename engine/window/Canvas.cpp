@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <SDL.h>
@@ -27,6 +28,20 @@ Uint8 Byte(float v) {
 }
 
 SDL_Color ColorOf(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// A hash that takes one more value in (the cache keys of pictures and text layouts).
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+  hash ^= hash >> 31;
+  hash *= 0xBF58476D1CE4E5B9ull;
+  return hash ^ (hash >> 29);
+}
+
+uint64_t Bits(float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 int Hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -89,7 +104,11 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath) : renderer_(rendere
 
 Canvas::~Canvas() {
   for (auto& [key, art] : art_) SDL_DestroyTexture(art.texture);
-  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+  for (auto& [key, layout] : layouts_) {
+    for (LaidLine& line : layout.lines) {
+      for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
+    }
+  }
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -97,10 +116,10 @@ std::vector<Canvas::Line> Canvas::ParseText(const std::string& text, bool encode
   std::vector<Line> lines(1);
   std::vector<Color> colours{base};
   bool underline = false;
-  Run run{"", base, false};
+  Run run{"", base, false, true};
   auto flush = [&] {
     if (!run.text.empty()) lines.back().push_back(run);
-    run = Run{"", colours.back(), underline};
+    run = Run{"", colours.back(), underline, colours.size() == 1};
   };
   for (size_t at = 0; at < text.size();) {
     if (encoded) {
@@ -118,7 +137,7 @@ std::vector<Canvas::Line> Canvas::ParseText(const std::string& text, bool encode
           colour.a = base.a;
           colours.push_back(colour);
         }
-        run = Run{"", colours.back(), underline};
+        run = Run{"", colours.back(), underline, colours.size() == 1};
         at += length;
         continue;
       }
@@ -144,12 +163,18 @@ std::vector<Canvas::Line> Canvas::ParseText(const std::string& text, bool encode
 SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint) {
   // The tint is baked into the pixels: an untinted copy is the software renderer's quick path
   // (its colour-modulated scaling is several times slower).
-  std::string key = std::to_string(static_cast<int>(kind)) + "|" + std::to_string(tint.r) + "," +
-                    std::to_string(tint.g) + "," + std::to_string(tint.b) + "|" +
-                    (kind == ArtKind::Plain ? std::string() : name);
+  const std::string_view named = kind == ArtKind::Plain ? std::string_view() : std::string_view(name);
+  const uint32_t rgb = static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 | tint.b;
+  const uint64_t key = Mix(Mix(NameHash(named), static_cast<uint64_t>(kind)), rgb);
   if (auto it = art_.find(key); it != art_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture;
+    Art& art = it->second;
+    if (art.kind == kind && art.tint == rgb && art.name == named) {
+      art.lastUsed = frame_;
+      return art.texture;
+    }
+    // Another picture under the same hash: this one takes its place.
+    Forget(art.texture);
+    art_.erase(it);
   }
   Image image = MakeArt(kind, name);
   for (Rgba& p : image.pixels) {
@@ -164,6 +189,12 @@ SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color
     // Whole pictures without clear pixels, and the nine-slice panels (clear only in the corners).
     if (kind == ArtKind::Plain || kind == ArtKind::Frame || kind == ArtKind::Bar) {
       panels_.insert(texture);
+      // The body of a panel is its middle texel stretched: drawn as a plain fill of its colour.
+      const int middle = kSliceBorder;
+      if (image.width == 2 * kSliceBorder + 1 && image.height == 2 * kSliceBorder + 1) {
+        const Rgba p = image.At(middle, middle);
+        if (p.a == 255) bodies_[texture] = SDL_Color{p.r, p.g, p.b, 255};
+      }
     } else if (std::all_of(image.pixels.begin(), image.pixels.end(), [](Rgba p) { return p.a == 255; })) {
       opaque_.insert(texture);
     }
@@ -172,8 +203,20 @@ SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color
   } else {
     Log::Warning(std::string("A picture could not be made: ") + SDL_GetError());
   }
-  art_[std::move(key)] = CachedTexture{texture, image.width, image.height, frame_};
+  Art& art = art_[key];
+  static_cast<CachedTexture&>(art) = CachedTexture{texture, image.width, image.height, frame_};
+  art.kind = kind;
+  art.tint = rgb;
+  art.name = std::string(named);
   return texture;
+}
+
+void Canvas::Forget(SDL_Texture* texture) {
+  if (texture == nullptr) return;
+  panels_.erase(texture);
+  opaque_.erase(texture);
+  bodies_.erase(texture);
+  SDL_DestroyTexture(texture);
 }
 
 TTF_Font* Canvas::Font(int pixels, ui::Label::FontStyle style) {
@@ -192,13 +235,7 @@ TTF_Font* Canvas::Font(int pixels, ui::Label::FontStyle style) {
   return font;
 }
 
-const Canvas::CachedTexture* Canvas::Text(TTF_Font* font, int pixels, ui::Label::FontStyle style,
-                                        const std::string& text) {
-  std::string key = std::to_string(pixels) + "|" + std::to_string(StyleFlags(style)) + "|" + text;
-  if (auto it = texts_.find(key); it != texts_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture != nullptr ? &it->second : nullptr;
-  }
+Canvas::CachedTexture Canvas::RunTexture(TTF_Font* font, const std::string& text) {
   CachedTexture made;
   made.lastUsed = frame_;
   if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
@@ -208,8 +245,7 @@ const Canvas::CachedTexture* Canvas::Text(TTF_Font* font, int pixels, ui::Label:
     SDL_FreeSurface(surface);
     if (made.texture != nullptr) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
   }
-  auto& stored = texts_[std::move(key)] = made;
-  return stored.texture != nullptr ? &stored : nullptr;
+  return made;
 }
 
 float Canvas::Advance(TTF_Font* font, const std::string& text) const {
@@ -298,18 +334,33 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
     SDL_SetTextureAlphaMod(texture, colour.a);
     const float w = br.x - tl.x, h = br.y - tl.y;
     const bool whole = colour.a == 255 && opaque_.count(texture) != 0;
-    const bool sliced = colour.a == 255 && columns == 4 && rows == 4 && panels_.count(texture) != 0;
+    const bool nineSliced = columns == 4 && rows == 4;
+    const bool sliced = colour.a == 255 && nineSliced && panels_.count(texture) != 0;
+    const auto body = nineSliced ? bodies_.find(texture) : bodies_.end();
     for (int r = 0; r + 1 < rows; ++r) {
       for (int c = 0; c + 1 < columns; ++c) {
         // Opaque parts are copied without blending, the software renderer's quickest path; the
         // corners of a sliced panel are round (clear), so they blend.
         const bool corner = r != 1 && c != 1;
-        SDL_SetTextureBlendMode(texture, whole || (sliced && !corner) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect dst{tl.x + xs[c] * w, tl.y + ys[r] * h, (xs[c + 1] - xs[c]) * w, (ys[r + 1] - ys[r]) * h};
         const int sx = static_cast<int>(std::lround(us[c] * tw)), sy = static_cast<int>(std::lround(vs[r] * th));
         const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(us[c + 1] * tw)) - sx),
                            std::max(1, static_cast<int>(std::lround(vs[r + 1] * th)) - sy)};
-        if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        if (!(dst.w > 0 && dst.h > 0)) continue;
+        if (r == 1 && c == 1 && body != bodies_.end() && src.w == 1 && src.h == 1) {
+          // The body is one texel stretched: the same pixels as a fill of its colour, which the
+          // software renderer draws without scaling a picture. A copy covers the whole pixels of
+          // its rectangle, as the fill does; one less than a pixel wide or high shows nothing.
+          if (static_cast<int>(dst.w) >= 1 && static_cast<int>(dst.h) >= 1) {
+            SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, body->second.r, body->second.g, body->second.b, colour.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+          }
+          continue;
+        }
+        SDL_SetTextureBlendMode(texture, whole || (sliced && !corner) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
       }
     }
     return;
@@ -374,59 +425,125 @@ void Canvas::DrawTiled(const DrawItem& item) {
   }
 }
 
-void Canvas::DrawText(const DrawItem& item) {
-  const TextLook& look = item.text;
-  const float unitX = item.unitPixels.x, unitY = item.unitPixels.y;
-  int pixels = std::clamp(static_cast<int>(std::lround(look.fontSize * unitY)), 4, 400);
-  const bool wraps = look.overflow != ui::Label::Overflow::ResizeFreely && item.width > 0;
-  const float maxWidth = wraps ? item.width * unitX : std::numeric_limits<float>::infinity();
-  const float maxHeight = item.height * unitY;
-  const std::vector<Line> parsed = ParseText(look.text, look.encoded, item.color);
+Canvas::TextLayout* Canvas::Layout(const TextLook& look, int pixels, float spacingY, float maxWidth, float maxHeight) {
+  uint64_t key = NameHash(look.text);
+  key = Mix(key, static_cast<uint64_t>(pixels) << 8 | static_cast<uint64_t>(look.style) << 4 |
+                     static_cast<uint64_t>(look.overflow) << 1 | (look.encoded ? 1u : 0u));
+  key = Mix(key, static_cast<uint64_t>(static_cast<uint32_t>(look.maxLines)));
+  key = Mix(key, Bits(spacingY));
+  key = Mix(key, Bits(maxWidth) << 32 | Bits(maxHeight));
+  if (auto it = layouts_.find(key); it != layouts_.end()) {
+    TextLayout& kept = it->second;
+    if (kept.text == look.text && kept.encoded == look.encoded && kept.startPixels == pixels &&
+        kept.style == look.style && kept.overflow == look.overflow && kept.maxLines == look.maxLines &&
+        Bits(kept.spacingY) == Bits(spacingY) && Bits(kept.maxWidth) == Bits(maxWidth) &&
+        Bits(kept.maxHeight) == Bits(maxHeight)) {
+      kept.lastUsed = frame_;
+      return kept.font != nullptr ? &kept : nullptr;
+    }
+    for (LaidLine& line : kept.lines) {
+      for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
+    }
+    layouts_.erase(it);
+  }
+
+  ++layoutsMade_;
+  TextLayout layout;
+  layout.text = look.text;
+  layout.encoded = look.encoded;
+  layout.startPixels = pixels;
+  layout.style = look.style;
+  layout.overflow = look.overflow;
+  layout.maxLines = look.maxLines;
+  layout.spacingY = spacingY;
+  layout.maxWidth = maxWidth;
+  layout.maxHeight = maxHeight;
+  layout.lastUsed = frame_;
+  // Laid out in white: each run keeps whether it is in the label's own colour, which is applied
+  // as it is drawn (a label that fades keeps its layout).
+  const std::vector<Line> parsed = ParseText(look.text, look.encoded, Color{1, 1, 1, 1});
 
   TTF_Font* font = nullptr;
   std::vector<Line> lines;
   float widest = 0, lineHeight = 0;
   for (int attempt = 0; attempt < 12; ++attempt) {
     font = Font(pixels, look.style);
-    if (font == nullptr) return;
+    if (font == nullptr) break;
     lines = Wrap(font, parsed, maxWidth, widest);
     if (look.maxLines > 0 && lines.size() > static_cast<size_t>(look.maxLines)) lines.resize(static_cast<size_t>(look.maxLines));
-    lineHeight = static_cast<float>(TTF_FontLineSkip(font)) + look.spacingY * unitY;
+    lineHeight = static_cast<float>(TTF_FontLineSkip(font)) + spacingY;
     const float total = lineHeight * static_cast<float>(lines.size());
     const bool tooBig = total > maxHeight + 0.5f || widest > maxWidth + 0.5f;
     if (look.overflow != ui::Label::Overflow::ShrinkContent || !tooBig || pixels <= 6) break;
     pixels = std::max(6, static_cast<int>(pixels * 0.9f));
   }
-  if (look.overflow == ui::Label::Overflow::ClampContent && lineHeight > 0) {
+  if (font != nullptr && look.overflow == ui::Label::Overflow::ClampContent && lineHeight > 0) {
     const auto fits = static_cast<size_t>(std::max(1.0f, std::floor(maxHeight / lineHeight)));
     if (lines.size() > fits) lines.resize(fits);
   }
+  layout.font = font;
+  layout.pixels = pixels;
+  layout.lineHeight = lineHeight;
+  if (font != nullptr) {
+    layout.lines.reserve(lines.size());
+    for (Line& line : lines) {
+      LaidLine laid;
+      laid.runs.reserve(line.size());
+      for (Run& run : line) {
+        LaidRun piece;
+        piece.advance = Advance(font, run.text);
+        piece.run = std::move(run);
+        laid.width += piece.advance;
+        laid.runs.push_back(std::move(piece));
+      }
+      layout.lines.push_back(std::move(laid));
+    }
+  }
+  TextLayout& stored = layouts_[key] = std::move(layout);
+  return stored.font != nullptr ? &stored : nullptr;
+}
+
+void Canvas::DrawText(const DrawItem& item) {
+  const TextLook& look = item.text;
+  const float unitX = item.unitPixels.x, unitY = item.unitPixels.y;
+  const int pixels = std::clamp(static_cast<int>(std::lround(look.fontSize * unitY)), 4, 400);
+  const bool wraps = look.overflow != ui::Label::Overflow::ResizeFreely && item.width > 0;
+  const float maxWidth = wraps ? item.width * unitX : std::numeric_limits<float>::infinity();
+  const float maxHeight = item.height * unitY;
+  TextLayout* layout = Layout(look, pixels, look.spacingY * unitY, maxWidth, maxHeight);
+  if (layout == nullptr) return;
+  TTF_Font* font = layout->font;
+  const float lineHeight = layout->lineHeight;
 
   const PixelRect box = item.Bounds();
-  const float total = lineHeight * static_cast<float>(lines.size());
+  const float total = lineHeight * static_cast<float>(layout->lines.size());
   float y = box.y + (box.h - total) * (1.0f - look.align.y);
   SetClip(item, false);
 
-  std::vector<Vector2> offsets;
+  offsets_.clear();
   const float dx = std::max(1.0f, std::round(look.effectDistance.x * unitX));
   const float dy = std::max(1.0f, std::round(look.effectDistance.y * unitY));
   switch (look.effect) {
-    case ui::Label::Effect::Shadow: offsets = {{dx, dy}}; break;
-    case ui::Label::Effect::Outline: offsets = {{dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}}; break;
+    case ui::Label::Effect::Shadow: offsets_.push_back({dx, dy}); break;
+    case ui::Label::Effect::Outline: offsets_.insert(offsets_.end(), {{dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}}); break;
     case ui::Label::Effect::Outline8:
-      offsets = {{dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}, {dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
+      offsets_.insert(offsets_.end(), {{dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}, {dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}});
       break;
     case ui::Label::Effect::None: break;
   }
   Color effect = look.effectColor;
   effect.a *= item.color.a;
 
-  for (const Line& line : lines) {
-    float lineWidth = 0;
-    for (const Run& run : line) lineWidth += Advance(font, run.text);
-    float x = box.x + (box.w - lineWidth) * look.align.x;
-    for (const Run& run : line) {
-      const CachedTexture* text = Text(font, pixels, look.style, run.text);
+  for (LaidLine& line : layout->lines) {
+    float x = box.x + (box.w - line.width) * look.align.x;
+    for (LaidRun& laid : line.runs) {
+      if (!laid.made) {
+        laid.text = RunTexture(font, laid.run.text);
+        laid.made = true;
+      }
+      const CachedTexture* text = laid.text.texture != nullptr ? &laid.text : nullptr;
+      const Color colour =
+          laid.run.base ? item.color : Color{laid.run.color.r, laid.run.color.g, laid.run.color.b, item.color.a};
       if (text != nullptr) {
         auto blit = [&](Color c, float ox, float oy) {
           const SDL_Color sc = ColorOf(c);
@@ -436,38 +553,42 @@ void Canvas::DrawText(const DrawItem& item) {
                               static_cast<float>(text->height)};
           SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
         };
-        for (const Vector2& o : offsets) blit(effect, o.x, o.y);
-        blit(run.color, 0, 0);
-        if (run.underline) {
-          const SDL_Color sc = ColorOf(run.color);
+        for (const Vector2& o : offsets_) blit(effect, o.x, o.y);
+        blit(colour, 0, 0);
+        if (laid.run.underline) {
+          const SDL_Color sc = ColorOf(colour);
           SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
           const SDL_FRect bar{x, y + static_cast<float>(TTF_FontAscent(font)) + 2, static_cast<float>(text->width),
-                              std::max(1.0f, pixels / 14.0f)};
+                              std::max(1.0f, layout->pixels / 14.0f)};
           SDL_RenderFillRectF(renderer_, &bar);
         }
       }
-      x += Advance(font, run.text);
+      x += laid.advance;
     }
     y += lineHeight;
   }
 }
 
 void Canvas::Evict() {
-  if (frame_ % 60 != 0 && texts_.size() < kMostTexts && art_.size() < kMostTexts) return;
-  auto sweep = [this](auto& cache) {
-    for (auto it = cache.begin(); it != cache.end();) {
-      if (frame_ - it->second.lastUsed > kTextKeptFrames || cache.size() >= kMostTexts) {
-        panels_.erase(it->second.texture);
-        opaque_.erase(it->second.texture);
-        SDL_DestroyTexture(it->second.texture);
-        it = cache.erase(it);
-      } else {
-        ++it;
+  if (frame_ % 60 != 0 && layouts_.size() < kMostTexts && art_.size() < kMostTexts) return;
+  for (auto it = layouts_.begin(); it != layouts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeptFrames || layouts_.size() >= kMostTexts) {
+      for (LaidLine& line : it->second.lines) {
+        for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
       }
+      it = layouts_.erase(it);
+    } else {
+      ++it;
     }
-  };
-  sweep(texts_);
-  sweep(art_);
+  }
+  for (auto it = art_.begin(); it != art_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeptFrames || art_.size() >= kMostTexts) {
+      Forget(it->second.texture);
+      it = art_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void Canvas::Draw(const std::vector<DrawItem>& items) {

@@ -33,7 +33,10 @@ class Canvas {
   void Draw(const std::vector<DrawItem>& items);
 
   size_t ArtTextureCount() const { return art_.size(); }
-  size_t CachedTextureCount() const { return texts_.size(); }
+  // The laid-out labels kept (each with the textures of its runs), and how many times a label
+  // was laid out: a label whose text, font and size stay the same is laid out once.
+  size_t CachedTextureCount() const { return layouts_.size(); }
+  uint64_t LayoutCount() const { return layoutsMade_; }
   bool HasFont() const { return !fontPath_.empty(); }
 
   // One coloured piece of a label's line.
@@ -41,6 +44,7 @@ class Canvas {
     std::string text;
     Color color;
     bool underline = false;
+    bool base = true;  // in the label's own colour (no colour code applies)
   };
   using Line = std::vector<Run>;
   // Splits a label text into lines of runs, reading "[RRGGBB]", "[-]", "[u]" and "[/u]" when
@@ -53,11 +57,46 @@ class Canvas {
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
   };
+  struct Art : CachedTexture {
+    ArtKind kind = ArtKind::Plain;
+    uint32_t tint = 0;
+    std::string name;
+  };
+  // A label's lines as drawn: what they depend on, then the runs with their widths and textures.
+  struct LaidRun {
+    Run run;
+    float advance = 0;
+    CachedTexture text;  // made when first drawn
+    bool made = false;
+  };
+  struct LaidLine {
+    float width = 0;
+    std::vector<LaidRun> runs;
+  };
+  struct TextLayout {
+    std::string text;
+    bool encoded = true;
+    int startPixels = 0;
+    ui::Label::FontStyle style = ui::Label::FontStyle::Normal;
+    ui::Label::Overflow overflow = ui::Label::Overflow::ShrinkContent;
+    int maxLines = 0;
+    float spacingY = 0, maxWidth = 0, maxHeight = 0;
+
+    TTF_Font* font = nullptr;
+    int pixels = 0;
+    float lineHeight = 0;
+    std::vector<LaidLine> lines;
+    uint64_t lastUsed = 0;
+  };
 
   SDL_Texture* ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint);
   TTF_Font* Font(int pixels, ui::Label::FontStyle style);
-  const CachedTexture* Text(TTF_Font* font, int pixels, ui::Label::FontStyle style, const std::string& text);
+  // The texture of one run of text in the font, white (drawn tinted).
+  CachedTexture RunTexture(TTF_Font* font, const std::string& text);
   float Advance(TTF_Font* font, const std::string& text) const;
+  // The lines of a label of this look in a box of maxWidth by maxHeight pixels, laid out when
+  // first asked for and kept while it is drawn; nothing without a font.
+  TextLayout* Layout(const TextLook& look, int pixels, float spacingY, float maxWidth, float maxHeight);
   std::vector<Line> Wrap(TTF_Font* font, const std::vector<Line>& lines, float maxWidth, float& widest) const;
 
   void SetClip(const DrawItem& item, bool filled);
@@ -68,16 +107,20 @@ class Canvas {
   void DrawTiled(const DrawItem& item);
   void DrawText(const DrawItem& item);
   void Evict();
+  void Forget(SDL_Texture* texture);  // destroys an art texture and what is known of it
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
   bool fontFailed_ = false;
-  std::unordered_map<std::string, CachedTexture> art_;  // by kind, tint and name
+  std::unordered_map<uint64_t, Art> art_;  // by a hash of kind, tint and name
   std::set<SDL_Texture*> opaque_;  // art whose pixels are all solid
   std::set<SDL_Texture*> panels_;  // nine-slice art: solid but for its four corner texels
+  std::unordered_map<SDL_Texture*, SDL_Color> bodies_;  // nine-slice art: its middle texel
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
-  std::unordered_map<std::string, CachedTexture> texts_;
+  std::unordered_map<uint64_t, TextLayout> layouts_;  // by a hash of what the layout depends on
+  uint64_t layoutsMade_ = 0;
   uint64_t frame_ = 0;
+  std::vector<Vector2> offsets_;  // a label's shadow or outline offsets, kept for its storage
 };
 
 }  // namespace engine::window

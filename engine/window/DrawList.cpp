@@ -203,7 +203,7 @@ struct Collector {
         continue;  // a bare widget is a rectangle only: nothing to see
       }
       Place(item, toWorld, widget->LocalMin(), widget->LocalMax());
-      item.path = object.Path();
+      item.object = object.weak_from_this();
       Add(std::move(item), panel);
     }
   }
@@ -256,7 +256,7 @@ struct Collector {
     }
     item.color = Times(item.color, MaterialTint(object));
     Place(item, posed, {-kModelWidth / 2, 0}, {kModelWidth / 2, kModelHeight});
-    item.path = object.Path();
+    item.object = object.weak_from_this();
     if (auto* renderer = object.GetComponent<Renderer>()) item.depth = renderer->sortingOrder;
     Add(std::move(item), panel);
   }
@@ -282,7 +282,7 @@ struct Collector {
     const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(time) * 8);
     const Matrix4 posed = toWorld * Matrix4::TRS({}, {0, 0, spin}, {pulse, pulse, 1});
     Place(item, posed, {-kEffectSize / 2, -kEffectSize / 2}, {kEffectSize / 2, kEffectSize / 2});
-    item.path = object.Path();
+    item.object = object.weak_from_this();
     Add(std::move(item), panel);
   }
 
@@ -320,6 +320,12 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
   const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
   const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+std::string DrawItem::Path() const {
+  auto held = object.lock();
+  auto* owner = dynamic_cast<const GameObject*>(held.get());
+  return owner != nullptr && !owner->IsDestroyed() ? owner->Path() : std::string();
 }
 
 bool DrawItem::AxisAligned() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct DrawItem {
   Kind kind = Kind::Art;
   ArtKind art = ArtKind::Plain;
   std::string name;       // the art's name (the pixels come from it)
-  std::string path;       // the drawing object's hierarchy path, for tests and logs
+  std::weak_ptr<Object> object;  // the drawing object
   Vector2 corner[4];      // top-left, top-right, bottom-right, bottom-left, screen pixels
   float width = 0, height = 0;  // the widget's size in its own units
   Vector2 unitPixels{1, 1};     // screen pixels per local unit along its x and y
@@ -52,6 +53,9 @@ struct DrawItem {
   int sortingOrder = 0, panelDepth = 0, depth = 0;
   size_t order = 0;
 
+  // The drawing object's hierarchy path, for tests and logs: made when asked for, "" once the
+  // object is gone.
+  std::string Path() const;
   bool AxisAligned() const;
   PixelRect Bounds() const;  // the quad's bounding box
 };

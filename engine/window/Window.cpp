@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -43,11 +44,22 @@ bool Window::DisplayAvailable() {
   return false;
 }
 
+bool Window::GpuAvailable() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+}
+
 std::shared_ptr<Window> Window::Open(Engine& engine, const WindowOptions& options, std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : "");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Offscreen frames are drawn by the software renderer into the window surface: no GL.
-  if (options.offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Offscreen frames, and every frame on a machine without a graphics device, are drawn by the
+  // software renderer into the window surface: no GL.
+  const bool software = options.offscreen || !GpuAvailable();
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("the video system did not start: ") + SDL_GetError();
     return nullptr;
@@ -63,7 +75,7 @@ std::shared_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
     error = std::string("no window: ") + SDL_GetError();
     return nullptr;
   }
-  if (!options.offscreen) {
+  if (!software) {
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
   if (window->renderer_ == nullptr) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);

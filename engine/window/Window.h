@@ -42,6 +42,10 @@ class Window : public EngineSystem {
 
   // True when a desktop display is there to open a window on ($DISPLAY or $WAYLAND_DISPLAY).
   static bool DisplayAvailable();
+  // Whether the machine has a graphics device to draw with (a render node or card under
+  // /dev/dri). Without one, SDL's accelerated renderer would be a software OpenGL driver, far
+  // heavier in memory than SDL's own software renderer, which the window then uses.
+  static bool GpuAvailable();
 
   // Handles the window's pending events: mouse buttons and motion go to the input camera
   // (screen pixels, origin bottom-left) for the next frame's input step, the wheel scrolls the

@@ -18,13 +18,17 @@ class DrawListTest : public WindowFixture {
 
   std::vector<std::string> Names(int w = 720, int h = 1280) {
     std::vector<std::string> names;
-    for (const DrawItem& item : Items(w, h)) names.push_back(item.path.substr(item.path.rfind('/') + 1));
+    for (const DrawItem& item : Items(w, h)) {
+      const std::string path = item.Path();
+      names.push_back(path.substr(path.rfind('/') + 1));
+    }
     return names;
   }
 
   const DrawItem* Find(const std::vector<DrawItem>& items, const std::string& name) {
     for (const DrawItem& item : items) {
-      if (item.path.size() >= name.size() && item.path.compare(item.path.size() - name.size(), name.size(), name) == 0) {
+      const std::string path = item.Path();
+      if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0) {
         return &item;
       }
     }
