@@ -29,6 +29,17 @@ engine::Transform* BattleField::BattleRoot() { return nullptr; }
 void BattleField::AddGoldNum(int) {}
 void BattleField::AddGutouNum(int) {}
 void BattleField::AddUseItemNum(int, int) {}
+void BattleField::AddPickup(PickupKind kind, engine::Vector3, int num, int) {
+  switch (kind) {
+    case PickupKind::Gold: return AddGoldNum(num);
+    case PickupKind::Gutou: return AddGutouNum(num);
+    case PickupKind::Xueping:
+    case PickupKind::Moping:
+    case PickupKind::Fuhuoshi:
+      if (num > 0) AddUseItemNum(static_cast<int>(kind) - static_cast<int>(PickupKind::Xueping), num);
+      return;
+  }
+}
 
 BattleField& BattleField::Current() { return g_currentField != nullptr ? *g_currentField : g_defaultField; }
 

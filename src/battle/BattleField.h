@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/ETargetType.h"
+#include "battle/PickupFlights.h"
 #include "engine/core/Math.h"
 
 class BUnitbase;
@@ -71,6 +72,11 @@ class BattleField {
   virtual void AddGoldNum(int num);
   virtual void AddGutouNum(int num);
   virtual void AddUseItemNum(int index, int num);
+  // Loot worth num of a kind won at `from` (in the battle root's space; shownum as
+  // BattleGoldFlyManager::AddGold takes it). The battle controller flies it and credits each
+  // piece on arrival; this default credits the whole amount at once (a consumable only when num
+  // is above 0).
+  virtual void AddPickup(PickupKind kind, engine::Vector3 from, int num, int shownum);
 
   // The field of the running battle; the defaults when none is set.
   static BattleField& Current();

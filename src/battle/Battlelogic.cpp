@@ -5,6 +5,7 @@
 
 #include "battle/BHero.h"
 #include "battle/BUnitbase.h"
+#include "battle/BattleGoldFlyManager.h"
 #include "battle/BattleSkillManager.h"
 #include "battle/Enemy.h"
 #include "battle/base/BattleFuncion.h"
@@ -106,6 +107,7 @@ void Battlelogic::InitBattle() {
   grandom = BattleFuncion::GetRandom(1000, 90000);
   GoldNum.Set(0, grandom);
   GutouNum.Set(0, grandom);
+  pickups.Reset(static_cast<uint32_t>(grandom));
   bSuccess = false;
   bboxopen = false;
   boxShown = false;
@@ -167,7 +169,24 @@ void Battlelogic::Update() {
       }
     }
   }
+  pickups.Step(dt, [this](PickupKind kind, int num) { CreditPickup(kind, num); });
   UpdateTimers(dt);
+}
+
+void Battlelogic::AddPickup(PickupKind kind, engine::Vector3 from, int num, int shownum) {
+  const std::vector<int> ids = pickups.Spawn(kind, from, BattleGoldFlyManager::Pieces(kind, num, shownum));
+  if (!transform) return;
+  if (BattleGoldFlyManager* shown = BattleGoldFlyManager::Instance.Get()) shown->Show(kind, ids, from);
+}
+
+void Battlelogic::CreditPickup(PickupKind kind, int num) {
+  switch (kind) {
+    case PickupKind::Gold: return AddGoldNum(num);
+    case PickupKind::Gutou: return AddGutouNum(num);
+    case PickupKind::Xueping: return AddUseItemNum(0, 1);
+    case PickupKind::Moping: return AddUseItemNum(1, 1);
+    case PickupKind::Fuhuoshi: return AddUseItemNum(2, 1);
+  }
 }
 
 void Battlelogic::After(const std::string& key, float seconds, std::function<void()> step) {
@@ -214,6 +233,7 @@ void Battlelogic::ChangeState(EBattleState state) {
       timers_.clear();
       ++runId_;
       acting_.clear();
+      pickups.Clear();
       break;
     case EBattleState_Start: StartStep(); break;
     case EBattleState_RoundStart: RoundStartStep(); break;
@@ -444,6 +464,8 @@ void Battlelogic::DefeatStep() {
 }
 
 void Battlelogic::Finish() {
+  // The result takes the run's counters as they stand: what still flies is lost with the field.
+  pickups.Clear();
   BattleRunResult result;
   result.mapID = mapID;
   result.currentStage = currentStage;
@@ -737,15 +759,15 @@ int Battlelogic::OpenBox() {
       if (!hero->BDie()) hero->IncMP(50, nullptr);
     }
   } else if (r <= 34) {
-    AddGoldNum(currentStage * 2 + 50);
+    BattleGoldFlyManager::AddGold(PickupFlights::kChestPosition, currentStage * 2 + 50, 0);
   } else if (r <= 49) {
-    AddGutouNum(currentStage + 20);
+    BattleGoldFlyManager::AddGutou(PickupFlights::kChestPosition, currentStage + 20, 0);
   } else if (r <= 69) {
-    AddUseItemNum(0, 2);
+    BattleGoldFlyManager::AddXueping(PickupFlights::kChestPosition, 2);
   } else if (r <= 89) {
-    AddUseItemNum(1, 2);
+    BattleGoldFlyManager::Addmoping(PickupFlights::kChestPosition, 2);
   } else {
-    AddUseItemNum(2, 1);
+    BattleGoldFlyManager::Addfuhuoshi(PickupFlights::kChestPosition, 1);
   }
   return r;
 }

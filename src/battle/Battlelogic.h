@@ -64,6 +64,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void AddGoldNum(int num) override;
   void AddGutouNum(int num) override;
   void AddUseItemNum(int index, int num) override;
+  // Loot flies (pickups) and is credited piece by piece on arrival; the battle screen's
+  // BattleGoldFlyManager shows the pieces.
+  void AddPickup(PickupKind kind, engine::Vector3 from, int num, int shownum) override;
 
   // ---- Field ----
   std::vector<std::shared_ptr<BUnitbase>> GetSkillTarget(BUnitbase& player, ETargetType type) override;
@@ -130,6 +133,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   // The trace: one line per state change (frame, state, round, stage, both sides' HP), and the
   // frame counter Update advances.
   std::function<void(const std::string&)> traceSink;
+  // The run's loot in flight, stepped by Update after the units and before the one-shot steps.
+  // Pieces still in flight when the run hands its result over (or ends) credit nothing.
+  PickupFlights pickups;
   long long frame = 0;
   // A hook in place of the screens the run hands over to (perk offer, event shop, revive offer,
   // result). Without one the run goes on as if the player took the default choice.
@@ -181,6 +187,7 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
     long long order;
   };
   void Trace(EBattleState state);
+  void CreditPickup(PickupKind kind, int num);
   void StartStep();
   void RoundStartStep();
   void RefreshParty(int maxHp, float healPart, float manaPart);

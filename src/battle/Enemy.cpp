@@ -1,6 +1,7 @@
 #include "battle/Enemy.h"
 
 #include "battle/BattleField.h"
+#include "battle/BattleGoldFlyManager.h"
 #include "battle/Battlelogic.h"
 #include "battle/BattleSkillManager.h"
 #include "battle/EAttID.h"
@@ -134,14 +135,14 @@ void Enemy::OnDie() {
         if (!enemy->BDie()) enemy->buffManager->AddBuff(113, killer.get(), false);
       }
     }
-    if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_addGold)) BattleField::Current().AddGoldNum(Level + 5);
+    if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_addGold)) BattleGoldFlyManager::AddGold(Position(), Level + 5, 0);
   }
   const int L = Level;
   const int b = logic.mapID == 300 && logic.ShilaimuData ? 2 * logic.ShilaimuData->GetLevel() + 110 : 10;
-  auto& field = BattleField::Current();
-  field.AddGoldNum(BattleFuncion::GetRandom((b + L / 2) / 2 + 2, (2 * L) / 3 + b));
+  // The drops fly from the dead monster's place and count when they reach their counters.
+  BattleGoldFlyManager::AddGold(Position(), BattleFuncion::GetRandom((b + L / 2) / 2 + 2, (2 * L) / 3 + b), 0);
   const int c = L / 2 + 3;
-  field.AddGutouNum(BattleFuncion::GetRandom(c / 2 + 1, c));
+  BattleGoldFlyManager::AddGutou(Position(), BattleFuncion::GetRandom(c / 2 + 1, c), 0);
   if (enemyType == EEnemyType_elit) Battlelogic::Instance().CreateBox();
 }
 

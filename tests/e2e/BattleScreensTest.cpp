@@ -74,6 +74,12 @@ TEST(BattleScreens, ARunThroughTheScreensGivesTheHeadlessTraceOfItsSeed) {
   EXPECT_EQ(Trace(run.out), golden);
 }
 
+TEST(BattleScreens, AKillShakesTheFieldAndItsCoinsCountOnlyWhenTheyReachTheCounter) {
+  const ScriptRun run = Play("battle_field.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+  EXPECT_NE(run.out.find("sprite=\"jinbi\""), std::string::npos) << run.out;
+}
+
 TEST(BattleScreens, TheSpeedSwitchGoesOneTwoFourOneOnItsTimeScales) {
   const ScriptRun run = Play("battle_speed.txt");
   EXPECT_TRUE(run.passed) << run.log;

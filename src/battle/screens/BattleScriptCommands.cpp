@@ -7,11 +7,16 @@
 
 #include "battle/BUnitbase.h"
 #include "battle/Battlelogic.h"
+#include "battle/GlodFlyBehaviour.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/screens/BattleUI.h"
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 #include "services/AdManager.h"
+#include "ui/UIShakeBehaviour.h"
 #include "ui/UILogicManager.h"
 
 namespace {
@@ -92,6 +97,37 @@ std::string ExpectHeroes(const std::vector<std::string>& args) {
   return "";
 }
 
+engine::GameObject* BattleNode(const std::string& path) {
+  engine::Transform* root = Battlelogic::Instance().transform.Get();
+  engine::Transform* node = root != nullptr ? root->Find(path) : nullptr;
+  return node != nullptr ? node->GetGameObject() : nullptr;
+}
+
+// The field "c" is shaking now.
+std::string ExpectFieldShaking(const std::vector<std::string>&) {
+  engine::GameObject* field = BattleNode("c");
+  auto* shake = field != nullptr ? field->GetComponent<UIShakeBehaviour>() : nullptr;
+  if (shake == nullptr) return "the battle field has no shake";
+  return shake->IsEnabled() && shake->ShakeTime > 0 ? std::string() : "the battle field stands still";
+}
+
+// Loot flies (its pictures on the screen, its pieces in the run) and the gold counter shows what
+// has arrived so far, which is `expected` when given.
+std::string ExpectPickups(const std::vector<std::string>& args) {
+  const Battlelogic& logic = Battlelogic::Instance();
+  engine::Transform* root = logic.transform.Get();
+  if (root == nullptr) return "no battle screen";
+  const size_t shown = root->GetGameObject()->GetComponentsInChildren<GlodFlyBehaviour>().size();
+  if (shown == 0 || logic.pickups.Flying() == 0) {
+    return "no pickups fly (" + std::to_string(shown) + " shown, " + std::to_string(logic.pickups.Flying()) + " in the run)";
+  }
+  engine::GameObject* counter = BattleNode("top/m1/Label");
+  auto* label = counter != nullptr ? counter->GetComponent<engine::ui::Label>() : nullptr;
+  if (label == nullptr) return "no gold counter";
+  const std::string want = args.empty() ? std::to_string(logic.GetGoldNum()) : args[0];
+  return label->Text() == want ? std::string() : "the gold counter reads " + label->Text() + ", not " + want;
+}
+
 std::string Defeat(const std::vector<std::string>&) {
   Battlelogic& logic = Battlelogic::Instance();
   if (logic.battleState == EBattleState_null || logic.battleState == EBattleState_End) return "no round is running";
@@ -144,6 +180,8 @@ std::map<std::string, Command> All() {
        }},
       {"expect-heroes", ExpectHeroes},
       {"defeat", Defeat},
+      {"expect-field-shaking", ExpectFieldShaking},
+      {"expect-pickups", ExpectPickups},
       {"video-reward",
        [](const std::vector<std::string>&) {
          AdManager* ads = AdManager::Instance();

@@ -7,7 +7,6 @@
 #include "battle/base/BattleFuncion.h"
 #include "battle/BattleGoldFlyManager.h"
 #include "battle/EAttID.h"
-#include "battle/UnitPoints.h"
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/EBuffType.h"
 #include "battle/skills/ESkillType.h"
@@ -304,7 +303,7 @@ void SkillBase::SkillEffect(int index) {
       if (!targets.empty() && BattleFuncion::GetRandomPCT() < 60 && field.MapID() != 400) {
         const int level = targets.front()->Level;
         const int n = BattleFuncion::GetRandom(2 * level, 5 * level);
-        BattleGoldFlyManager::Gold(UnitPoints::ContainerWorld(targets.front().get()), n, 0);
+        BattleGoldFlyManager::AddGold(targets.front()->Position(), n, 0);
       }
       break;
     }

@@ -4,7 +4,6 @@
 #include "battle/BattleField.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/BattleGoldFlyManager.h"
-#include "battle/UnitPoints.h"
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/EBuffType.h"
 #include "battle/skills/SkillView.h"
@@ -27,7 +26,7 @@ void Skill_normal::Update() {
     if (player->unitType == EUnitType::Hero) {
       if (auto perk = field.GetBattleSkillItem(BattleField::EBST_normalskill_addgold)) {
         if (BattleFuncion::GetRandomPCT() < perk->Type0) {
-          BattleGoldFlyManager::Gold(UnitPoints::ContainerWorld(u.get()), perk->Level * perk->Value0, 0);
+          BattleGoldFlyManager::AddGold(u->Position(), perk->Level * perk->Value0, 0);
         }
       }
     }

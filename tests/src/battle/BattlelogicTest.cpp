@@ -571,6 +571,8 @@ TEST_F(Controller, TheElitesChestGivesByItsRollOnce) {
   Party({{1, 1}});
   Launch(1);
   EXPECT_EQ(Logic().OpenBox(), -1);  // no chest on the field
+  // The rounds stand still; the chest's loot still flies.
+  Logic().ChangeState(EBattleState_null);
   for (int seed = 1; seed <= 60; ++seed) {
     Logic().CreateBox();
     const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
@@ -578,6 +580,12 @@ TEST_F(Controller, TheElitesChestGivesByItsRollOnce) {
     BattleFuncion::SetRandomSeed(seed);
     const int r = Logic().OpenBox();
     EXPECT_EQ(Logic().OpenBox(), -1);  // open: ignored
+    if (r >= 10) {
+      EXPECT_GT(Logic().pickups.Flying(), 0u) << r;
+      EXPECT_EQ(Logic().GetGoldNum(), gold) << "counted on arrival";
+    }
+    Frames(96);
+    EXPECT_EQ(Logic().pickups.Flying(), 0u);
     EXPECT_EQ(Logic().GetGoldNum() - gold, r >= 10 && r <= 34 ? 52 : 0) << r;
     EXPECT_EQ(Logic().GetGutouNum() - bones, r >= 35 && r <= 49 ? 21 : 0) << r;
     EXPECT_EQ(Logic().GetUseItemNum(0) - items[0], r >= 50 && r <= 69 ? 2 : 0) << r;
@@ -840,4 +848,49 @@ TEST_F(Controller, TheAdBuffsAttackBoostResetsEveryHeroWhileABattleScreenIsAttac
   ASSERT_TRUE(AdBuff::Grant(data, 2));
   EXPECT_EQ(first->resets, 1);
   Logic().transform = nullptr;
+}
+
+TEST_F(Controller, KillDropsCountOnArrivalAndPickupsStillFlyingWhenTheRunEndsCountForNothing) {
+  Party({{1, 1}});
+  Launch(1);
+  Frames(1);
+  ASSERT_EQ(Logic().GetGoldNum(), 0);
+  At(3)->OnDie();  // a kill without a killer: its gold and bones fly
+  EXPECT_EQ(Logic().GetGoldNum(), 0);
+  EXPECT_EQ(Logic().GetGutouNum(), 0);
+  EXPECT_GE(Logic().pickups.Flying(), 4u) << "three coins at least and a bone";
+  Frames(32);
+  EXPECT_EQ(Logic().GetGoldNum(), 0) << "still scattering and waiting";
+  Frames(64);  // three seconds after the kill, before the first round's attacks
+  EXPECT_EQ(Logic().pickups.Flying(), 0u);
+  const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
+  EXPECT_GT(gold, 0);
+  EXPECT_GT(bones, 0);
+
+  // The chest's potions fly too.
+  Logic().CreateBox();
+  BattleFuncion::SetRandomSeed(3);
+  int roll = -1;
+  while (roll < 50 || roll > 69) {
+    Logic().bboxopen = false;
+    Logic().boxShown = true;
+    Logic().pickups.Clear();
+    roll = Logic().OpenBox();
+  }
+  const int potions = Logic().GetUseItemNum(0);
+  EXPECT_EQ(Logic().pickups.Flying(), 2u);
+  Frames(96);
+  EXPECT_EQ(Logic().GetUseItemNum(0), potions + 2);
+
+  // The run hands its result over while a kill's drops still fly: they never count.
+  At(4)->OnDie();
+  ASSERT_GT(Logic().pickups.Flying(), 0u);
+  Logic().Finish();
+  EXPECT_EQ(Logic().pickups.Flying(), 0u);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_NE(trace.back().find("gold=" + std::to_string(gold) + " bones=" + std::to_string(bones)), std::string::npos)
+      << trace.back();
+  Frames(96);
+  EXPECT_EQ(Logic().GetGoldNum(), gold);
+  EXPECT_EQ(Logic().GetGutouNum(), bones);
 }

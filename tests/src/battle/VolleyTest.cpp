@@ -4,7 +4,7 @@
 
 #include "SkillFixture.h"
 #include "battle/BattleGoldFlyManager.h"
-#include "battle/GlodFlyBehaviour.h"
+#include "battle/PickupFlights.h"
 #include "battle/ParabolaBehaviour.h"
 #include "battle/UnitPoints.h"
 #include "battle/skills/Skill_86.h"
@@ -204,54 +204,74 @@ TEST(PickupSplit, PiecesCarryTheWholeAmount) {
   }
 }
 
-TEST_F(VolleyTest, EachPickupCreditsOnceOnArrival) {
-  auto* screen = engine::GameObject::Create("BattleUI");
-  field.root = screen->GetTransform();
-  auto* top = engine::GameObject::Create("top", screen->GetTransform());
-  top->GetTransform()->SetLocalPosition({0, 500, 0});
-  auto* m1 = engine::GameObject::Create("m1", top->GetTransform());
-  m1->GetTransform()->SetLocalPosition({-200, 0, 0});
-  auto* manager = screen->AddComponent<BattleGoldFlyManager>();
-  manager->parent = screen->GetTransform();
-  ASSERT_EQ(BattleGoldFlyManager::Instance.Get(), manager);
-
-  BattleGoldFlyManager::Gold({0, 0, 0}, 10, 0);
-  BattleGoldFlyManager::Xueping({0, 0, 0}, 2);
-  auto flying = [&] { return screen->GetComponentsInChildren<GlodFlyBehaviour>().size(); };
-  EXPECT_EQ(flying(), 5u);
-  std::vector<int> credits;
-  int last = 0;
-  for (int i = 0; i < 32 * 6 && flying() > 0; ++i) {
-    Frame();
-    if (field.gold != last) {
-      credits.push_back(field.gold - last);
-      last = field.gold;
-    }
+TEST(PickupFlights, EachPieceScattersWaitsHomesInAndCreditsOnceOnArrival) {
+  PickupFlights flights;
+  flights.Reset(5);
+  const engine::Vector3 from{200, 50, 0};
+  const auto ids = flights.Spawn(PickupKind::Gold, from, BattleGoldFlyManager::Pieces(PickupKind::Gold, 10, 0));
+  ASSERT_EQ(ids.size(), 3u);
+  std::vector<std::pair<PickupKind, int>> credits;
+  auto credit = [&](PickupKind kind, int num) { credits.emplace_back(kind, num); };
+  const float dt = 1.0f / 32;
+  flights.Step(dt, credit);
+  for (const auto& piece : flights.Pieces()) {
+    EXPECT_LE((piece.End1Pos - from).Length(), PickupFlights::kScatterRadius + 1e-3f);
+    EXPECT_EQ(piece.End2pos.x, PickupFlights::Target(PickupKind::Gold).x);
+    EXPECT_EQ(piece.state, 1);
   }
-  EXPECT_EQ(flying(), 0u);
-  EXPECT_EQ(field.gold, 10) << "the last coin carries the remainder";
-  EXPECT_EQ(field.items[0], 2);
+  // Nothing arrives while the pieces scatter and wait a second.
+  int frames = 1;
+  for (; frames < 32; ++frames) flights.Step(dt, credit);
+  EXPECT_TRUE(credits.empty());
+  EXPECT_EQ(flights.Flying(), 3u);
+  for (const auto& piece : flights.Pieces()) EXPECT_EQ(piece.state, 2) << "waiting after a second";
+  for (; frames < 32 * 4 && flights.Flying() > 0; ++frames) flights.Step(dt, credit);
+  EXPECT_EQ(flights.Flying(), 0u);
   int sum = 0;
-  for (int c : credits) sum += c;
-  EXPECT_EQ(sum, 10);
-  EXPECT_GE(credits.size(), 1u);
-  Frame(60);
-  EXPECT_EQ(field.gold, 10) << "once per piece";
+  for (const auto& [kind, num] : credits) {
+    EXPECT_EQ(kind, PickupKind::Gold);
+    sum += num;
+  }
+  EXPECT_EQ(credits.size(), 3u) << "once per piece";
+  EXPECT_EQ(sum, 10) << "the last coin carries the remainder";
+  for (int i = 0; i < 64; ++i) flights.Step(dt, credit);
+  EXPECT_EQ(credits.size(), 3u);
 }
 
-TEST_F(VolleyTest, NothingIsCreditedBeforeArrivalAndNothingWhenTheScreenGoes) {
-  auto* screen = engine::GameObject::Create("BattleUI");
-  screen->AddComponent<BattleGoldFlyManager>()->parent = screen->GetTransform();
-  BattleGoldFlyManager::Gutou({0, 0, 0}, 7, 0);
-  Frame(20);  // scattered, still waiting
-  EXPECT_EQ(field.gutou, 0);
-  engine::Destroy(screen);
-  Frame(200);
-  EXPECT_EQ(field.gutou, 0);
-  EXPECT_EQ(BattleGoldFlyManager::Instance.Get(), nullptr);
-  // Without a battle screen the amount is credited at once.
-  BattleGoldFlyManager::Gutou({0, 0, 0}, 7, 0);
+TEST(PickupFlights, OneSeedFliesTheSamePiecesInTheSameFramesAndAFrozenRunHoldsThem) {
+  auto arrivals = [](uint32_t seed) {
+    PickupFlights flights;
+    flights.Reset(seed);
+    flights.Spawn(PickupKind::Xueping, {150, 20, 0}, BattleGoldFlyManager::Pieces(PickupKind::Xueping, 2, 0));
+    flights.Spawn(PickupKind::Gutou, {240, -80, 0}, BattleGoldFlyManager::Pieces(PickupKind::Gutou, 7, 0));
+    std::vector<int> frames;
+    for (int f = 0; f < 200; ++f) {
+      flights.Step(1.0f / 32, [&](PickupKind, int) { frames.push_back(f); });
+    }
+    return frames;
+  };
+  EXPECT_EQ(arrivals(9), arrivals(9));
+  EXPECT_EQ(arrivals(9).size(), 4u);
+  PickupFlights frozen;
+  frozen.Reset(1);
+  frozen.Spawn(PickupKind::Fuhuoshi, {0, 0, 0}, {1});
+  int credited = 0;
+  for (int f = 0; f < 500; ++f) frozen.Step(0.0f, [&](PickupKind, int) { ++credited; });
+  EXPECT_EQ(credited, 0);
+  EXPECT_EQ(frozen.Flying(), 1u);
+  frozen.Clear();
+  EXPECT_EQ(frozen.Find(1), nullptr);
+}
+
+TEST_F(VolleyTest, AFieldWithoutFlightsCreditsTheWholeAmountAtOnce) {
+  BattleGoldFlyManager::AddGutou({0, 0, 0}, 7, 0);
+  BattleGoldFlyManager::AddGold({0, 0, 0}, 10, 0);
+  BattleGoldFlyManager::AddXueping({0, 0, 0}, 2);
+  BattleGoldFlyManager::Addfuhuoshi({0, 0, 0}, 0);
   EXPECT_EQ(field.gutou, 7);
+  EXPECT_EQ(field.gold, 10);
+  EXPECT_EQ(field.items[0], 2);
+  EXPECT_EQ(field.items[2], 0);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "UiFixture.h"
 #include "battle/BUnitbase.h"
 #include "battle/BattleHud.h"
+#include "battle/BattleGoldFlyManager.h"
 #include "battle/BattleSkillManager.h"
+#include "battle/GlodFlyBehaviour.h"
+#include "battle/PickupFlights.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/Battlelogic.h"
 #include "battle/screens/BattlePauseUI.h"
@@ -182,6 +185,50 @@ TEST_F(BattleScreen, ADeathShakesTheFieldAndTheShakeLeavesTheRollsAlone) {
   logic().ShakeEffect(0.3f, 20);
   bed.step(4);
   EXPECT_EQ(BattleFuncion::GetRandom(0, 100000), roll);
+}
+
+TEST_F(BattleScreen, CoinsFlyToTheCounterWhichChangesOnlyOnTheirArrival) {
+  Launch();
+  engine::GameObject* root = Screen("BattleUI");
+  ASSERT_NE(root, nullptr);
+  // The flights aim at the counters where the screen shows them.
+  struct Target {
+    PickupKind kind;
+    std::vector<std::string> paths;
+  };
+  for (const Target& t : {Target{PickupKind::Gold, {"top", "top/m1", "top/m1/Sprite"}},
+                          Target{PickupKind::Gutou, {"top", "top/m2", "top/m2/Sprite"}},
+                          Target{PickupKind::Xueping, {"info2", "info2/itemGrid", "info2/itemGrid/0"}},
+                          Target{PickupKind::Moping, {"info2", "info2/itemGrid", "info2/itemGrid/1"}},
+                          Target{PickupKind::Fuhuoshi, {"info2", "info2/itemGrid", "info2/itemGrid/2"}}}) {
+    engine::Vector3 sum;
+    for (const std::string& path : t.paths) {
+      engine::Transform* node = root->GetTransform()->Find(path);
+      ASSERT_NE(node, nullptr) << path;
+      sum = sum + node->LocalPosition();
+    }
+    EXPECT_EQ(sum.x, PickupFlights::Target(t.kind).x) << t.paths.back();
+    EXPECT_EQ(sum.y, PickupFlights::Target(t.kind).y) << t.paths.back();
+  }
+  const std::string before = Text("top/m1/Label");
+  const int gold = logic().GetGoldNum();
+  BattleGoldFlyManager::AddGold({200, 50, 0}, 10, 0);
+  auto coins = [&] { return root->GetComponentsInChildren<GlodFlyBehaviour>().size(); };
+  bed.step();
+  EXPECT_EQ(coins(), 3u);
+  for (GlodFlyBehaviour* coin : root->GetComponentsInChildren<GlodFlyBehaviour>()) {
+    auto* sprite = coin->GetGameObject()->GetComponent<engine::ui::Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->spriteName, "jinbi");
+    EXPECT_TRUE(coin->GetGameObject()->ActiveInHierarchy());
+  }
+  bed.run(1.0f);
+  EXPECT_EQ(Text("top/m1/Label"), before) << "nothing counts before the coins arrive";
+  EXPECT_EQ(coins(), 3u);
+  for (int i = 0; i < 96 && coins() > 0; ++i) bed.step();
+  EXPECT_EQ(coins(), 0u);
+  EXPECT_EQ(logic().GetGoldNum(), gold + 10);
+  EXPECT_EQ(Text("top/m1/Label"), std::to_string(gold + 10));
 }
 
 TEST_F(BattleScreen, ThePartyPanelsCountsAndSwitchesAtLaunch) {
