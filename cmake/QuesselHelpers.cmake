@@ -7,10 +7,32 @@ function(quessel_add_subdirectories)
   endforeach()
 endfunction()
 
-# quessel_add_test(<name> LABEL <label> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable; every case is registered with CTest and carries the label.
+# Finds the Thrift runtime as QUESSEL_THRIFT_LIBRARY. The static archive keeps the Qt and network
+# parts of the shared library out of a program's link; shared builds take the shared library, as
+# the archive is not position-independent.
+macro(quessel_find_thrift_library)
+  if(BUILD_SHARED_LIBS)
+    find_library(QUESSEL_THRIFT_SHARED_LIBRARY NAMES thrift REQUIRED)
+    set(QUESSEL_THRIFT_LIBRARY ${QUESSEL_THRIFT_SHARED_LIBRARY})
+  else()
+    find_library(QUESSEL_THRIFT_LIBRARY NAMES libthrift.a thrift REQUIRED)
+  endif()
+endmacro()
+
+# quessel_add_test(<name> LABEL <label> [EACH_CASE] [SHARDS <n>] [ALONE <Suite.Case>...]
+#                  SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable of one area. CTest runs all its cases in one process (the fixtures
+# reset every process-wide state), as the test <name> with the label; the output names each case
+# (`ctest -V`, or every failing one with --output-on-failure).
+#   SHARDS <n>   splits the cases over n processes side by side (<name>.1 ... <name>.<n>), for an
+#                executable whose cases take long in one row.
+#   ALONE        cases that must have a process of their own (say why beside the call): each is
+#                the CTest test <Suite.Case>, and the executable's run leaves it out.
+#   EACH_CASE    every case is a CTest test of its own (<Suite.Case>), for cases that each run
+#                something heavy (the game as a process) and gain from running side by side.
+# A new test file is one more name in SOURCES (or a *Test.cpp in a folder that globs them).
 function(quessel_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_CASE" "LABEL;SHARDS" "SOURCES;LIBS;ALONE" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "quessel_add_test(${name}) needs a LABEL")
   endif()
@@ -18,7 +40,42 @@ function(quessel_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QUESSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              QUESSEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name}
-    PROPERTIES LABELS ${ARG_LABEL}
-    DISCOVERY_TIMEOUT 60)
+  if(ARG_EACH_CASE)
+    gtest_discover_tests(${name}
+      PROPERTIES LABELS ${ARG_LABEL}
+      DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
+  set(filter "*")
+  foreach(case IN LISTS ARG_ALONE)
+    add_test(NAME ${case} COMMAND ${name} --gtest_filter=${case}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${case} PROPERTIES LABELS ${ARG_LABEL})
+    _quessel_gtest_properties(${case})
+  endforeach()
+  if(ARG_ALONE)
+    list(JOIN ARG_ALONE ":" alone)
+    set(filter "*-${alone}")
+  endif()
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=${filter}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+    _quessel_gtest_properties(${name})
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    math(EXPR number "${shard} + 1")
+    add_test(NAME ${name}.${number} COMMAND ${name} --gtest_filter=${filter}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}.${number} PROPERTIES LABELS ${ARG_LABEL}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    _quessel_gtest_properties(${name}.${number})
+  endforeach()
+endfunction()
+
+# A run that finds no case fails (a filter or a shard that matches nothing is a mistake).
+function(_quessel_gtest_properties test)
+  set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
 endfunction()

@@ -7,6 +7,10 @@ BattleField g_defaultField;
 BattleField* g_currentField = nullptr;
 }  // namespace
 
+BattleField::~BattleField() {
+  if (g_currentField == this) g_currentField = nullptr;
+}
+
 int BattleField::HeroAtt(int) const { return 0; }
 int BattleField::EnemyAtt(int) const { return 0; }
 std::optional<BattleField::HeldPerk> BattleField::GetBattleSkillItem(int) const { return std::nullopt; }

@@ -36,7 +36,8 @@ class BattleField {
   static constexpr int EBST_jiangdi_enemy_attack = 14;
   static constexpr int EBST_heroaction_decallhp = 20;
 
-  virtual ~BattleField() = default;
+  // A field that goes while it is the current one leaves the defaults current.
+  virtual ~BattleField();
 
   // The perks' side tables (BattleSkillManager::heroAtt / enemyAtt), by attribute id 0 to 34.
   virtual int HeroAtt(int etype) const;

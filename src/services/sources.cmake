@@ -17,7 +17,7 @@ set(QUESSEL_SERVICES_NET_SOURCES
 list(TRANSFORM QUESSEL_SERVICES_NET_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(REMOVE_ITEM QUESSEL_GAME_SOURCES ${QUESSEL_SERVICES_NET_SOURCES})
 
-add_library(quessel_services_net STATIC ${QUESSEL_SERVICES_NET_SOURCES})
+add_library(quessel_services_net ${QUESSEL_SERVICES_NET_SOURCES})
 target_include_directories(quessel_services_net PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(quessel_services_net PUBLIC engine_core CURL::libcurl protobuf::libprotobuf Threads::Threads)
 

@@ -2,8 +2,7 @@
 # Thrift runtime they read and write with. Included by src/CMakeLists.txt.
 find_program(QUESSEL_THRIFT_COMPILER thrift REQUIRED)
 find_path(QUESSEL_THRIFT_INCLUDE_DIR thrift/Thrift.h REQUIRED)
-# The static archive keeps the Qt and network parts of the shared library out of the link.
-find_library(QUESSEL_THRIFT_LIBRARY NAMES libthrift.a thrift REQUIRED)
+quessel_find_thrift_library()
 
 set(QUESSEL_CONFIG_IDL_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(QUESSEL_CONFIG_GEN_DIR ${PROJECT_BINARY_DIR}/generated/data/config)
