@@ -44,25 +44,32 @@ int BoxDraw::GetCard(int type) {
 
 int BoxDraw::GetCard() { return BattleFuncion::GetRandomPCT() < 20 ? GetCard(2) : GetCard(1); }
 
-int BoxDraw::GetHeroID() {
-  std::vector<int> candidates;
+BoxDraw::HeroChoice BoxDraw::HeroChoices() const {
+  HeroChoice choice;
   for (int id = 1; id <= GameData::AllHeroNum; ++id) {
-    if (id != kPackHero && !data_.BHaveHero(id)) candidates.push_back(id);
+    if (id != kPackHero && !data_.BHaveHero(id)) choice.candidates.push_back(id);
   }
-  if (candidates.empty()) {
+  const int owned = static_cast<int>(data_.HeroDataList.size());
+  if (choice.candidates.empty() || owned < 4 || owned > 7) return choice;
+  if (!data_.BHaveHero(12) && !data_.BHaveHero(13)) {
+    choice.favoured = {12, 13};
+  } else if (!data_.BHaveHero(15) && !data_.BHaveHero(16)) {
+    choice.favoured = {15, 16};
+  }
+  return choice;
+}
+
+int BoxDraw::GetHeroID() {
+  const HeroChoice choice = HeroChoices();
+  if (choice.candidates.empty()) {
     engine::Log::Error("BoxDraw: every hero is owned; the hero draw gives nothing");
     return 0;
   }
-  const int pick = candidates[static_cast<size_t>(BattleFuncion::GetRandom(0, static_cast<int>(candidates.size()) - 1))];
-  const int owned = static_cast<int>(data_.HeroDataList.size());
-  if (owned < 4 || owned > 7) return pick;
-  if (!data_.BHaveHero(12) && !data_.BHaveHero(13)) {
-    return BattleFuncion::GetRandomPCT() <= 39 ? BattleFuncion::GetRandom(12, 13) : pick;
-  }
-  if (!data_.BHaveHero(15) && !data_.BHaveHero(16)) {
-    return BattleFuncion::GetRandomPCT() <= 39 ? BattleFuncion::GetRandom(15, 16) : pick;
-  }
-  return pick;
+  const int last = static_cast<int>(choice.candidates.size()) - 1;
+  const int pick = choice.candidates[static_cast<size_t>(BattleFuncion::GetRandom(0, last))];
+  if (choice.favoured.empty()) return pick;
+  return BattleFuncion::GetRandomPCT() <= 39 ? BattleFuncion::GetRandom(choice.favoured.front(), choice.favoured.back())
+                                             : pick;
 }
 
 bool BoxDraw::IsBetter(int itemId) const {

@@ -43,8 +43,17 @@ class BoxDraw {
   int GetCard(int type);
   // A mixed draw: one roll; below 20 a rare draw, else a common draw.
   int GetCard();
-  // A hero the player does not own, never hero 8, with the bias toward 12/13 and 15/16 while 4 to
-  // 7 heroes are owned. 0 when every drawable hero is owned.
+  // What a hero draw chooses from: one of `candidates` (every hero the player does not own, never
+  // hero 8, in id order) at even odds; while 4 to 7 heroes are owned and neither of 12 and 13 (else
+  // neither of 15 and 16) is, a roll of 39 or less (40 in 101) gives one of that `favoured` pair
+  // instead, at even odds.
+  struct HeroChoice {
+    std::vector<int> candidates;
+    std::vector<int> favoured;  // the pair, or empty: no bias
+  };
+  HeroChoice HeroChoices() const;
+  // A hero drawn from HeroChoices(): the pick among the candidates, then (with a bias) the roll
+  // and the pick in the pair. 0 when every drawable hero is owned.
   int GetHeroID();
   // Whether the item counts as a "better" card for the pity rules.
   bool IsBetter(int itemId) const;

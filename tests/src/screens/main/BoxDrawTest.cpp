@@ -126,25 +126,29 @@ TEST_F(BoxDrawTest, HeroDrawsNeverGiveHeroEightOrAnOwnedHero) {
   };
   for (const Case& c : cases) {
     Own(c.owned);
-    BattleFuncion::SetRandomSeed(2024);
-    BoxDraw draws = Draws();
-    for (int i = 0; i < 100000; ++i) {
-      const int hero = draws.GetHeroID();
-      ASSERT_NE(hero, 8) << c.name;
-      ASSERT_TRUE(hero >= 1 && hero <= GameData::AllHeroNum) << c.name << " " << hero;
-      ASSERT_FALSE(data().BHaveHero(hero)) << c.name << " " << hero;
+    const BoxDraw::HeroChoice choice = Draws().HeroChoices();
+    // Over every hero id: a draw chooses from exactly the heroes not owned, never hero 8, and the
+    // favoured pair holds only heroes not owned.
+    std::vector<int> drawable;
+    for (int id = 1; id <= GameData::AllHeroNum; ++id) {
+      if (id != 8 && !data().BHaveHero(id)) drawable.push_back(id);
     }
+    EXPECT_EQ(choice.candidates, drawable) << c.name;
+    for (int id : choice.favoured) EXPECT_FALSE(id == 8 || data().BHaveHero(id)) << c.name << " " << id;
   }
   // Every drawable hero owned: nothing, logged.
   Own({1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
+  EXPECT_TRUE(Draws().HeroChoices().candidates.empty());
+  bed.log().Clear();
   EXPECT_EQ(Draws().GetHeroID(), 0);
+  EXPECT_GT(bed.log().CountAtLevel(engine::LogLevel::Error), 0);
 }
 
 TEST_F(BoxDrawTest, TheHeroBiasWithFourToSevenHeroes) {
   struct Case {
     const char* name;
     std::vector<int> owned;
-    std::set<int> favoured;  // empty: no bias
+    std::vector<int> favoured;  // empty: no bias
   };
   const Case cases[] = {
       {"three heroes", {1, 2, 3}, {}},
@@ -155,20 +159,24 @@ TEST_F(BoxDrawTest, TheHeroBiasWithFourToSevenHeroes) {
   };
   for (const Case& c : cases) {
     Own(c.owned);
-    BattleFuncion::SetRandomSeed(77);
-    BoxDraw draws = Draws();
-    const int n = 100000;
-    int favoured = 0;
-    int candidates = 0;
-    for (int id = 1; id <= GameData::AllHeroNum; ++id) candidates += id != 8 && !data().BHaveHero(id);
-    const std::set<int> pair = c.favoured.empty() ? std::set<int>{12, 13} : c.favoured;
-    for (int i = 0; i < n; ++i) favoured += pair.count(draws.GetHeroID()) != 0;
-    int unowned = 0;
-    for (int id : pair) unowned += !data().BHaveHero(id);
-    const double uniform = static_cast<double>(unowned) / candidates;
-    // The bias: a roll of 39 or less (40 in 101) gives the pair, otherwise the uniform pick.
-    const double expected = c.favoured.empty() ? uniform : 40.0 / 101 + (61.0 / 101) * uniform;
-    EXPECT_NEAR(static_cast<double>(favoured) / n, expected, 0.01) << c.name;
+    const BoxDraw::HeroChoice choice = Draws().HeroChoices();
+    EXPECT_EQ(choice.favoured, c.favoured) << c.name;
+    // Each draw, under seeds that give every roll: the pick among the candidates, unless the bias
+    // roll of 39 or less (40 in 101) gives one of the pair.
+    const int n = static_cast<int>(choice.candidates.size());
+    std::set<int> rolls;
+    for (int seed = 1; seed <= 1000; ++seed) {
+      BattleFuncion::SetRandomSeed(seed);
+      int expected = choice.candidates[static_cast<size_t>(BattleFuncion::GetRandom(0, n - 1))];
+      if (!c.favoured.empty()) {
+        const int roll = BattleFuncion::GetRandomPCT();
+        rolls.insert(roll);
+        if (roll <= 39) expected = c.favoured[static_cast<size_t>(BattleFuncion::GetRandom(0, 1))];
+      }
+      BattleFuncion::SetRandomSeed(seed);
+      ASSERT_EQ(Draws().GetHeroID(), expected) << c.name << " seed " << seed;
+    }
+    if (!c.favoured.empty()) EXPECT_EQ(rolls.size(), 101u) << c.name << ": every roll of 0-100 was tried";
   }
 }
 
