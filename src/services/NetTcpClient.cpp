@@ -274,6 +274,17 @@ void NetTcpClient::Wake() {
   (void)n;  // a full pipe already holds a wake-up
 }
 
+bool NetTcpClient::WaitDrained(std::chrono::milliseconds limit) {
+  {
+    std::lock_guard lock(obj);
+    if (!ioThread_.joinable()) return true;
+  }
+  std::unique_lock drain(drainMutex_);
+  const uint64_t ticket = ++drainAsked_;
+  Wake();
+  return drained_.wait_for(drain, limit, [&] { return drainAnswered_ >= ticket; });
+}
+
 void NetTcpClient::EnsureThread() {
   if (!ioThread_.joinable()) ioThread_ = std::thread([this] { Run(); });
 }
@@ -316,7 +327,17 @@ void NetTcpClient::Run() {
         count = 2;
       }
     }
-    int ready = poll(fds, count, -1);
+    // Nothing ready at once: every drain request made before this look is answered.
+    const uint64_t asked = drainAsked_;
+    int ready = poll(fds, count, 0);
+    if (ready == 0) {
+      {
+        std::lock_guard drain(drainMutex_);
+        drainAnswered_ = asked;
+      }
+      drained_.notify_all();
+      ready = poll(fds, count, -1);
+    }
     if (ready < 0) {
       if (errno == EINTR) continue;
       LogError("poll: " + ErrorText(errno));

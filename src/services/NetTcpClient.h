@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +72,13 @@ class NetTcpClient {
 
   bool IsConnected() const;
 
+  // Waits until the I/O thread has drained its queue: it has handled everything that was ready
+  // when this was called (bytes that had reached the socket read and their frames handed out, a
+  // finished write's buffer swapped, a closed connection's socket closed) and found nothing more
+  // to do. True at once without an I/O thread; false when `limit` passed first. For callers
+  // that must know that nothing more is on its way (tests of what does not arrive).
+  bool WaitDrained(std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
+
  private:
   struct Connection {
     uint64_t generation = 0;
@@ -117,6 +126,12 @@ class NetTcpClient {
   // I/O thread only.
   std::vector<uint8_t> recvBuffer;
   uint32_t bytesRead = 0;
+
+  // Drain requests: the I/O thread answers every request made before a poll that found nothing.
+  std::mutex drainMutex_;
+  std::condition_variable drained_;
+  std::atomic<uint64_t> drainAsked_{0};
+  uint64_t drainAnswered_ = 0;          // guarded by drainMutex_
 
   int wakePipe_[2] = {-1, -1};
   std::thread ioThread_;

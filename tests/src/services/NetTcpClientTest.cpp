@@ -57,10 +57,10 @@ class Events {
     std::lock_guard lock(mutex);
     closed = true;
   }
-  // The frames once `count` have come and a little more time has passed for any extra one.
-  std::vector<Received> Settled(size_t count, std::chrono::milliseconds wait = 3000ms) {
+  // The frames once `count` have come and the client has drained what else had arrived.
+  std::vector<Received> Settled(NetTcpClient& client, size_t count, std::chrono::milliseconds wait = 3000ms) {
     WaitFrames(count, wait);
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(client.WaitDrained());
     std::lock_guard lock(mutex);
     return frames;
   }
@@ -157,7 +157,7 @@ TEST(NetTcpClientConnect, BadHostsAndPortsAreRefusedAtOnce) {
   EXPECT_FALSE(client.Connect("127.0.0.1", 0));
   EXPECT_FALSE(client.Connect("127.0.0.1", 70000));
   EXPECT_FALSE(client.Send(1, nullptr, 0)) << "no connection";
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(client.WaitDrained());
   EXPECT_TRUE(events.Read([&] { return events.connects.empty(); }));
   EXPECT_GE(log.CountAtLevel(engine::LogLevel::Error), 3);
 }
@@ -167,7 +167,7 @@ TEST_F(Connected, TwoFramesInOneWriteAreBothHandedOutInOrder) {
   std::vector<uint8_t> second = Frame(9, {});
   both.insert(both.end(), second.begin(), second.end());
   ASSERT_TRUE(server.Write(both));
-  EXPECT_EQ(events.Settled(2), (std::vector<Received>{{7, Pattern(5, 3)}, {9, {}}}));
+  EXPECT_EQ(events.Settled(client, 2), (std::vector<Received>{{7, Pattern(5, 3)}, {9, {}}}));
 }
 
 TEST_F(Connected, AFrameOverThreeReadsIsHandedOutOnceAfterTheThird) {
@@ -177,18 +177,18 @@ TEST_F(Connected, AFrameOverThreeReadsIsHandedOutOnceAfterTheThird) {
   for (size_t i = 0; i < parts.size(); ++i) {
     ASSERT_TRUE(server.Write(parts[i]));
     if (i + 1 < parts.size()) {
-      std::this_thread::sleep_for(60ms);
+      ASSERT_TRUE(client.WaitDrained());
       EXPECT_TRUE(events.Read([&] { return events.frames.empty(); })) << "after part " << i;
     }
   }
-  EXPECT_EQ(events.Settled(1), (std::vector<Received>{{300, Pattern(1000, 9)}}));
+  EXPECT_EQ(events.Settled(client, 1), (std::vector<Received>{{300, Pattern(1000, 9)}}));
 }
 
 TEST_F(Connected, TheLargestFrameThatFitsIsReceived) {
   const size_t largest = NetTcpClient::recvBufferSize - NetTcpClient::m_msg_header_size;
   ASSERT_TRUE(server.Write(Frame(5, Pattern(largest, 2))));
   ASSERT_TRUE(server.Write(Frame(6, Pattern(10, 4))));
-  EXPECT_TRUE(events.Settled(2, 5000ms) == (std::vector<Received>{{5, Pattern(largest, 2)}, {6, Pattern(10, 4)}}));
+  EXPECT_TRUE(events.Settled(client, 2, 5000ms) == (std::vector<Received>{{5, Pattern(largest, 2)}, {6, Pattern(10, 4)}}));
   EXPECT_EQ(events.disconnects, 0);
 }
 
@@ -210,7 +210,7 @@ TEST(NetTcpClientHostileFrames, AHeaderThatCanNeverFitDisconnectsOnce) {
     ASSERT_TRUE(server.Write(bytes));
     ASSERT_TRUE(events.WaitDisconnects(1));
     EXPECT_TRUE(server.WaitPeerClosed());
-    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE(client.WaitDrained());
     events.Read([&] {
       EXPECT_EQ(events.disconnects, 1);
       ASSERT_EQ(events.frames.size(), 1u) << "the good frame before it still arrives";
@@ -224,7 +224,7 @@ TEST(NetTcpClientHostileFrames, AHeaderThatCanNeverFitDisconnectsOnce) {
 TEST_F(Connected, ThePeerClosingDisconnectsOnce) {
   server.CloseClient();
   ASSERT_TRUE(events.WaitDisconnects(1));
-  std::this_thread::sleep_for(30ms);
+  ASSERT_TRUE(client.WaitDrained());
   EXPECT_EQ(events.Read([&] { return events.disconnects; }), 1);
   EXPECT_FALSE(client.IsConnected());
   EXPECT_FALSE(client.Send(1, nullptr, 0));
@@ -265,12 +265,8 @@ TEST_F(Connected, FramesSentWhileAWriteIsInFlightArriveInOrder) {
     ASSERT_TRUE(std::equal(got.begin() + 6, got.end(), expected.begin())) << "frame " << i;
   }
   // Drained: the client takes frames again and they follow in order.
-  bool sent = false;
-  for (int tries = 0; tries < 100 && !sent; ++tries) {
-    sent = client.Send(999, Pattern(4, 1).data(), 4);
-    if (!sent) std::this_thread::sleep_for(10ms);
-  }
-  ASSERT_TRUE(sent);
+  ASSERT_TRUE(client.WaitDrained());
+  ASSERT_TRUE(client.Send(999, Pattern(4, 1).data(), 4));
   std::vector<uint8_t> got;
   ASSERT_TRUE(server.Read(got, 10));
   EXPECT_EQ(got, Frame(999, Pattern(4, 1)));
@@ -281,7 +277,7 @@ TEST_F(Connected, CloseRaisesNothingAndLaterDataIsIgnored) {
   events.MarkClosed();
   EXPECT_TRUE(server.WaitPeerClosed());
   server.Write(Frame(3, {1}));
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(client.WaitDrained());
   events.Read([&] {
     EXPECT_FALSE(events.afterClose);
     EXPECT_EQ(events.disconnects, 0);
@@ -301,7 +297,7 @@ TEST(NetTcpClientClose, CloseWhileConnectingGivesNoStaleEvent) {
   ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
   client.Close();
   events.MarkClosed();
-  std::this_thread::sleep_for(pending ? 300ms : 50ms);
+  ASSERT_TRUE(client.WaitDrained()) << "the abandoned socket is closed, so nothing can come of it";
   events.Read([&] {
     EXPECT_FALSE(events.afterClose);
     EXPECT_TRUE(events.connects.empty());
@@ -320,7 +316,7 @@ TEST(NetTcpClientClose, CloseRightAfterConnectNeverLeaksEventsOrSockets) {
   ASSERT_TRUE(events.WaitConnects(1));
   client.Close();
   events.MarkClosed();
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(client.WaitDrained());
   const int before = OpenDescriptorCount();
   for (int i = 0; i < 40; ++i) {
     events.Read([&] { events.closed = false; });  // events between Connect and Close are fine
@@ -328,7 +324,7 @@ TEST(NetTcpClientClose, CloseRightAfterConnectNeverLeaksEventsOrSockets) {
     client.Close();
     events.MarkClosed();
   }
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(client.WaitDrained());
   EXPECT_FALSE(events.Read([&] { return events.afterClose; }));
   if (before >= 0) {
     EXPECT_LE(OpenDescriptorCount(), before) << "abandoned sockets are closed";
@@ -354,7 +350,7 @@ TEST(NetTcpClientClose, ConnectingAgainAbandonsTheOldConnectionSilently) {
   ASSERT_TRUE(client.Connect("127.0.0.1", second.Port())) << "not yet connected: allowed";
   ASSERT_TRUE(second.Accept());
   ASSERT_TRUE(events.WaitConnects(1));
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(client.WaitDrained());
   events.Read([&] {
     EXPECT_EQ(events.connects.size(), 1u);
     EXPECT_EQ(events.disconnects, 0);
@@ -385,7 +381,7 @@ TEST_F(Connected, AHandlerMayCloseTheClientFromTheIoThread) {
   two.insert(two.end(), more.begin(), more.end());
   ASSERT_TRUE(server.Write(two));
   ASSERT_TRUE(events.WaitFrames(1));
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(client.WaitDrained());
   EXPECT_EQ(events.Read([&] { return events.frames.size(); }), 1u) << "no frame after Close";
   EXPECT_TRUE(server.WaitPeerClosed());
 }
