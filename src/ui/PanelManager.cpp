@@ -14,10 +14,12 @@
 #include "core/resources/AudioTools.h"
 #include "engine/core/Application.h"
 #include "engine/ui/AssetSizeLookup.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UiServices.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UIDrawOrder.h"
 #include "ui/UILogicManager.h"
 #include "ui/UIScaleSizeForPad.h"
 #include "ui/UIScreenPaths.h"
@@ -53,6 +55,20 @@ void PlaceOnLayer(engine::GameObject* object, const std::string& name, engine::T
 
 const engine::ObjectTemplate* TemplateOf(const ResObject& asset) {
   return dynamic_cast<const engine::ObjectTemplate*>(asset.get());
+}
+
+// Closed and on its way out: its life has ended (it may still fade) or it goes at the frame's end.
+bool Closing(const engine::GameObject* screen) {
+  if (screen->IsDoomed()) return true;
+  const auto* ui = screen->GetComponent<UIBehaviourBase>();
+  if (ui == nullptr) return false;
+  const engine::Object* life = ui->Life();
+  return life == nullptr || life->IsDoomed() || life->IsDestroyed();
+}
+
+int PanelDepth(const engine::GameObject* screen) {
+  const auto* panel = screen->GetComponent<engine::ui::Panel>();
+  return panel != nullptr ? panel->depth : 0;
 }
 
 }  // namespace
@@ -118,6 +134,22 @@ void PanelManager::Awake() {
 }
 
 void PanelManager::LateUpdate() {
+  OpenReopened();
+  ShowTouchEffect();
+}
+
+void PanelManager::OpenReopened() {
+  if (reopens_.empty()) return;
+  std::vector<Reopen> due;
+  std::erase_if(reopens_, [&due](Reopen& reopen) {
+    if (reopen.closing.Get() != nullptr) return false;
+    due.push_back(std::move(reopen));
+    return true;
+  });
+  for (Reopen& reopen : due) CreatePanel(reopen.name, std::move(reopen.callback), nullptr, UIMoveType_none);
+}
+
+void PanelManager::ShowTouchEffect() {
   if (currentTouchpos.x == 0 && currentTouchpos.y == 0) return;
   const engine::Vector2 press = currentTouchpos;
   currentTouchpos = engine::Vector2();
@@ -225,9 +257,20 @@ void PanelManager::CreatePanel(const std::string& name, Callback callback) {
 void PanelManager::CreatePanel(const std::string& name, Callback callback, engine::GameObject* previous,
                                int moveType) {
   engine::Log::Info("PanelManager CreatePanel name=" + name);
+  const EUIDrawLayer drawLayer = UIDrawOrder::LayerOf(name);
+  if (engine::GameObject* existing = ScreenChild(name); existing != nullptr && Closing(existing)) {
+    // Closed and fading out (or going at the frame's end): re-activating it would lose this open
+    // when it goes, so the screen is opened anew once it is gone.
+    RemoveReopen(name);
+    reopens_.push_back({name, std::move(callback), existing});
+    return;
+  }
   if (engine::GameObject* existing = ScreenChild(name)) {
     try {
       existing->SetActive(true);
+      // Opened again from a screen drawn above it: it comes up over that screen.
+      const int depth = UIDrawOrder::DepthFor(drawLayer, OpenerDepth(existing));
+      if (depth > PanelDepth(existing)) UIDrawOrder::Place(existing, depth);
       if (callback) callback();
     } catch (const std::exception& e) {
       engine::Log::Error("PanelManager CreatePanel " + name + " error: " + e.what());
@@ -244,9 +287,10 @@ void PanelManager::CreatePanel(const std::string& name, Callback callback, engin
   }
   openListPanel.push_back(name);
   engine::Ref<PanelManager> self = this;
+  const int depth = UIDrawOrder::DepthFor(drawLayer, OpenerDepth(nullptr));
   DependResourceManager::Instance().CreateResource(
-      name + "_uipkg", DependResource::Back::Keyed(this, "CreatePanel", [self, name, callback, moveType] {
-        if (PanelManager* manager = self.Get()) manager->OnArrive(name, callback, moveType);
+      name + "_uipkg", DependResource::Back::Keyed(this, "CreatePanel", [self, name, callback, moveType, depth] {
+        if (PanelManager* manager = self.Get()) manager->OnArrive(name, callback, moveType, depth);
       }));
   if (previous != nullptr && moveType > UIMoveType_none) {
     auto* slide = previous->AddComponent<engine::ui::TweenPosition>();
@@ -267,7 +311,27 @@ void PanelManager::CreatePanel(const std::string& name, Callback callback, engin
   }
 }
 
-void PanelManager::OnArrive(const std::string& name, Callback callback, int moveType) {
+int PanelManager::OpenerDepth(const engine::GameObject* except) {
+  engine::Transform* layer = Parent();
+  if (layer == nullptr) return -1;
+  int highest = -1;
+  for (int i = 0; i < layer->ChildCount(); ++i) {
+    engine::Transform* child = layer->GetChild(i);
+    if (child == nullptr) continue;
+    engine::GameObject* screen = child->GetGameObject();
+    if (screen == except || screen->IsDestroyed() || !screen->ActiveSelf()) continue;
+    // The busy indicator and the loading screen cover a wait; nothing is opened from them.
+    if (UIDrawOrder::LayerOf(screen->Name()) == EUIDrawLayer::Busy) continue;
+    highest = std::max(highest, PanelDepth(screen));
+  }
+  return highest;
+}
+
+void PanelManager::RemoveReopen(std::string_view name) {
+  std::erase_if(reopens_, [name](const Reopen& reopen) { return reopen.name == name; });
+}
+
+void PanelManager::OnArrive(const std::string& name, Callback callback, int moveType, int depth) {
   ResObject asset = ResourceManager::Instance().GetResource(name + "_uipkg");
   const engine::ObjectTemplate* prefab = TemplateOf(asset);
   if (prefab == nullptr) {
@@ -275,11 +339,11 @@ void PanelManager::OnArrive(const std::string& name, Callback callback, int move
     GiveBack(name);
     return;
   }
-  StartCreatePanel(name, prefab, std::move(callback), moveType);
+  StartCreatePanel(name, prefab, std::move(callback), moveType, depth);
 }
 
 void PanelManager::StartCreatePanel(const std::string& name, const engine::ObjectTemplate* prefab,
-                                    Callback callback, int moveType) {
+                                    Callback callback, int moveType, int depth) {
   engine::Transform* layer = Parent();
   if (layer == nullptr) return;
   if (engine::GameObject* existing = layer->GetGameObject()->FindChild(name)) {
@@ -299,6 +363,7 @@ void PanelManager::StartCreatePanel(const std::string& name, const engine::Objec
     return;
   }
   PlaceOnLayer(screen, name, layer);
+  UIDrawOrder::Place(screen, depth, 0, true);
   screen->AddComponent<UIBehaviourBase>();
   if (auto* pad = screen->GetComponent<UIScaleSizeForPad>()) {
     const float width = GlobalScripts::ScreenWidth();
@@ -366,6 +431,7 @@ void PanelManager::ClosePanel(const std::string& name) {
   engine::Log::Info("PanelManager ClosePanel name=" + name);
   engine::GameObject* child = ScreenChild(name);
   RemovePending(openListPanel, name);
+  RemoveReopen(name);
   if (child == nullptr) return;
   if (IsEffect(name) && normalUIScaleClose) {
     EndLife(child);
@@ -376,7 +442,7 @@ void PanelManager::ClosePanel(const std::string& name) {
     fade->duration = kFadeOutSeconds;
     fade->ResetToBeginning();
     fade->PlayForward();
-    StartCoroutine(DestroyAfterFade(name));
+    StartCoroutine(DestroyAfterFade(engine::Ref<engine::GameObject>(child)));
   } else if (name == "WaitLoadingUI") {
     child->SetActive(false);
   } else {
@@ -384,9 +450,9 @@ void PanelManager::ClosePanel(const std::string& name) {
   }
 }
 
-engine::Coroutine PanelManager::DestroyAfterFade(std::string name) {
+engine::Coroutine PanelManager::DestroyAfterFade(engine::Ref<engine::GameObject> screen) {
   co_await engine::WaitSeconds(kFadeOutSeconds);
-  if (engine::GameObject* child = ScreenChild(name)) engine::Destroy(child);
+  if (engine::GameObject* child = screen.Get()) engine::Destroy(child);
 }
 
 void PanelManager::CreateTipPanel(EUILogicType type, Callback callback) {
@@ -437,6 +503,7 @@ void PanelManager::OnTipArrive(const std::string& name, Callback callback) {
     return;
   }
   PlaceOnLayer(screen, name, tips->GetTransform());
+  UIDrawOrder::Place(screen, UIDrawOrder::BaseDepth(UIDrawOrder::LayerOf(name)), UIDrawOrder::kTipSortingOrder, true);
   screen->AddComponent<UIBehaviourBase>();
   if (callback) callback();
 }
@@ -449,6 +516,7 @@ void PanelManager::CloseTipPanel(const std::string& name) {
 
 void PanelManager::CloseAllPanel() {
   openListPanel.clear();
+  reopens_.clear();
   engine::Transform* layer = Parent();
   if (layer == nullptr) return;
   for (int i = layer->ChildCount() - 1; i >= 0; --i) {
@@ -491,6 +559,7 @@ bool PanelManager::GetPanelState(std::string_view name) {
     engine::GameObject* child = tips->FindChild(name);
     if (child != nullptr && child->ActiveSelf() && !child->IsDoomed()) return true;
   }
+  if (std::any_of(reopens_.begin(), reopens_.end(), [name](const Reopen& r) { return r.name == name; })) return true;
   return std::find(openListPanel.begin(), openListPanel.end(), name) != openListPanel.end() ||
          std::find(pendingTips_.begin(), pendingTips_.end(), name) != pendingTips_.end();
 }

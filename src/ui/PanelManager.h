@@ -89,9 +89,16 @@ class PanelManager : public engine::Behaviour {
   // The boot scene's UI root holds plain nodes (its file is also built without the widget
   // types): the root gets its UiRoot and "normalUIEffect" its template tweens here when missing.
   void EnsureUiFrame();
-  void OnArrive(const std::string& name, Callback callback, int moveType);
+  void ShowTouchEffect();
+  // Opens anew each screen reopened while it was closing, once the closing one is gone.
+  void OpenReopened();
+  void RemoveReopen(std::string_view name);
+  // The depth of the highest shown screen (other than `except`) that a new one is opened from;
+  // -1 when none is shown. The busy indicator and the loading screen open nothing.
+  int OpenerDepth(const engine::GameObject* except);
+  void OnArrive(const std::string& name, Callback callback, int moveType, int depth);
   void StartCreatePanel(const std::string& name, const engine::ObjectTemplate* prefab, Callback callback,
-                        int moveType);
+                        int moveType, int depth);
   void OnTipArrive(const std::string& name, Callback callback);
   engine::GameObject* ScreenChild(std::string_view name);
   // Gives back one screen load that made no screen (a screen destroyed gives back its own).
@@ -101,7 +108,7 @@ class PanelManager : public engine::Behaviour {
   static bool ScreenAssetExists(const std::string& name);
   engine::GameObject* TipLayer() const;
   void RemovePending(std::vector<std::string>& list, std::string_view name);
-  engine::Coroutine DestroyAfterFade(std::string name);
+  engine::Coroutine DestroyAfterFade(engine::Ref<engine::GameObject> screen);
 
   static inline engine::Ref<PanelManager> _instance;
   engine::Ref<engine::Transform> parent;
@@ -112,6 +119,13 @@ class PanelManager : public engine::Behaviour {
   std::vector<std::string> EffectList;
   // Tip-layer names requested and not arrived yet (read by GetPanelState only).
   std::vector<std::string> pendingTips_;
+  // Screens opened while they were closing: each is opened anew when its closing object is gone.
+  struct Reopen {
+    std::string name;
+    Callback callback;
+    engine::Ref<engine::GameObject> closing;
+  };
+  std::vector<Reopen> reopens_;
   engine::Ref<engine::GameObject> touchEffectobj;
   engine::Vector2 currentTouchpos;
   bool touchEffectRequested_ = false;

@@ -19,12 +19,11 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Panel.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UIDrawOrder.h"
 
 namespace {
 
 constexpr const char* kBarAsset = "unitbase_modelpkg";
-// Above the battle screen's own panel.
-constexpr int kFieldModelDepth = 6;
 
 const engine::ObjectTemplate* Template(const std::string& name) {
   return dynamic_cast<const engine::ObjectTemplate*>(ResourceManager::Instance().GetResource(name).get());
@@ -86,7 +85,7 @@ void BattleUnitViews::Request(const std::shared_ptr<BUnitbase>& unit) {
     if (engine::GameObject* body = engine::Instantiate(*prefab, container->GetTransform())) {
       body->SetName("m");
       // A model that brings its own panel draws above the field's background.
-      if (auto* panel = body->GetComponent<engine::ui::Panel>()) panel->depth = kFieldModelDepth;
+      if (auto* panel = body->GetComponent<engine::ui::Panel>()) panel->depth = UIDrawOrder::ModelDepth(container);
       // A hero's picture is its two weapons, dressed from its record.
       if (auto* hero = dynamic_cast<BHero*>(u.get()); hero != nullptr && hero->heroData) hero->heroData->InitHeroShow(body);
     }
@@ -137,7 +136,7 @@ void BattleUnitViews::ShowPanelModels(engine::Transform* panelGrid) {
       picture->GetTransform()->SetLocalScale({1, 1, 1});
       auto* panel = picture->GetComponent<engine::ui::Panel>();
       if (panel == nullptr) panel = picture->AddComponent<engine::ui::Panel>();
-      panel->depth = 400;
+      panel->depth = UIDrawOrder::ModelDepth(picture);
       if (auto* animator = picture->GetComponentInChildren<engine::Animator>(true)) animator->SetEnabled(false);
       if (auto owned = GameData::Instance().GetHeroData(id)) owned->InitHeroShow(picture);
     });

@@ -22,7 +22,7 @@ class BattleUnitViews {
   // to and the enemy row the monsters' containers go to.
   void Attach(UIBehaviourBase* ui, engine::Transform* field, engine::Transform* enemyRow);
   // The party panels' still pictures: each panel's hero model under "<panel>/hero/model", named
-  // "hero", on a panel of depth 400, its animator stopped and its weapons dressed.
+  // "hero", on a panel at the battle screen's model depth, its animator stopped and its weapons dressed.
   void ShowPanelModels(engine::Transform* panelGrid);
   // Requests the model of every unit that has none yet; run once per frame.
   void Update();

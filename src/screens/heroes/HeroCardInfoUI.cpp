@@ -54,7 +54,7 @@ void HeroCardInfoUI::Awake(UIBehaviourBase* ui) {
   SetText(FindChild(kTitle), config.Name);
   SetText(FindChild(kTeamSkill), TeamSkillText(config.Team_skill));
   std::shared_ptr<HeroConfig> shown = heroconfig;
-  LoadHeroModel(ui, FindChild(kModel), config.Model, kModelDepth,
+  LoadHeroModel(ui, FindChild(kModel), config.Model,
                 [shown](engine::GameObject* model) { InitNotHaveHero(model, *shown); });
   initSkill();
   SetText(FindChild(kProfession), ProfessionText(config.Type));

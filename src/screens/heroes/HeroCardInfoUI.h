@@ -32,8 +32,6 @@ class HeroCardInfoUI : public UIScreen<HeroCardInfoUI, EUILogicType::HeroCardInf
   static constexpr std::array kWidgets = {kPanel,      kClose,      kAtt1,       kAtt2,       kAtt3,
                                           kTitle,      kTeamSkill,  kModel,      kSkill0,     kSkill4,
                                           kSkill4Icon, kSkill4Name, kSkill4Type, kSkill4Desc, kProfession};
-  // The model sits just above the screen's own panel.
-  static constexpr int kModelDepth = 49;
   static constexpr float kSlideSeconds = 0.3f;
 
   int heroID = 0;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Timer.h"
-#include "core/TimerManager.h"
 #include "core/resources/AudioTools.h"
 #include "data/config/DataManager.h"
 #include "data/save/GameData.h"
@@ -33,7 +31,6 @@ namespace {
 
 constexpr float kSlideSeconds = 0.3f;
 
-TimerTickCallback ReopenKey(const HeroInfoUI* owner) { return TimerTickCallback::Keyed(owner, "reopen", {}).Unbound(); }
 
 void Reposition(engine::GameObject* go) {
   if (go == nullptr) return;
@@ -54,15 +51,8 @@ void HeroInfoUI::Open(int id) {
   }
   hdata.reset();
   heroID = id;
-  TimerManager::Instance().Dispose(ReopenKey(this));
-  if (IsBuilt() && Closing()) {
-    // Fading out after a close: its callbacks have stopped and the manager will still destroy
-    // it, so the new screen is made once it is gone.
-    closingScreen_ = gameObject;
-    ReopenWhenGone();
-    return;
-  }
-  const bool shown = IsBuilt();
+  // A screen fading out after its close is opened anew by the manager once it is gone.
+  const bool shown = IsBuilt() && !Closing();
   UILogicBase::Open();
   if (shown) SetUp(uibase.Get());  // the same screen object, set up for this hero
 }
@@ -70,15 +60,6 @@ void HeroInfoUI::Open(int id) {
 bool HeroInfoUI::Closing() const {
   const engine::Object* life = LifeObject();
   return life == nullptr || life->IsDoomed() || life->IsDestroyed();
-}
-
-void HeroInfoUI::ReopenWhenGone() {
-  TimerTickCallback tick = TimerTickCallback::Keyed(this, "reopen", [this](Timer*) {
-                             if (closingScreen_.Get() != nullptr) return;
-                             TimerManager::Instance().Dispose(ReopenKey(this));
-                             UILogicBase::Open();
-                           }).Unbound();
-  TimerManager::Instance().Schedule(0.0f, tick, true);
 }
 
 void HeroInfoUI::Awake(UIBehaviourBase* ui) { SetUp(ui); }
@@ -140,7 +121,7 @@ void HeroInfoUI::SetUp(UIBehaviourBase* ui) {
 
   heroobj.Reset();
   const std::shared_ptr<HeroData> shown = hdata;
-  LoadHeroModel(ui, FindChild(kModelHolder), heroconfig->Model, kModelDepth, [this, shown](engine::GameObject* model) {
+  LoadHeroModel(ui, FindChild(kModelHolder), heroconfig->Model, [this, shown](engine::GameObject* model) {
     if (shown != hdata) return;  // set up again for another hero meanwhile
     heroobj = model;
     if (hdata) {

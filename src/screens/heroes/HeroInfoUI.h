@@ -96,8 +96,6 @@ class HeroInfoUI : public UIScreen<HeroInfoUI, EUILogicType::HeroInfoUI> {
       kSkillInfoFade, kSkillInfoIcon, kSkillInfoName, kSkillInfoType,  kSkillInfoDesc,  kSkillInfoTip,
       kButtons,       kLeader,        kRemove,        kLock,           kPicture,        kLightTop};
 
-  // Just above the screen's own panel (depth 40), below the rank-up and training screens (46).
-  static constexpr int kModelDepth = 41;
   static constexpr int kUnlockDiamonds = 288;
 
   int heroID = 0;
@@ -147,7 +145,4 @@ class HeroInfoUI : public UIScreen<HeroInfoUI, EUILogicType::HeroInfoUI> {
   void InitNotHaveHero(engine::GameObject* model);
   void SetProfessionLine();
   void SetUnlockLabel();
-  // Frames until the closing screen object is gone, then opens the screen anew.
-  void ReopenWhenGone();
-  engine::Ref<engine::GameObject> closingScreen_;
 };

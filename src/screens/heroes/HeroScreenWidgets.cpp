@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UIDrawOrder.h"
 
 namespace HeroScreenWidgets {
 
@@ -126,12 +127,12 @@ std::string ProfessionText(int type) {
   return Language::GetLanguage(Language::profession[static_cast<size_t>(type)]);
 }
 
-void LoadHeroModel(UIBehaviourBase* ui, engine::GameObject* holder, const std::string& model, int depth,
+void LoadHeroModel(UIBehaviourBase* ui, engine::GameObject* holder, const std::string& model,
                    std::function<void(engine::GameObject*)> placed) {
   if (ui == nullptr || holder == nullptr || model.empty()) return;
   for (auto& child : holder->GetTransform()->Children()) engine::Destroy(child.get());
   engine::Ref<engine::GameObject> target = holder;
-  ui->LoadAsset(model, [target, depth, placed = std::move(placed)](const std::string& name) {
+  ui->LoadAsset(model, [target, placed = std::move(placed)](const std::string& name) {
     engine::GameObject* under = target.Get();
     const engine::ObjectTemplate* prefab = TemplateNamed(name);
     if (under == nullptr || prefab == nullptr) return;
@@ -140,7 +141,7 @@ void LoadHeroModel(UIBehaviourBase* ui, engine::GameObject* holder, const std::s
     hero->SetName("hero");
     hero->GetTransform()->SetLocalScale(engine::Vector3::One());
     hero->GetTransform()->SetLocalPosition(engine::Vector3());
-    if (auto* panel = hero->GetComponent<engine::ui::Panel>()) panel->depth = depth;
+    if (auto* panel = hero->GetComponent<engine::ui::Panel>()) panel->depth = UIDrawOrder::ModelDepth(under);
     if (auto* animator = hero->GetComponentInChildren<engine::Animator>(true)) animator->SetEnabled(true);
     if (placed) placed(hero);
   });

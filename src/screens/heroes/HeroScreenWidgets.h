@@ -41,10 +41,10 @@ std::string RankNumeral(int level);
 std::string ProfessionText(int type);
 
 // Loads the hero model `model` for the screen and places it under `holder` once it arrives
-// (named "hero", scale 1, position 0, panel depth `depth`, animator enabled); whatever the
-// holder held before is removed first. `placed` gets the model. Nothing arrives after the
-// screen is gone.
-void LoadHeroModel(UIBehaviourBase* ui, engine::GameObject* holder, const std::string& model, int depth,
+// (named "hero", scale 1, position 0, its panel at its screen's model depth, animator enabled);
+// whatever the holder held before is removed first. `placed` gets the model. Nothing arrives
+// after the screen is gone.
+void LoadHeroModel(UIBehaviourBase* ui, engine::GameObject* holder, const std::string& model,
                    std::function<void(engine::GameObject*)> placed);
 
 // Requests an effect and places one copy at each of `positions` under `parent` (each destroyed

@@ -30,7 +30,7 @@ void HeroTrainUI::Awake(UIBehaviourBase* ui) {
   if (!hdata) {
     engine::Log::Error("HeroTrainUI: hero " + std::to_string(heroid) + " is not owned");
   } else if (hdata->heroConfig) {
-    LoadHeroModel(ui, FindChild(kModelHolder), hdata->heroConfig->Model, kModelDepth, [this](engine::GameObject* model) {
+    LoadHeroModel(ui, FindChild(kModelHolder), hdata->heroConfig->Model, [this](engine::GameObject* model) {
       animator = model->GetComponentInChildren<engine::Animator>(true);
       if (hdata) hdata->InitHeroShow(model);
     });

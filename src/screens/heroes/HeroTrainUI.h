@@ -36,8 +36,6 @@ class HeroTrainUI : public UIScreen<HeroTrainUI, EUILogicType::HeroTrainUI> {
                                           kRow2,       kRow2Button,  kRow2Price,  kRow3,       kRow3Button, kRow3Price,
                                           kRow4,       kRow4Button,  kRow4Price,  kRow5,       kRow5Button, kRow5Price};
 
-  // Just above the screen's own panel (depth 46), below the toasts (50).
-  static constexpr int kModelDepth = 47;
 
   // The training tables (the rules' own, fixed for the process).
   const std::array<int, 5> transCost = HeroRules::transCost;

@@ -33,7 +33,7 @@ void HeroUpUI::Awake(UIBehaviourBase* ui) {
     SetActive(FindChild(kEntry), false);
     return;
   }
-  LoadHeroModel(ui, FindChild(kModelHolder), config->Model, kModelDepth, [this](engine::GameObject* model) {
+  LoadHeroModel(ui, FindChild(kModelHolder), config->Model, [this](engine::GameObject* model) {
     if (hdata) hdata->InitHeroShow(model);
   });
 

@@ -34,8 +34,6 @@ class HeroUpUI : public UIScreen<HeroUpUI, EUILogicType::HeroUpUI> {
                                           kSkillDesc, kStones, kGold,  kAtt1,        kAtt1Next,  kAtt2,
                                           kAtt2Next,  kAtt3,   kAtt3Next, kProfessionNow, kProfessionNext};
 
-  // Just above the screen's own panel (depth 46), below the toasts (50).
-  static constexpr int kModelDepth = 47;
 
   int heroid = 0;
   std::shared_ptr<HeroData> hdata;

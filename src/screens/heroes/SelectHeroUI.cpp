@@ -10,6 +10,7 @@
 #include "screens/heroes/HeroItemViews.h"
 #include "screens/heroes/TeamUI.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UIDrawOrder.h"
 
 QUESSEL_SCREEN(SelectHeroUI);
 
@@ -46,7 +47,7 @@ void SelectHeroUI::Awake(UIBehaviourBase* ui) {
       if (item == nullptr) continue;
       SetLabel(LiveChild(item, "name"), TeamUI::HeroItemName(*hero));
       ui->AddClick(item, [this](engine::GameObject* go) { SelectHero(go); });
-      RequestHeroModel(*ui, item, id, {false, 0, true});
+      RequestHeroModel(*ui, item, id, {true, UIDrawOrder::ModelDepth(item), true});
     }
     if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
   }

@@ -84,7 +84,7 @@ void ShiLianHeroInfoUI::Awake(UIBehaviourBase* ui) {
 
   heroobj.Reset();
   const std::shared_ptr<HeroData> shown = hdata;
-  LoadHeroModel(ui, FindChild(kModelHolder), heroconfig->Model, kModelDepth, [this, shown](engine::GameObject* model) {
+  LoadHeroModel(ui, FindChild(kModelHolder), heroconfig->Model, [this, shown](engine::GameObject* model) {
     if (shown != hdata) return;
     heroobj = model;
     shown->InitHeroShow(model);  // weapons from the trial cards

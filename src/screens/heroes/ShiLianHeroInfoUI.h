@@ -77,8 +77,6 @@ class ShiLianHeroInfoUI : public UIScreen<ShiLianHeroInfoUI, EUILogicType::ShiLi
       kSkillInfoDesc,
       kSkillInfoTip,
   };
-  // Just above the screen's own panel (depth 40).
-  static constexpr int kModelDepth = 41;
 
   std::shared_ptr<HeroData> hdata;
   int heroID = 0;

@@ -12,6 +12,7 @@
 #include "screens/heroes/ShiLianHeroInfoUI.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
+#include "ui/UIDrawOrder.h"
 
 QUESSEL_SCREEN(ShiLianUI);
 
@@ -94,7 +95,7 @@ void ShiLianUI::InitTeamHeroItem() {
     ui->LoadAsset(hero->heroConfig->Model, [target, hero](const std::string& asset) {
       engine::GameObject* at = target.Get();
       if (at == nullptr || at->Name() != "hero") return;  // replaced meanwhile
-      if (engine::GameObject* model = HeroItemViews::PlaceModel(at, asset, true, kModelDepth, true)) {
+      if (engine::GameObject* model = HeroItemViews::PlaceModel(at, asset, true, UIDrawOrder::ModelDepth(at), true)) {
         hero->InitHeroShow(model);  // weapons from the trial cards
       }
     });

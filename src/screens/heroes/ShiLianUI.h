@@ -46,8 +46,6 @@ class ShiLianUI : public UIScreen<ShiLianUI, EUILogicType::ShiLianUI> {
   static constexpr int kTrialMap = 400;
   // Layers from here on carry the "(Max)" mark.
   static constexpr int kMaxMarkLayer = 60;
-  // One step above the screen's panel (25), below the opponent's detail screen.
-  static constexpr int kModelDepth = 26;
 
   // ---- rules (no widgets) ----
   // "层数:" + layer, with "(Max)" from layer 60 on.

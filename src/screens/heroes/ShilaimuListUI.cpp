@@ -17,6 +17,7 @@
 #include "ui/AttemptsView.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
+#include "ui/UIDrawOrder.h"
 
 QUESSEL_SCREEN(ShilaimuListUI);
 
@@ -92,7 +93,7 @@ void ShilaimuListUI::BuildRow(engine::GameObject& row, int index, UIBehaviourBas
   }
   engine::Ref<engine::GameObject> target = &row;
   ui.LoadAsset(config->Model, [target](const std::string& asset) {
-    if (engine::GameObject* at = target.Get()) HeroItemViews::PlaceModel(at, asset, true, kModelDepth, true);
+    if (engine::GameObject* at = target.Get()) HeroItemViews::PlaceModel(at, asset, true, UIDrawOrder::ModelDepth(at), true);
   });
 }
 

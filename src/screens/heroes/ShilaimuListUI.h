@@ -45,8 +45,6 @@ class ShilaimuListUI : public UIScreen<ShilaimuListUI, EUILogicType::ShilaimuLis
 
   static constexpr int kLevels = 5;
   static constexpr int kHuntMap = 300;
-  // One step above the list's scrolling panel (26), below the screens opened over the list.
-  static constexpr int kModelDepth = 27;
   // The monster of each level: the battle spawns it and the row shows its model.
   std::array<int, kLevels> mids = {600, 602, 603, 604, 605};
 

@@ -123,7 +123,10 @@ void TeamHeroDrageDropItem::Back() {
 
 void HeroDragDropItem::OnDragDropStart() {
   DragDropItem::OnDragDropStart();
-  if (auto* panel = GetGameObject()->GetComponent<engine::ui::Panel>()) panel->depth = 10;
+  if (auto* panel = GetGameObject()->GetComponent<engine::ui::Panel>(); panel != nullptr && !raised_) {
+    panel->depth += kDragDepthRise;  // the dragged hero is drawn above the other items
+    raised_ = true;
+  }
   if (engine::GameObject* mark = GetGameObject()->FindChild("drag")) mark->SetActive(true);
   engine::ui::TweenScale::Begin(GetGameObject(), 0.2f, {scalesize, scalesize, scalesize});
 }
@@ -140,7 +143,10 @@ void HeroDragDropItem::Back() {
 }
 
 void HeroDragDropItem::reset() {
-  if (auto* panel = GetGameObject()->GetComponent<engine::ui::Panel>()) panel->depth = 5;
+  if (auto* panel = GetGameObject()->GetComponent<engine::ui::Panel>(); panel != nullptr && raised_) {
+    panel->depth -= kDragDepthRise;
+    raised_ = false;
+  }
   if (engine::GameObject* mark = GetGameObject()->FindChild("drag")) mark->SetActive(false);
   engine::ui::TweenScale::Begin(GetGameObject(), 0.2f, engine::Vector3::One());
 }

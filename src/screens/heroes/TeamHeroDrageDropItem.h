@@ -52,6 +52,10 @@ class HeroDragDropItem : public engine::ui::DragDropItem {
  protected:
   void OnDragDropStart() override;
   void OnDragDropRelease(engine::GameObject* surface) override;
+
+ private:
+  static constexpr int kDragDepthRise = TeamHeroDrageDropItem::kDragDepthRise;
+  bool raised_ = false;  // its panel is raised for a drag until reset
 };
 
 class HeroDragContener final : public engine::Component {};

@@ -15,6 +15,7 @@
 #include "screens/heroes/HeroItemViews.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UITools.h"
+#include "ui/UIDrawOrder.h"
 
 using namespace HeroItemViews;
 
@@ -65,7 +66,7 @@ void TujianUI::ShowHero() {
       ui->LoadAsset(config->Model, [target, id, owned, config](const std::string& asset) {
         engine::GameObject* at = target.Get();
         if (at == nullptr) return;
-        engine::GameObject* model = PlaceModel(at, asset, true, kModelDepth, true);
+        engine::GameObject* model = PlaceModel(at, asset, true, UIDrawOrder::ModelDepth(at), true);
         if (model == nullptr) return;
         std::shared_ptr<HeroData> hero = owned ? GameData::Instance().GetHeroData(id) : nullptr;
         if (hero) {

@@ -32,8 +32,6 @@ class TujianUI : public UIScreen<TujianUI, EUILogicType::TujianUI> {
                                           kCardGrid,  kHeroItem, kHeroMarker, kHeroName, kHeroModel, kCardItem,
                                           kCardIcon,  kCardDesc, kCardName,   kCardType, kCardBg};
 
-  // The hero models keep a panel just above the book's own (30), below the pop-ups over it.
-  static constexpr int kModelDepth = 31;
 
   bool bheroInit = false;
   bool bcardInit = false;

@@ -18,6 +18,7 @@
 #include "screens/main/ShopWidgets.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UITools.h"
+#include "ui/UIDrawOrder.h"
 
 using namespace ShopWidgets;
 
@@ -254,7 +255,7 @@ void OpenBoxUI::FillHero(engine::GameObject* entry, const RewardItem& reward) {
     model->SetName("hero");
     model->GetTransform()->SetLocalScale(engine::Vector3::One());
     model->GetTransform()->SetLocalPosition(engine::Vector3{0, 0, 0});
-    if (auto* panel = model->GetComponent<engine::ui::Panel>()) panel->depth = 6000;
+    if (auto* panel = model->GetComponent<engine::ui::Panel>()) panel->depth = UIDrawOrder::ModelDepth(parent);
     if (const std::shared_ptr<HeroData> owned = GameData::Instance().GetHeroData(heroId)) owned->InitHeroShow(model);
   });
 }

@@ -104,12 +104,13 @@ TEST_F(DialogsTest, ABoxOpenedWhileOneIsShownKeepsTheShownBoxAndItsStoredCallbac
   EXPECT_EQ(Refs("MessageBoxUI_uipkg"), 0);
 }
 
-TEST_F(DialogsTest, ABoxOpenedFromTheClosingBoxCallbackIsGoneAfterTheFrame) {
+TEST_F(DialogsTest, ABoxOpenedFromTheClosingBoxCallbackIsShownAnewWithItsOwnText) {
   MessageBoxUI::Instance().OpenMassageTip("one", [] { MessageBoxUI::Instance().OpenMassageTip("two"); });
   bed.step();
   ASSERT_TRUE(bed.tap(Box("ButtonOK/Button")));
   bed.step(3);
-  EXPECT_EQ(Screen("MessageBoxUI"), nullptr);
+  ASSERT_NE(Screen("MessageBoxUI"), nullptr) << "the second box is not lost with the first";
+  EXPECT_EQ(bed.text(Box("infoLabel")), "two");
 }
 
 TEST_F(DialogsTest, ToastsRiseAreDrawnDeeperEachTimeAndGoAfterFourSeconds) {

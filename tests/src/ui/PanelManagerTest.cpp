@@ -91,17 +91,33 @@ TEST_F(PanelManagerTest, ScreenLifecycle) {
          t.bed.step();  // 0.3125 s
          EXPECT_EQ(t.Screen("GameSetUI"), nullptr);
        }},
-      {"a fading screen opened again during its fade-out is still destroyed (kept as it is)",
+      {"a fading screen opened again during its fade-out is opened anew once the old one is gone",
+       [](PanelManagerTest& t) {
+         t.panels().CreatePanel(EUILogicType::GameSetUI);
+         t.bed.step();
+         engine::Ref<engine::GameObject> old = t.Screen("GameSetUI");
+         t.panels().ClosePanel(EUILogicType::GameSetUI);
+         t.bed.step(4);
+         t.panels().CreatePanel(EUILogicType::GameSetUI);
+         EXPECT_TRUE(t.panels().GetPanelState("GameSetUI")) << "the open is kept while the old one fades";
+         t.bed.step(10);
+         EXPECT_EQ(old.Get(), nullptr);
+         ASSERT_NE(t.Screen("GameSetUI"), nullptr) << "the open is not lost";
+         EXPECT_TRUE(t.Screen("GameSetUI")->ActiveSelf());
+         EXPECT_TRUE(GameSetUI::Instance().IsBuilt()) << "the new screen is set up";
+         EXPECT_EQ(t.Pending("GameSetUI"), 0);
+       }},
+      {"a close of a screen reopened during its fade-out drops the reopen",
        [](PanelManagerTest& t) {
          t.panels().CreatePanel(EUILogicType::GameSetUI);
          t.bed.step();
          t.panels().ClosePanel(EUILogicType::GameSetUI);
-         t.bed.step(4);
+         t.bed.step(2);
          t.panels().CreatePanel(EUILogicType::GameSetUI);
-         EXPECT_TRUE(t.Screen("GameSetUI")->ActiveSelf());
-         EXPECT_EQ(t.Pending("GameSetUI"), 0);  // re-activated, not requested
-         t.bed.step(6);
+         t.panels().ClosePanel(EUILogicType::GameSetUI);
+         t.bed.step(14);
          EXPECT_EQ(t.Screen("GameSetUI"), nullptr);
+         EXPECT_FALSE(t.panels().GetPanelState("GameSetUI"));
        }},
       {"a fading destroy holds while the time scale is 0",
        [](PanelManagerTest& t) {
@@ -207,13 +223,17 @@ TEST_F(PanelManagerTest, OpeningAShownScreenOnlyReactivatesItWithoutANewSetUp) {
   EXPECT_EQ(Pending("HeroListUI"), 0);
 }
 
-TEST_F(PanelManagerTest, OpenInTheFrameOfTheCloseFindsTheDoomedObjectAndNothingIsLeft) {
+TEST_F(PanelManagerTest, AnOpenInTheFrameOfTheCloseOpensTheScreenAnewAfterTheFrame) {
   panels().CreatePanel(EUILogicType::HeroListUI);
   bed.step();
+  engine::Ref<engine::GameObject> old = Screen("HeroListUI");
   panels().ClosePanel(EUILogicType::HeroListUI);
-  panels().CreatePanel(EUILogicType::HeroListUI);
-  bed.step(2);
-  EXPECT_EQ(Screen("HeroListUI"), nullptr);
+  panels().CreatePanel(EUILogicType::HeroListUI);  // a dialog opened again from its own button
+  bed.step(3);
+  EXPECT_EQ(old.Get(), nullptr);
+  ASSERT_NE(Screen("HeroListUI"), nullptr) << "the second open is not lost with the closed object";
+  EXPECT_TRUE(HeroListUI::Instance().IsBuilt());
+  EXPECT_EQ(ScreenCount("HeroListUI"), 1);
 }
 
 TEST_F(PanelManagerTest, AnAssetThatIsNoTemplateIsLoggedAndLeavesItsPendingEntry) {

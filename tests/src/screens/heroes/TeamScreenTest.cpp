@@ -743,18 +743,19 @@ TEST_F(TeamDragTest, TheLiftedLookRisesWhileDraggedAndSettlesOnBack) {
   auto* lifted = item->AddComponent<HeroDragDropItem>();
   auto* panel = item->GetComponent<engine::ui::Panel>();
   ASSERT_NE(panel, nullptr);
+  const int resting = panel->depth;
   ASSERT_TRUE(bed.press(Path("info2/ScrollView/Grid/2")));
   engine::ui::UiSystem::Current().QueuePointer(engine::ui::UiSystem::PointerKind::Move,
                                                engine::ui::InputDriver::ScreenPointOf(*At("info/card/0")));
   bed.step();
-  EXPECT_EQ(panel->depth, 10);
+  EXPECT_EQ(panel->depth, resting + TeamHeroDrageDropItem::kDragDepthRise) << "raised over the other items";
   EXPECT_TRUE(mark->ActiveSelf());
   bed.run(0.3f);
   EXPECT_NEAR(item->GetTransform()->LocalScale().x, lifted->scalesize, 0.001);
   bed.release();
   lifted->Back();
   bed.run(0.6f);
-  EXPECT_EQ(panel->depth, 5);
+  EXPECT_EQ(panel->depth, resting);
   EXPECT_FALSE(mark->ActiveSelf());
   EXPECT_NEAR(item->GetTransform()->LocalScale().x, 1, 0.001);
   EXPECT_NEAR(item->GetTransform()->LocalPosition().y, 0, 0.01);
