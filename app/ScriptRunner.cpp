@@ -195,7 +195,11 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       }
     } else if (*command == "tap") {
       if (auto p = path()) {
-        if (engine::GameObject* target = object(*p)) driver.Tap(target);
+        if (engine::GameObject* target = object(*p)) {
+          // A player can tap only what is on the screen and not covered.
+          failure = engine::ui::InputDriver::Unreachable(*target);
+          if (failure.empty()) driver.Tap(target);
+        }
       }
     } else if (*command == "drag") {
       auto from = path();
@@ -203,7 +207,10 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       if (from && to) {
         engine::GameObject* a = object(*from);
         engine::GameObject* b = a != nullptr ? object(*to) : nullptr;
-        if (a != nullptr && b != nullptr) driver.Drag(a, b);
+        if (a != nullptr && b != nullptr) {
+          failure = engine::ui::InputDriver::Unreachable(*a);
+          if (failure.empty()) driver.Drag(a, b);
+        }
       }
     } else if (*command == "expect-active") {
       if (auto p = path()) object(*p);

@@ -1,6 +1,9 @@
 #include "engine/ui/InputDriver.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "engine/core/Application.h"
 
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/InputField.h"
@@ -47,6 +50,20 @@ Vector2 InputDriver::ScreenPointOf(const GameObject& object) {
 bool InputDriver::Reaches(const GameObject& object) {
   GameObject* hit = UiSystem::Current().HitTest(ScreenPointOf(object));
   return hit != nullptr && hit->GetTransform()->IsChildOf(object.GetTransform());
+}
+
+std::string InputDriver::Unreachable(const GameObject& object) {
+  const Vector2 at = ScreenPointOf(object);
+  const std::string where = "(" + Number(std::round(at.x)) + ", " + Number(std::round(at.y)) + ")";
+  const auto w = static_cast<float>(Application::ScreenWidth());
+  const auto h = static_cast<float>(Application::ScreenHeight());
+  if (w > 0 && h > 0 && !(at.x >= 0 && at.x <= w && at.y >= 0 && at.y <= h)) {
+    return "it is off the screen at " + where;
+  }
+  GameObject* hit = UiSystem::Current().HitTest(at);
+  if (hit == nullptr) return "nothing answers a tap at its centre " + where;
+  if (hit->GetTransform()->IsChildOf(object.GetTransform())) return "";
+  return "it is covered at " + where + " by " + hit->Path();
 }
 
 bool InputDriver::TapAt(Vector2 pixels) {

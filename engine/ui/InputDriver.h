@@ -18,6 +18,9 @@ class InputDriver {
   static Vector2 ScreenPointOf(const GameObject& object);
   // Whether a press at the object's point reaches the object (or something inside it).
   static bool Reaches(const GameObject& object);
+  // Why a press at the object's point does not reach it, as a player would see it: off the
+  // screen, nothing there answers, or what covers it; "" when it does reach it.
+  static std::string Unreachable(const GameObject& object);
 
   // Press and release at the object in one frame. False (and nothing sent) without an object;
   // otherwise whether the press reached it.

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Tween.h"
@@ -35,6 +36,24 @@ int LowestWidgetDepth(const GameObject& object) {
     if (widget->IsEnabled()) lowest = std::min(lowest, widget->depth);
   }
   return lowest == std::numeric_limits<int>::max() ? 0 : lowest;
+}
+
+Panel* NearestPanel(const GameObject& object) {
+  for (const GameObject* node = &object; node != nullptr;) {
+    if (Panel* panel = node->GetComponent<Panel>()) return panel;
+    Transform* parent = node->GetTransform()->Parent();
+    node = parent != nullptr ? parent->GetGameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+// Whether one panel lies inside the other (or both are one): their widgets are one picture, such
+// as a list and the models shown on its tiles.
+bool Related(const Panel* a, const Panel* b) {
+  if (a == nullptr || b == nullptr || a == b) return true;
+  const Transform* ta = a->GetGameObject()->GetTransform();
+  const Transform* tb = b->GetGameObject()->GetTransform();
+  return ta->IsChildOf(tb) || tb->IsChildOf(ta);
 }
 
 DepthKey KeyOf(const GameObject& object) {
@@ -95,12 +114,53 @@ struct HitSearch {
   const GameObject* ignore;
   GameObject* best = nullptr;
   DepthKey bestKey;
+  // Pictures (sprites and textures) drawn at the point, with their draw keys and panels.
+  struct Cover {
+    GameObject* object;
+    DepthKey key;
+    Panel* panel;
+  };
+  std::vector<Cover> covers;
+
+  void SeeCover(GameObject& object, const Matrix4& toWorld) {
+    for (Widget* widget : object.GetComponents<Widget>()) {
+      if (!widget->IsEnabled()) continue;
+      if (dynamic_cast<Sprite*>(widget) == nullptr && dynamic_cast<Texture*>(widget) == nullptr) continue;
+      if (!(widget->FinalAlpha() > 0.0f)) continue;
+      Vector3 local;
+      if (!ScreenPointToLocal(toWorld, world, local)) continue;
+      const Vector2 min = widget->LocalMin(), max = widget->LocalMax();
+      if (local.x < min.x || local.x > max.x || local.y < min.y || local.y > max.y) continue;
+      if (!InsideClipping(object, world)) continue;
+      Panel* panel = NearestPanel(object);
+      DepthKey key{panel != nullptr ? panel->sortingOrder : 0, panel != nullptr ? panel->depth : 0, widget->depth};
+      covers.push_back({&object, key, panel});
+    }
+  }
+
+  // The picture of another screen's panels drawn above the best candidate at the point, if any:
+  // a tap lands on what the player sees there.
+  GameObject* CoverOverBest() const {
+    if (best == nullptr) return nullptr;
+    Panel* own = NearestPanel(*best);
+    GameObject* top = nullptr;
+    DepthKey topKey;
+    for (const Cover& cover : covers) {
+      if (cover.key <= bestKey || Related(cover.panel, own)) continue;
+      if (top == nullptr || cover.key >= topKey) {
+        top = cover.object;
+        topKey = cover.key;
+      }
+    }
+    return top;
+  }
 
   // Walks the tree once, carrying each object's world matrix down from its parent.
   void Visit(GameObject& object, const Matrix4& parentToWorld) {
     if (object.IsDestroyed() || !object.ActiveSelf() || &object == ignore) return;
     const Transform& t = *object.GetTransform();
     const Matrix4 toWorld = parentToWorld * LocalMatrix(t);
+    SeeCover(object, toWorld);
     if (BoxCollider* box = object.GetComponent<BoxCollider>(); box != nullptr && box->enabled) {
       Vector3 local;
       if (ScreenPointToLocal(toWorld, world, local) && box->ContainsLocal(local) &&
@@ -174,9 +234,14 @@ Vector2 UiSystem::ToUnits(Vector2 pixelDelta) const {
 GameObject* UiSystem::HitTest(Vector2 pixels, const GameObject* ignore) const {
   Engine* engine = engine_ != nullptr ? engine_ : Engine::Current();
   if (engine == nullptr) return nullptr;
-  HitSearch search{ScreenToWorld(pixels), ignore, nullptr, {}};
+  // Nothing answers off the screen, whatever lies there.
+  const auto w = static_cast<float>(Application::ScreenWidth());
+  const auto h = static_cast<float>(Application::ScreenHeight());
+  if (w > 0 && h > 0 && !(pixels.x >= 0 && pixels.x <= w && pixels.y >= 0 && pixels.y <= h)) return nullptr;
+  HitSearch search{ScreenToWorld(pixels), ignore, nullptr, {}, {}};
   auto roots = engine->Roots();
   for (auto& root : roots) search.Visit(*root, Matrix4::Identity());
+  if (GameObject* cover = search.CoverOverBest()) return cover;
   return search.best;
 }
 

@@ -24,7 +24,10 @@ class UiRoot;
 // whose clipping panels above it contain it too, is a candidate; the topmost wins, ordered by its
 // panel's sorting order, then the panel's depth, then the widget depth (its own widget's, else
 // the lowest of the enabled widgets below it, else 0); on a tie the one met later in hierarchy
-// order (drawn later) wins. One pointer; positions are screen pixels, origin bottom-left.
+// order (drawn later) wins. A picture (sprite or texture) of unrelated panels (neither inside the
+// other: another screen) drawn above the winner at that point covers it: the press lands on that
+// picture, as the player sees it, and reaches no collider. Off the screen nothing is hit. One
+// pointer; positions are screen pixels, origin bottom-left.
 class UiSystem : public EngineSystem {
  public:
   UiSystem();

@@ -38,11 +38,11 @@ constexpr std::array<std::pair<std::string_view, EUIDrawLayer>, 57> kLayers{{
     {"ChengJiuUI", EUIDrawLayer::Over},
     {"ShopUI", EUIDrawLayer::Over},
     {"EmailUI", EUIDrawLayer::Over},
-    {"XieyiUI", EUIDrawLayer::Over},
     {"BossListUI", EUIDrawLayer::Over},
     {"ShilaimuListUI", EUIDrawLayer::Over},
     {"ShiLianUI", EUIDrawLayer::Over},
     {"ShiLianHeroInfoUI", EUIDrawLayer::Over},
+    {"TeachUI", EUIDrawLayer::Over},  // over the main screen's pages, under what is opened later
     {"SelectHeroUI", EUIDrawLayer::Picker},
     {"SelectCardUI", EUIDrawLayer::Picker},
     {"SelectSkillUI", EUIDrawLayer::Picker},
@@ -61,8 +61,8 @@ constexpr std::array<std::pair<std::string_view, EUIDrawLayer>, 57> kLayers{{
     {"QiyueUI", EUIDrawLayer::Dialog},
     {"ShowCardUI", EUIDrawLayer::Dialog},
     {"CardAttUI", EUIDrawLayer::Dialog},
-    {"TeachUI", EUIDrawLayer::Dialog},
     {"MessageBoxUI", EUIDrawLayer::MessageBox},
+    {"XieyiUI", EUIDrawLayer::MessageBox},  // the start-up agreement: answered before all else
     {"WaitLoadingUI", EUIDrawLayer::Busy},
     {"LoadingUI", EUIDrawLayer::Busy},
     {"ChangeDayEffectUI", EUIDrawLayer::TipCover},

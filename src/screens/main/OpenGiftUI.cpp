@@ -26,6 +26,12 @@ void OpenGiftUI::Awake(UIBehaviourBase* ui) {
   bopen = false;
   engine::GameObject* gift = FindChild(kGift);
   SetPosition(gift, engine::Vector3{0, 700, 0});
+  // From up there (off the top of the screen) it drops in to where it can be seen and tapped.
+  if (gift != nullptr) {
+    if (auto* drop = engine::ui::TweenPosition::Begin(gift, kDropSeconds, kGiftRest)) {
+      drop->method = engine::ui::Tweener::Method::EaseOut;
+    }
+  }
   ui->AddClick(gift, [this](engine::GameObject* go) { OpenGift(go); });
   SetText(FindChild(kTip), "");
 }

@@ -14,6 +14,9 @@ class OpenGiftUI : public UIScreen<OpenGiftUI, EUILogicType::OpenGiftUI> {
  public:
   // Widget paths below the screen root.
   static constexpr std::string_view kGift = "gift";
+  // The gift drops from (0, 700, 0) to its resting place above the tip in this time.
+  static constexpr float kDropSeconds = 0.5f;
+  static constexpr engine::Vector3 kGiftRest{0, 60, 0};
   static constexpr std::string_view kTip = "tip";
   // The currency collect component, with the icon children "gold", "gutou" and "diamond".
   static constexpr std::string_view kFlyer = "flyer";

@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/EventListener.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui::testing {
@@ -95,6 +96,41 @@ TEST_F(InputTest, PanelsOrderBeforeWidgetDepthAndClipHits) {
   panel->clipSize = {100, 100};
   bed.tap("Root/behind");
   EXPECT_EQ(clicks.back(), "behind");
+}
+
+TEST_F(InputTest, OnlyWhatThePlayerSeesTakesATap) {
+  // Two screens: a list with a button, and a screen above it whose frame has no collider.
+  GameObject* below = GameObject::Create("below", root->GetTransform());
+  below->AddComponent<Panel>()->depth = 10;
+  GameObject* button = Box("button", {0, 0, 0}, 100, 5, below);
+  GameObject* model = GameObject::Create("model", button->GetTransform());
+  model->AddComponent<Panel>()->depth = 20;  // a model on the button: part of the same picture
+  model->AddComponent<Sprite>()->width = 100;
+  Listen(button);
+  UiSystem& ui = UiSystem::Current();
+  const Vector2 centre = ui.WorldToScreen({0, 0, 0});
+  EXPECT_EQ(ui.HitTest(centre), button) << "its own model does not cover it";
+
+  GameObject* above = GameObject::Create("above", root->GetTransform());
+  above->AddComponent<Panel>()->depth = 30;
+  GameObject* frame = GameObject::Create("frame", above->GetTransform());
+  auto* picture = frame->AddComponent<Sprite>();
+  picture->width = picture->height = 300;
+  EXPECT_EQ(ui.HitTest(centre), frame) << "another screen's picture drawn above covers it";
+  bed.tap("Root/below/button");
+  EXPECT_TRUE(clicks.empty());
+  picture->SetAlpha(0);
+  EXPECT_EQ(ui.HitTest(centre), button) << "a picture faded out shows what lies beneath";
+  picture->SetAlpha(1);
+  above->GetComponent<Panel>()->depth = 5;
+  EXPECT_EQ(ui.HitTest(centre), button) << "a screen drawn below covers nothing";
+
+  // Off the screen nothing answers, also where a collider reaches past its edge.
+  GameObject* wide = Box("wide", {-360, 0, 0}, 200, 0);
+  const Vector2 edge = ui.WorldToScreen({-360, 0, 0});
+  EXPECT_EQ(ui.HitTest({edge.x + 20, edge.y}), wide);
+  EXPECT_EQ(ui.HitTest({edge.x - 20, edge.y}), nullptr);
+  EXPECT_EQ(ui.HitTest({100, 1290}), nullptr);
 }
 
 TEST_F(InputTest, PressHoverAndReleaseReachTheListener) {

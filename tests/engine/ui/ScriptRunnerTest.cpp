@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -40,6 +41,16 @@ class ScriptRunnerTest : public UiFixture {
     GameObject* a = Box("a", {-200, 0, 0}, 100, 1);
     EventListener::Get(a)->onDragEnd = [this](GameObject*) { popup->SetActive(true); };
     Box("b", {200, 0, 0}, 100, 1);
+    Box("Far", {0, 900, 0}, 100, 1);  // above the top of the screen
+    // A button of one screen under the frame of a screen drawn above it.
+    GameObject* list = GameObject::Create("List", root->GetTransform());
+    list->AddComponent<Panel>()->depth = 1;
+    Box("Under", {0, -300, 0}, 100, 1, list);
+    GameObject* dialog = GameObject::Create("Dialog", root->GetTransform());
+    dialog->AddComponent<Panel>()->depth = 2;
+    GameObject* frame = GameObject::Create("frame", dialog->GetTransform());
+    frame->GetTransform()->SetLocalPosition({0, -300, 0});
+    frame->AddComponent<Sprite>()->width = 200;
   }
 
   int Run(const std::string& script) {
@@ -95,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"expect-inactive Root/Label\n", "an active object is at Root/Label"},
                       Case{"expect-inactive Root/Nothing\n", "no object at Root/Nothing"},
                       Case{"expect-inactive /Popup\n", "no object at /Popup"},  // not a root
-                      Case{"dump Root/Nothing\n", "no object at Root/Nothing"}));
+                      Case{"dump Root/Nothing\n", "no object at Root/Nothing"},
+                      Case{"tap Root/Far\n", "off the screen at (360, 1540)"},
+                      Case{"tap Root/List/Under\n", "covered at (360, 340) by Root/Dialog/frame"},
+                      Case{"drag Root/List/Under Root/b\n", "covered at"}));
 
 TEST_F(ScriptRunnerTest, ALineWhoseCommandCannotBeReadFailsInsteadOfBeingSkipped) {
   EXPECT_EQ(Run("\"expect-gone Root/Label\n"), 1);  // the quote never closes

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/InputDriver.h"
 #include "ServicesFixture.h"
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
@@ -62,7 +63,14 @@ class HeroScreensTest : public ServicesFixture {
     engine::GameObject* go = At(path);
     return go != nullptr && go->ActiveSelf();
   }
-  bool Tap(const std::string& path) { return bed.tap(std::string(kLayer) + path); }
+  bool Tap(const std::string& path) {
+    const std::string full = std::string(kLayer) + path;
+    if (engine::GameObject* target = bed.find(full)) {
+      const std::string why = engine::ui::InputDriver::Unreachable(*target);
+      if (!why.empty()) ADD_FAILURE() << path << ": " << why;
+    }
+    return bed.tap(full);
+  }
   // Taps and lets the button's click guard pass.
   void TapAndSettle(const std::string& path) {
     ASSERT_TRUE(Tap(path)) << path;
@@ -89,7 +97,9 @@ class HeroScreensTest : public ServicesFixture {
   void OpenInfo(int id) {
     HeroInfoUI::Instance().Open(id);
     ASSERT_NE(Built("HeroInfoUI"), nullptr);
+    bed.run(kSlideIn);  // its buttons slide in from below the screen
   }
+  static constexpr float kSlideIn = 0.5f;
 };
 
 // ---- the detail screen ---------------------------------------------------------------------
@@ -337,6 +347,7 @@ TEST_F(HeroScreensTest, ThreeWatchedVideosGrantHeroEightCountingOnTheEntry) {
 TEST_F(HeroScreensTest, TheHeroListBuildsNoItemsAndFadesOutOnClose) {
   HeroListUI::Instance().Open();
   ASSERT_NE(Built("HeroListUI"), nullptr);
+  bed.run(kSlideIn);
   EXPECT_EQ(At("HeroListUI/info/ScrollView/Grid")->GetTransform()->Children().size(), 0u);
   HeroListUI::Instance().UnLockHero(3);  // no such item: nothing
   ASSERT_TRUE(Tap("HeroListUI/B/info/Sprite2/Button"));

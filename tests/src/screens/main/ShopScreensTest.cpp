@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/ui/InputDriver.h"
 #include "UiFixture.h"
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
@@ -165,6 +166,8 @@ TEST_F(ShopScreensTest, TheDiamondBoxTakesThreeHundredDiamonds) {
 TEST_F(ShopScreensTest, TheGiftGrantsOnceAndSaves) {
   OpenGiftUI::Instance().Open();
   ASSERT_NE(Built("OpenGiftUI"), nullptr);
+  bed.run(OpenGiftUI::kDropSeconds);
+  EXPECT_EQ(engine::ui::InputDriver::Unreachable(*bed.find(At("OpenGiftUI/gift"))), "") << "it has dropped in";
   ASSERT_TRUE(bed.tap(At("OpenGiftUI/gift")));
   const std::string after = data().SaveBytes();
   OpenGiftUI::Instance().OpenGift(nullptr);  // a second tap within its closing second
@@ -181,6 +184,7 @@ TEST_F(ShopScreensTest, AGiftFromTheStageMapTurnsItsButtonToTheCountdown) {
   EXPECT_TRUE(Shown("PlayUI/AnchorTR/Button2/light"));  // a new game's gift is ready
   ASSERT_TRUE(bed.tap(At("PlayUI/AnchorTR/Button2")));
   ASSERT_NE(Built("OpenGiftUI"), nullptr);
+  bed.run(OpenGiftUI::kDropSeconds);
   ASSERT_TRUE(bed.tap(At("OpenGiftUI/gift")));
   bed.step();
   EXPECT_FALSE(bed.active(At("PlayUI/AnchorTR/Button2/light")));
