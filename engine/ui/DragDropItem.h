@@ -16,6 +16,7 @@ class DragDropItem : public Behaviour, public PointerHandler {
   void OnPointerDragStart() override;
   void OnPointerDrag(Vector2 delta) override;
   void OnPointerDragEnd() override;
+  bool TakesDrags() const override { return true; }
 
  protected:
   virtual void OnDragDropStart() {}

@@ -40,6 +40,7 @@ class EventListener : public Component, public PointerHandler {
   void OnPointerDragOver(GameObject* dragged) override;
   void OnPointerDragOut(GameObject* dragged) override;
   void OnPointerDragEnd() override;
+  bool TakesDrags() const override { return onDragStart || onDrag || onDragEnd; }
   void OnPointerDrop(GameObject* dragged) override;
 };
 

@@ -24,6 +24,10 @@ class PointerHandler {
   virtual void OnPointerDragOut(GameObject* dragged) { (void)dragged; }
   virtual void OnPointerDragEnd() {}
   virtual void OnPointerDrop(GameObject* dragged) { (void)dragged; }
+  // Whether this handler does something with drags. A press moved past the drag threshold on an
+  // object none of whose handlers takes drags drags the scroll view above it instead (a list
+  // scrolls whatever button of it the finger started on).
+  virtual bool TakesDrags() const { return false; }
 };
 
 }  // namespace engine::ui

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRoot.h"
@@ -292,6 +293,31 @@ void UiSystem::Down(Vector2 pixels) {
   if (hit != nullptr) Send(hit, [](PointerHandler& h) { h.OnPointerPress(true); });
 }
 
+// Whether any enabled pointer handler of the object does something with drags.
+bool TakesDrags(GameObject* object) {
+  if (object == nullptr || object->IsDestroyed()) return false;
+  for (auto& component : object->Components()) {
+    if (component->IsDestroyed()) continue;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour != nullptr && !behaviour->IsEnabled()) {
+      continue;
+    }
+    if (auto* handler = dynamic_cast<PointerHandler*>(component.get()); handler != nullptr && handler->TakesDrags()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The nearest object above `object` whose scroll view is active and enabled.
+GameObject* ScrollViewAbove(GameObject* object) {
+  for (Transform* node = object->GetTransform()->Parent(); node != nullptr; node = node->Parent()) {
+    if (auto* view = node->GetGameObject()->GetComponent<ScrollView>(); view != nullptr && view->IsActiveAndEnabled()) {
+      return node->GetGameObject();
+    }
+  }
+  return nullptr;
+}
+
 void UiSystem::Move(Vector2 pixels) {
   const Vector2 last = pointer_;
   pointer_ = pixels;
@@ -306,10 +332,20 @@ void UiSystem::Move(Vector2 pixels) {
     if ((pixels - pressAt_).Length() < dragThreshold) return;
     dragging_ = true;
     delta = pixels - pressAt_;
-    Send(pressed, [](PointerHandler& h) { h.OnPointerDragStart(); });
+    dragTarget_ = pressed;
+    if (!TakesDrags(pressed)) {
+      if (GameObject* list = ScrollViewAbove(pressed)) {
+        // As on a phone: the finger that moved on a button of a list scrolls the list, and the
+        // button is released without a click.
+        dragTarget_ = list;
+        Send(pressed, [](PointerHandler& h) { h.OnPointerPress(false); });
+      }
+    }
+    Send(dragTarget_.Get(), [](PointerHandler& h) { h.OnPointerDragStart(); });
   }
   const Vector2 units = ToUnits(delta);
-  Send(pressed, [units](PointerHandler& h) { h.OnPointerDrag(units); });
+  Send(dragTarget_.Get(), [units](PointerHandler& h) { h.OnPointerDrag(units); });
+  if (dragTarget_.Get() != pressed) return;  // a list scrolls: nothing is carried over others
   GameObject* under = HitTest(pixels, pressed);
   GameObject* previous = surface_.Get();
   if (under != previous) {
@@ -328,7 +364,11 @@ void UiSystem::Up(Vector2 pixels) {
   GameObject* pressed = pressed_.Get();
   const bool dragged = dragging_;
   Ref<GameObject> under = HitTest(pixels);
-  if (pressed != nullptr) {
+  GameObject* dragTarget = dragTarget_.Get();
+  dragTarget_.Reset();
+  if (dragged && dragTarget != nullptr && dragTarget != pressed) {
+    Send(dragTarget, [](PointerHandler& h) { h.OnPointerDragEnd(); });  // a list the button dragged
+  } else if (pressed != nullptr) {
     Send(pressed, [](PointerHandler& h) { h.OnPointerPress(false); });
     if (dragged) {
       GameObject* surface = HitTest(pixels, pressed);

@@ -46,6 +46,8 @@ class UiSystem : public EngineSystem {
   GameObject* Hovered() const { return hovered_.Get(); }
   GameObject* Pressed() const { return pressed_.Get(); }
   GameObject* Dragged() const { return dragging_ ? pressed_.Get() : nullptr; }
+  // While dragging: what the drag moves (the pressed object, or the scroll view it lies in).
+  GameObject* DragTarget() const { return dragging_ ? dragTarget_.Get() : nullptr; }
   // While dragging: the object under the pointer, seen through the dragged object.
   GameObject* DragSurface() const { return surface_.Get(); }
   // The object of the last press (none when the press hit nothing).
@@ -99,6 +101,7 @@ class UiSystem : public EngineSystem {
   Ref<GameObject> hovered_;
   Ref<GameObject> selected_;
   Ref<GameObject> surface_;
+  Ref<GameObject> dragTarget_;  // what the drag moves: the pressed object, or the list it is in
   bool uiSelected_ = false;
   Ref<Button> clicking_;
   std::vector<Ref<Tweener>> tweens_;

@@ -9,6 +9,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextCodes.h"
@@ -335,6 +338,69 @@ TEST_F(WidgetTest, ScrollViewMovesContentAndKeepsItsWindow) {
   EXPECT_TRUE(InputDriver::Reaches(*item));
   scroll->ResetPosition();
   EXPECT_EQ(view->GetTransform()->LocalPosition(), (Vector3{0, 0, 0}));
+}
+
+TEST_F(WidgetTest, AListScrollsWithinItsContentSpringsBackAndScrollsFromItsButtons) {
+  // A window of 200 units over a column of five 100-unit buttons, the first at its top.
+  GameObject* view = GameObject::Create("view", root->GetTransform());
+  auto* panel = view->AddComponent<Panel>();
+  panel->depth = 1;
+  panel->clipping = true;
+  panel->clipSize = {200, 200};
+  auto* scroll = view->AddComponent<ScrollView>();
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 5; ++i) {
+    rows.push_back(Box("row" + std::to_string(i), {0, 50.0f - 100.0f * static_cast<float>(i), 0}, 100, 1, view));
+    rows.back()->AddComponent<Button>();
+  }
+  Vector2 low, high;
+  ASSERT_TRUE(scroll->OffsetLimits(low, high));
+  EXPECT_FLOAT_EQ(high.y, 0);     // the top row at the window's top: no further up
+  EXPECT_FLOAT_EQ(low.y, -300);   // 500 units of rows in a 200-unit window
+
+  // A drag past the end moves less than the finger, and the list springs back when let go.
+  scroll->OnPointerDragStart();
+  scroll->DragBy({0, -100});  // pulls the top down, past the start
+  EXPECT_GT(view->GetTransform()->LocalPosition().y, -100);
+  EXPECT_LT(view->GetTransform()->LocalPosition().y, 0);
+  scroll->OnPointerDragEnd();
+  bed.run(1);
+  EXPECT_NEAR(view->GetTransform()->LocalPosition().y, 0, 0.01);
+  EXPECT_NEAR(panel->clipOffset.y, 0, 0.01);
+  scroll->OnPointerDragStart();
+  scroll->DragBy({0, 1000});  // far past the bottom
+  scroll->OnPointerDragEnd();
+  bed.run(1);
+  EXPECT_NEAR(view->GetTransform()->LocalPosition().y, 300, 0.01) << "the last row rests at the window's bottom";
+
+  // A finger that presses a row's button and moves past the drag threshold scrolls the list and
+  // clicks nothing.
+  scroll->ResetPosition();
+  int clicks = 0;
+  for (GameObject* row : rows) EventListener::Get(row)->onClick = [&clicks](GameObject*) { ++clicks; };
+  bed.drag("Root/view/row0", "Root/view/row1");
+  bed.run(1);
+  EXPECT_NEAR(view->GetTransform()->LocalPosition().y, 0, 0.01) << "pulled down at the start: it springs back";
+  bed.drag("Root/view/row1", "Root/view/row0");
+  bed.run(1);
+  EXPECT_NEAR(view->GetTransform()->LocalPosition().y, 100, 0.01) << "one row on, and it stays there";
+  EXPECT_EQ(clicks, 0);
+  scroll->ResetPosition();
+  InputDriver driver([this] { bed.step(); });
+  ASSERT_TRUE(driver.Press(rows[1]));
+  UiSystem& ui = UiSystem::Current();
+  const Vector2 start = InputDriver::ScreenPointOf(*rows[1]);
+  for (int i = 1; i <= 4; ++i) {
+    ui.QueuePointer(UiSystem::PointerKind::Move, start + Vector2{0, 20.0f * static_cast<float>(i)});
+    bed.step();
+  }
+  EXPECT_EQ(ui.DragTarget(), view) << "the press on the button became the list's drag";
+  driver.Release();
+  EXPECT_GT(view->GetTransform()->LocalPosition().y, 10) << "moved up with the finger";
+  EXPECT_EQ(clicks, 0);
+  bed.run(1);
+  bed.tap("Root/view/row1");
+  EXPECT_EQ(clicks, 1) << "a tap without a move still clicks";
 }
 
 TEST_F(WidgetTest, InputFieldKeepsACleanLimitedValue) {
