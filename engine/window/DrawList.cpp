@@ -54,12 +54,13 @@ Color MaterialTint(const GameObject& object) {
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// A button held down is drawn darker; a disabled one without colour, dimmed.
+// A button held down is drawn darker; a disabled one, with everything on it (its caption too),
+// without colour and half faded, so that it plainly does not look tappable.
 constexpr Color kPressedTint{0.75f, 0.75f, 0.75f, 1};
 Color Greyed(Color c) {
   const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
   auto mix = [grey](float v) { return (0.4f * v + 0.6f * grey) * 0.8f; };
-  return {mix(c.r), mix(c.g), mix(c.b), c.a};
+  return {mix(c.r), mix(c.g), mix(c.b), c.a * 0.55f};
 }
 
 struct PanelState {
@@ -68,6 +69,7 @@ struct PanelState {
   float alpha = 1;
   bool clipped = false;
   PixelRect clip;
+  bool disabled = false;  // on or below a disabled button
 };
 
 struct Collector {
@@ -136,7 +138,7 @@ struct Collector {
       item.width = static_cast<float>(widget->width);
       item.height = static_cast<float>(widget->height);
       item.color = widget->color;
-      if (button && !buttonPart->isEnabled) {
+      if (panel.disabled) {
         item.color = Greyed(item.color);
       } else if (button && &object == pressed) {
         item.color = Times(item.color, kPressedTint);
@@ -304,6 +306,9 @@ struct Collector {
       }
     }
     if (!(panel.alpha > 0.0f) || (panel.clipped && panel.clip.Empty())) return;
+    if (const auto* button = object.GetComponent<ui::Button>(); button != nullptr && !button->isEnabled) {
+      panel.disabled = true;
+    }
     if (object.GetComponent<ui::Widget>() != nullptr) {
       Widgets(object, toWorld, panel);
     } else {

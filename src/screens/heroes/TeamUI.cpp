@@ -147,6 +147,12 @@ void TeamUI::Awake(UIBehaviourBase* ui) {
   for (std::string_view path : kCardPaths) {
     ui->AddClick(FindChild(path), [this](engine::GameObject* go) { EquipCardClick(go); });
   }
+  if (engine::GameObject* close = FindChild(kClose)) {
+    PanelManager* panels = PanelManager::Instance();
+    const bool overMain = panels != nullptr && panels->GetPanelState("MainUI");
+    close->GetTransform()->Parent()->GetGameObject()->SetActive(!overMain);
+    ui->AddClick(close, [this](engine::GameObject* go) { Close(go); });
+  }
   InitAllHero();
   updateAddHeroTip();
   UpdateEquipCard();

@@ -52,12 +52,15 @@ class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
   static constexpr std::string_view kTag0Label = "info/tag/Grid/0/Label";
   static constexpr std::string_view kTag1Label = "info/tag/Grid/1/Label";
   static constexpr std::string_view kTag2Label = "info/tag/Grid/2/Label";
+  // Shown only while the main screen is not there (the party opened from the save slots), so
+  // the player can go back to the title menu.
+  static constexpr std::string_view kClose = "close/Button";
   static constexpr std::array kWidgets = {
       kSlot0,        kSlot1,         kSlot2,       kSlot3,         kSlot4,     kSlot5,     kItem,
       kItemName,     kItemModel,     kItemLeader,  kItemInTeam,    kItemEffect, kHeroGrid, kCard0,
       kCard1,        kCard2,         kCard3,       kCard4,         kCardItem,  kCardItemSprite,
       kCardItemUp,   kTeamSkillLabel, kTeamSkillDesc, kTeamAdd,    kGuide,     kTag0,      kTag1,
-      kTag2,         kTag0Label,     kTag1Label,   kTag2Label};
+      kTag2,         kTag0Label,     kTag1Label,   kTag2Label, kClose};
 
   static constexpr int kSlots = 6;
   static constexpr int kCardSlotCount = 5;

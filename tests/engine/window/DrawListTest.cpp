@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/DrawList.h"
 
@@ -197,11 +198,17 @@ TEST_F(DrawListTest, AButtonHeldDownIsDarkerAndADisabledOneGrey) {
   input.QueuePointer(ui::UiSystem::PointerKind::Up, {360, 640});
   bed.step();
   EXPECT_FLOAT_EQ(Items()[0].color.r, 1.0f);
+  GameObject* caption = GameObject::Create("Label", object->GetTransform());
+  caption->AddComponent<ui::Label>()->SetText("下阵");
   button->isEnabled = false;
-  const Color grey = Items()[0].color;
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 2u);
+  const Color grey = items[0].color;
   EXPECT_LT(grey.r - grey.b, 0.5f);  // much of the orange is gone
   EXPECT_LT(grey.r, 1.0f);
-  EXPECT_FLOAT_EQ(grey.a, 1.0f);
+  EXPECT_LT(grey.a, 0.6f) << "half faded: plainly not tappable";
+  EXPECT_LT(items[1].color.a, 0.6f) << "its caption fades with it";
+  EXPECT_LT(items[1].color.r, 1.0f);
 }
 
 TEST_F(DrawListTest, ModelsAndEffectsAreDrawnFromTheirNamesAndFollowTheirPose) {
