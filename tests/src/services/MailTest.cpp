@@ -167,7 +167,9 @@ TEST(MailTransport, ASilentOrSlowServerFailsWithinTheTotalTimeOut) {
     EXPECT_FALSE(result.ok) << c.what;
     EXPECT_LT(took, std::chrono::milliseconds(5000)) << c.what;
     EXPECT_EQ(result.error.find(kPassword), std::string::npos) << c.what;
-    if (c.silentAfterData) EXPECT_EQ(server.WaitForMails(1, std::chrono::milliseconds(10)).size(), 1u);
+    if (c.silentAfterData) {
+      EXPECT_EQ(server.WaitForMails(1, std::chrono::milliseconds(10)).size(), 1u);
+    }
   }
 }
 
