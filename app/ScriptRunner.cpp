@@ -279,14 +279,21 @@ bool ScriptRunner::WaitUntilActive(const std::string& path, double seconds) {
   return true;
 }
 
-int ScriptRunner::RunFile(engine::Engine& engine, const std::string& path) {
-  // A folder opens and reads as nothing, a device or a pipe may never end: only a file is a
-  // script.
+bool ScriptRunner::UsableFile(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     std::cerr << "quessel: the script " << path << " is not a readable file\n";
-    return 2;
+    return false;
   }
+  if (!std::ifstream(path, std::ios::binary)) {
+    std::cerr << "quessel: cannot read the script " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
+int ScriptRunner::RunFile(engine::Engine& engine, const std::string& path) {
+  if (!UsableFile(path)) return 2;
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     std::cerr << "quessel: cannot read the script " << path << "\n";

@@ -46,6 +46,9 @@ class ScriptRunner {
   // Runs the script file; 2 when it is not a regular file or cannot be opened; 1 also when an
   // error escaped a frame.
   static int RunFile(engine::Engine& engine, const std::string& path);
+  // True when `path` is a regular file that opens for reading; else prints why to stderr. A
+  // folder reads as nothing, a pipe or a device may never end: only a file is a script.
+  static bool UsableFile(const std::string& path);
 
  private:
   void Frames(double seconds);

@@ -1,7 +1,9 @@
 // quessel: the game's executable. In a window when a display exists, else (or with --headless)
 // headless at fixed steps; --screenshot draws offscreen and saves a picture.
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "sdk/LinkOpener.h"
 #include "sdk/SimulatorOptions.h"
 #ifdef QUESSEL_HAS_WINDOW
 #include "WindowRunner.h"
@@ -43,6 +46,10 @@
 #endif
 
 namespace {
+
+// The longest run in frames or seconds: a count no frame counter overflows.
+constexpr int64_t kMostFrames = 1'000'000'000'000;
+constexpr double kMostSeconds = 1.0e9;
 
 void PrintHelp() {
   std::puts(
@@ -94,16 +101,34 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   }
 }
 
-bool ParseNumber(std::string_view text, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(std::string(text), &used);
-    // Finite, and small enough for a frame count: an infinite time never ends a run, and a
-    // conversion of a larger number to a whole count is undefined.
-    return used == text.size() && std::isfinite(out) && out >= 0 && out < 9.0e18;
-  } catch (...) {
-    return false;
+// A whole number in decimal digits only (no sign, no "0x", no exponent) from `low` to `high`.
+bool ParseWhole(std::string_view text, int64_t low, int64_t high, int64_t& out) {
+  if (text.empty() || text.size() > 19) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
   }
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  out = value;
+  return value >= low && value <= high;
+}
+
+// Seconds as a decimal number (no "0x", no infinity or NaN) from 0 to `high`.
+bool ParseSeconds(std::string_view text, double high, double& out) {
+  if (text.empty() || text.front() == '-' || text.front() == '+') return false;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+  out = value;
+  return value >= 0 && value <= high;
+}
+
+// A bad argument: one line naming the option, and exit code 2.
+int BadArgument(std::string_view option, std::string_view why) {
+  std::fprintf(stderr, "quessel: %.*s %.*s (see --help)\n", static_cast<int>(option.size()), option.data(),
+               static_cast<int>(why.size()), why.data());
+  return 2;
 }
 
 // quitOnStartupFailure: a start-up step that fails ends the run (the exit code says so); a
@@ -155,48 +180,68 @@ int main(int argc, char** argv) {
 #ifdef QUESSEL_HAS_GAME
   std::vector<HeadlessHero> battleParty;
 #endif
+  bool partyGiven = false;
+  // Strict: every option's value is the next argument, which must not be another option, and
+  // must read whole; anything else ends the run with exit code 2 and a line naming the option.
   for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    auto value = [&](std::string_view& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
+    const std::string_view arg = argv[i];
+    std::string_view text;
+    auto value = [&]() {
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0) return false;
+      text = argv[++i];
       return true;
     };
-    std::string_view text;
-    double number = 0;
+    auto quoted = [&](std::string_view what) { return "needs " + std::string(what) + ", not '" + std::string(text) + "'"; };
+    int64_t whole = 0;
+    double seconds = 0;
     if (arg == "--help" || arg == "-h") {
       PrintHelp();
       return 0;
     } else if (arg == "--headless") {
       headless = true;
-    } else if (arg == "--frames" && value(text) && ParseNumber(text, number)) {
-      runner.maxFrames = static_cast<int64_t>(number);
-    } else if (arg == "--seconds" && value(text) && ParseNumber(text, number)) {
-      runner.maxSeconds = number;
-    } else if (arg == "--data" && value(text)) {
-      dataFolder = std::string(text);
-    } else if (arg == "--script" && value(text)) {
-      scriptFile = std::string(text);
-    } else if (arg == "--screenshot" && value(text) && !text.empty()) {
-      screenshotFile = std::string(text);
-    } else if (arg == "--after" && value(text) && ParseNumber(text, number) && number <= 3600) {
-      after = number;
-    } else if (arg == "--battle" && value(text) && ParseNumber(text, number) && number >= 1 && number <= 1000) {
-      battleMap = static_cast<int>(number);
-    } else if (arg == "--boss" && value(text) && ParseNumber(text, number) && number >= 1 && number <= 99999) {
-      battleBoss = static_cast<int>(number);
-    } else if (arg == "--slime" && value(text) && ParseNumber(text, number) && number >= 0 && number <= 4) {
-      battleSlime = static_cast<int>(number);
-    } else if (arg == "--seed" && value(text) && ParseNumber(text, number) && number <= 2147483647) {
-      battleSeed = static_cast<int>(number);
-    } else if (arg == "--speed" && value(text) && (text == "1" || text == "2" || text == "4")) {
-      battleSpeed = text[0] - '0';
+    } else if (arg == "--frames" || arg == "--seconds" || arg == "--data" || arg == "--script" ||
+               arg == "--screenshot" || arg == "--after" || arg == "--battle" || arg == "--seed" ||
+               arg == "--speed" || arg == "--party" || arg == "--size" || arg == "--boss" || arg == "--slime") {
+      if (!value()) return BadArgument(arg, "needs a value");
+      if (arg == "--frames") {
+        if (!ParseWhole(text, 0, kMostFrames, whole)) return BadArgument(arg, quoted("a whole number of frames"));
+        runner.maxFrames = whole;
+      } else if (arg == "--seconds") {
+        if (!ParseSeconds(text, kMostSeconds, seconds)) return BadArgument(arg, quoted("a number of seconds"));
+        runner.maxSeconds = seconds;
+      } else if (arg == "--data" || arg == "--script" || arg == "--screenshot") {
+        if (text.empty()) return BadArgument(arg, "needs a path, not an empty text");
+        (arg == "--data" ? dataFolder : arg == "--script" ? scriptFile : screenshotFile) = std::string(text);
+      } else if (arg == "--after") {
+        if (!ParseSeconds(text, 3600, seconds)) return BadArgument(arg, quoted("a number of seconds from 0 to 3600"));
+        after = seconds;
+      } else if (arg == "--battle") {
+        if (!ParseWhole(text, 1, 1000, whole)) return BadArgument(arg, quoted("a map id from 1 to 1000"));
+        battleMap = static_cast<int>(whole);
+      } else if (arg == "--boss") {
+        if (!ParseWhole(text, 1, 99999, whole)) return BadArgument(arg, quoted("a boss id from 1 to 99999"));
+        battleBoss = static_cast<int>(whole);
+      } else if (arg == "--slime") {
+        if (!ParseWhole(text, 0, 4, whole)) return BadArgument(arg, quoted("a slime level from 0 to 4"));
+        battleSlime = static_cast<int>(whole);
+      } else if (arg == "--seed") {
+        if (!ParseWhole(text, 0, 2147483647, whole)) return BadArgument(arg, quoted("a whole number from 0 to 2147483647"));
+        battleSeed = static_cast<int>(whole);
+      } else if (arg == "--speed") {
+        if (text != "1" && text != "2" && text != "4") return BadArgument(arg, quoted("1, 2 or 4"));
+        battleSpeed = text[0] - '0';
+      } else if (arg == "--party") {
 #ifdef QUESSEL_HAS_GAME
-    } else if (arg == "--party" && value(text) && ParseHeadlessParty(text, battleParty)) {
+        if (!ParseHeadlessParty(text, battleParty)) return BadArgument(arg, quoted("ID:RANK,... (one to six heroes)"));
 #endif
-    } else if (arg == "--size" && value(text) && ParseSize(text, width, height)) {
+        partyGiven = true;
+      } else if (!ParseSize(text, width, height)) {
+        return BadArgument(arg, quoted("WxH from 1x1 to 8192x8192"));
+      }
     } else if (const int used = sdk::SimulatorOptions::TakeCommandLine(argc, argv, i); used > 0) {
       i += used - 1;
+    } else if (used < 0) {
+      return BadArgument(arg, "needs a value");
     } else {
       std::fprintf(stderr, "quessel: bad argument '%s' (see --help)\n", argv[i]);
       return 2;
@@ -206,6 +251,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quessel: --boss goes with --battle 200, --slime with --battle 300 (see --help)\n");
     return 2;
   }
+  if (partyGiven && battleMap == 0) return BadArgument("--party", "goes with --battle");
+  // One check for both ways a script runs (headless, or before a screenshot): only a regular
+  // file is a script, so a folder or a pipe never starts a run.
+  if (!scriptFile.empty() && !ScriptRunner::UsableFile(scriptFile)) return 2;
   if (after >= 0 && screenshotFile.empty()) {
     std::fprintf(stderr, "quessel: --after goes with --screenshot (see --help)\n");
     return 2;
@@ -268,6 +317,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quessel: the game did not start; no battle\n");
       return 1;
     }
+    // A map without a record, or a hero without one, would fight something else than asked
+    // and still report its end: refused.
+    if (const std::string refusal = HeadlessBattleRefusal(battleMap, battleParty); !refusal.empty()) {
+      std::fprintf(stderr, "quessel: %s\n", refusal.c_str());
+      return 2;
+    }
     if (!battleParty.empty()) UseHeadlessParty(battleParty);
     const int slimeLevel = battleSlime < 0 ? 0 : battleSlime;
     std::string modeError;
@@ -289,6 +344,11 @@ int main(int argc, char** argv) {
 #endif
 #ifdef QUESSEL_HAS_WINDOW
   if (inWindow) {
+    // On the desktop a link (a failed feedback mail's among them) goes to the desktop's opener.
+    engine::Application::SetLinkOpener([](const std::string& link) {
+      std::string error;
+      if (!sdk::OpenLinkOnDesktop(link, "xdg-open", &error)) engine::Log::Error("The link could not be opened: " + error);
+    });
     const int64_t frames = WindowRunner::Play(engine, *window, runner.maxFrames, runner.maxSeconds);
     std::fprintf(stderr, "quessel: ran %lld frames\n", static_cast<long long>(frames));
     return engine.EscapedErrorCount() > 0 || StartupFailed() ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "data/save/GameData.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/PlayerPrefs.h"
+#include "sdk/Keychain.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +80,20 @@ int main(int argc, char** argv) {
     }
   }
 
+  Put(out / "settings_fuzzer", "example",
+      engine::ReadWholeFile(fs::path(QUESSEL_SOURCE_DIR) / "settings" / "services.example.json").value());
+  Put(out / "settings_fuzzer", "numbers",
+      R"({"mail": {"server": "smtp.example.test", "port": 465, "totalTimeout": 8},)"
+      R"( "simulator": {"ad": {"readyFrames": 12, "rewardThread": true}}})");
+  {
+    const fs::path file = fuzz::Bed().dataPath() / "seed-keychain.json";
+    sdk::FileKeychain keychain(file);
+    keychain.Set("BuyGem1key0", "2");
+    keychain.Set("玩家", "值");
+    // n = 11 + 32 * 1: an 11-byte key, a 1-byte value, then the file.
+    Put(out / "keychain_fuzzer", "keychain",
+        std::string(1, static_cast<char>(11 + 32)) + "BuyGem1key1" + "5" + engine::ReadWholeFile(file).value());
+  }
   Put(out / "frame_fuzzer", "frames", std::string(1, '\x05') + Frame(1, "hello") + Frame(7, "") + Frame(300, std::string(600, 'x')));
   Put(out / "frame_fuzzer", "cut", std::string(1, '\x00') + Frame(2, "abc").substr(0, 7));
   std::printf("fuzz_seeds: seeds written to %s\n", out.c_str());

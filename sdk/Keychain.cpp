@@ -7,6 +7,22 @@
 
 namespace sdk {
 
+namespace {
+
+constexpr const char* kNotText = "a key or value is not UTF-8 text";
+
+// Keys and values are text: a keychain stores UTF-8 only (the desktop one as JSON strings).
+bool IsUtf8Text(std::string_view text) {
+  try {
+    (void)nlohmann::json(std::string(text)).dump();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 // ---- memory ---------------------------------------------------------------------------------
 
 Keychain::Read MemoryKeychain::Get(std::string_view key) {
@@ -21,6 +37,10 @@ bool MemoryKeychain::Set(std::string_view key, std::string_view value, std::stri
   std::lock_guard lock(mutex_);
   if (failing_) {
     if (error != nullptr) *error = "the keychain is locked";
+    return false;
+  }
+  if (!IsUtf8Text(key) || !IsUtf8Text(value)) {
+    if (error != nullptr) *error = kNotText;
     return false;
   }
   values_[std::string(key)] = std::string(value);
@@ -74,7 +94,14 @@ bool FileKeychain::Load(Values& values, std::string& error) const {
 bool FileKeychain::Store(const Values& values, std::string& error) const {
   nlohmann::json json = nlohmann::json::object();
   for (auto& [key, value] : values) json[key] = value;
-  return engine::WriteFileAtomically(file_, json.dump(2), &error);
+  std::string text;
+  try {
+    text = json.dump(2);
+  } catch (const nlohmann::json::exception&) {
+    error = kNotText;  // a value read from a file that was not written here
+    return false;
+  }
+  return engine::WriteFileAtomically(file_, text, &error);
 }
 
 Keychain::Read FileKeychain::Get(std::string_view key) {
@@ -105,6 +132,10 @@ bool FileKeychain::Change(std::string_view key, const std::string* value, std::s
 }
 
 bool FileKeychain::Set(std::string_view key, std::string_view value, std::string* error) {
+  if (!IsUtf8Text(key) || !IsUtf8Text(value)) {
+    if (error != nullptr) *error = kNotText;
+    return false;
+  }
   const std::string text(value);
   return Change(key, &text, error);
 }

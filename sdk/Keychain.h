@@ -22,7 +22,8 @@ class Keychain {
 
   virtual ~Keychain() = default;
   virtual Read Get(std::string_view key) = 0;
-  // False, with the reason in `error` when given, when the value could not be stored.
+  // False, with the reason in `error` when given, when the value could not be stored; a key or
+  // value that is not UTF-8 text is refused so.
   virtual bool Set(std::string_view key, std::string_view value, std::string* error = nullptr) = 0;
   virtual bool Remove(std::string_view key, std::string* error = nullptr) = 0;
 };

@@ -1,9 +1,18 @@
 #include "sdk/MailTransport.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <thread>
 
 #include "sdk/CurrentInstance.h"
@@ -136,6 +145,48 @@ void EnsureCurl() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Set while the process ends: every send under way gives up at its next progress call.
+std::atomic<bool>& Cancelled() {
+  static std::atomic<bool> cancelled{false};
+  return cancelled;
+}
+
+// One send's deadline and sockets. libcurl's progress calls (at least once a second, also while
+// it waits for a reply) end the send at its deadline or when the process ends; its sockets are
+// shut down then, so that libcurl's farewell (QUIT, waiting for its answer) cannot add a wait of
+// its own.
+struct Transfer {
+  std::chrono::steady_clock::time_point end;
+  bool passed = false;
+  std::vector<curl_socket_t> sockets;
+
+  void CutOff() {
+    for (curl_socket_t fd : sockets) ::shutdown(fd, SHUT_RDWR);
+  }
+};
+
+int CheckDeadline(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const bool late = std::chrono::steady_clock::now() >= transfer->end;
+  if (!Cancelled() && !late) return 0;
+  transfer->passed = late && !Cancelled();
+  transfer->CutOff();
+  return 1;
+}
+
+curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+  const curl_socket_t fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (fd == CURL_SOCKET_BAD) return fd;
+  static_cast<Transfer*>(user)->sockets.push_back(fd);
+  return fd;
+}
+
+int CloseSocket(void* user, curl_socket_t fd) {
+  auto& sockets = static_cast<Transfer*>(user)->sockets;
+  sockets.erase(std::remove(sockets.begin(), sockets.end(), fd), sockets.end());
+  return ::close(fd);
+}
+
 }  // namespace
 
 MailResult CurlMailTransport::Send(const SmtpAccount& account, const MailMessage& message) {
@@ -169,13 +220,30 @@ MailResult CurlMailTransport::Send(const SmtpAccount& account, const MailMessage
   curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadUpload);
   curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, account.connectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, account.totalTimeoutSeconds);
+  // Each phase is bounded by the whole send's time: the connection, every reply (libcurl would
+  // otherwise wait 120 s for one, the answer to the message among them) and the whole exchange.
+  const long total = std::max(1L, account.totalTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::clamp(account.connectTimeoutSeconds, 1L, total));
+  curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, total);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, total);
+  Transfer transfer;
+  transfer.end = std::chrono::steady_clock::now() + std::chrono::seconds(total);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckDeadline);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+  curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &transfer);
 
-  const CURLcode code = curl_easy_perform(curl);
+  const CURLcode code = Cancelled() ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(curl);
   curl_slist_free_all(recipients);
   curl_easy_cleanup(curl);
   if (code == CURLE_OK) return {true, ""};
+  if (code == CURLE_ABORTED_BY_CALLBACK) {
+    if (transfer.passed) return {false, "the send took longer than " + std::to_string(total) + " s"};
+    return {false, "the send was cancelled: the game is ending"};
+  }
   std::string error = curl_easy_strerror(code);
   if (errorText[0] != '\0') error += ": " + std::string(errorText);
   return {false, WithoutSecret(error, account.password)};
@@ -214,23 +282,75 @@ CurrentInstance<MailTransport>& TheCurrent() {
   return current;
 }
 
-struct Workers {
+// One worker thread takes the sends in turn from a queue; it starts with the first send and
+// ends with the process (or StopBackgroundMail).
+struct Job {
+  std::shared_ptr<MailTransport> transport;
+  SmtpAccount account;
+  MailMessage message;
+  std::function<void(const MailResult&)> done;
+};
+
+struct Worker {
   std::mutex mutex;
-  std::vector<std::thread> threads;
-  ~Workers() { JoinAll(); }
-  void JoinAll() {
-    std::vector<std::thread> running;
+  std::condition_variable wake;     // a job came, or the worker must stop
+  std::condition_variable changed;  // a job ended, or the worker did
+  std::deque<Job> jobs;
+  std::thread thread;
+  bool running = false;  // the thread was started and has not ended
+  bool busy = false;
+  bool stopping = false;
+
+  void Run() {
+    while (true) {
+      Job job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+        if (stopping) break;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+        busy = true;
+      }
+      MailResult result = job.transport->Send(job.account, job.message);
+      if (!Cancelled()) {
+        PostToMainThread([done = std::move(job.done), result] {
+          if (done) done(result);
+        });
+      }
+      // The job (its transport among it) is let go before the worker says it is idle.
+      job = Job{};
+      {
+        std::lock_guard lock(mutex);
+        busy = false;
+      }
+      changed.notify_all();
+    }
     {
       std::lock_guard lock(mutex);
-      running.swap(threads);
+      running = false;
     }
-    for (std::thread& thread : running) thread.join();
+    changed.notify_all();
   }
 };
 
-Workers& TheWorkers() {
-  static Workers workers;
-  return workers;
+Worker& TheWorker() {
+  // Never destroyed: the process's end stops it through StopAtExit, before libcurl's and
+  // OpenSSL's clean-up, and a destructor must not wait for it again.
+  static Worker* worker = new Worker;
+  return *worker;
+}
+
+// How long the process's end waits for a send to give up; libcurl checks at least once a second.
+constexpr auto kExitWait = std::chrono::seconds(3);
+
+void StopAtExit() {
+  if (!StopBackgroundMail(kExitWait)) {
+    // Still inside libcurl: ending normally would clean OpenSSL up under it.
+    std::fputs("quessel: a mail send did not stop in time; ending at once\n", stderr);
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
 }
 
 }  // namespace
@@ -244,19 +364,47 @@ MailTransport& GetMailTransport() { return *SharedTransport(); }
 void SetMailTransport(std::shared_ptr<MailTransport> transport) { TheCurrent().Set(std::move(transport)); }
 
 void SendMailInBackground(SmtpAccount account, MailMessage message, std::function<void(const MailResult&)> done) {
-  // The thread keeps its transport alive, also when another one is set meanwhile.
-  std::shared_ptr<MailTransport> transport = SharedTransport();
-  Workers& workers = TheWorkers();
-  std::lock_guard lock(workers.mutex);
-  workers.threads.emplace_back([transport, account = std::move(account), message = std::move(message),
-                                done = std::move(done)] {
-    MailResult result = transport->Send(account, message);
-    PostToMainThread([done, result] {
-      if (done) done(result);
-    });
-  });
+  // The job keeps its transport alive, also when another one is set meanwhile.
+  Job job{SharedTransport(), std::move(account), std::move(message), std::move(done)};
+  Worker& worker = TheWorker();
+  std::lock_guard lock(worker.mutex);
+  if (worker.stopping) return;  // the process is ending
+  if (!worker.running) {
+    if (worker.thread.joinable()) worker.thread.join();  // an earlier worker that was stopped
+    // libcurl's global set-up (and OpenSSL's, which registers its clean-up at exit) comes first,
+    // so the stop registered after it runs before that clean-up.
+    EnsureCurl();
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit(&StopAtExit); });
+    Cancelled() = false;
+    worker.running = true;
+    worker.thread = std::thread([&worker] { worker.Run(); });
+  }
+  worker.jobs.push_back(std::move(job));
+  worker.wake.notify_one();
 }
 
-void WaitForBackgroundMail() { TheWorkers().JoinAll(); }
+void WaitForBackgroundMail() {
+  Worker& worker = TheWorker();
+  std::unique_lock lock(worker.mutex);
+  worker.changed.wait(lock, [&] { return !worker.running || (worker.jobs.empty() && !worker.busy); });
+}
+
+bool StopBackgroundMail(std::chrono::milliseconds wait) {
+  Worker& worker = TheWorker();
+  std::unique_lock lock(worker.mutex);
+  if (!worker.running && !worker.thread.joinable()) return true;
+  worker.stopping = true;
+  worker.jobs.clear();
+  Cancelled() = true;
+  worker.wake.notify_all();
+  const bool ended = worker.changed.wait_for(lock, wait, [&] { return !worker.running; });
+  if (!ended) return false;
+  std::thread thread = std::move(worker.thread);
+  worker.stopping = false;
+  lock.unlock();
+  if (thread.joinable()) thread.join();
+  return true;
+}
 
 }  // namespace sdk

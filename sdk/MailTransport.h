@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -80,10 +81,16 @@ class RecordingMailTransport : public MailTransport {
 MailTransport& GetMailTransport();
 void SetMailTransport(std::shared_ptr<MailTransport> transport);
 
-// Sends on a thread of its own and hands the result to `done` on the main thread (through the
-// main-thread queue of ServiceFrame.h), so the frame never waits for the network.
+// Queues the send for the one mail worker thread, which hands the result to `done` on the main
+// thread (through the main-thread queue of ServiceFrame.h), so the frame never waits for the
+// network. Sends run one after another, each bounded by its account's total time-out. At the
+// process's end the worker is stopped (a send under way is cancelled within about a second)
+// before libcurl's and OpenSSL's clean-up.
 void SendMailInBackground(SmtpAccount account, MailMessage message, std::function<void(const MailResult&)> done);
-// Waits for every background send to end (tests, and the process's end).
+// Waits until every queued send has ended (tests).
 void WaitForBackgroundMail();
+// Drops the queued sends, cancels the one under way and ends the worker, waiting at most `wait`:
+// true when it ended (its `done` is not called). A later send starts a new worker.
+bool StopBackgroundMail(std::chrono::milliseconds wait);
 
 }  // namespace sdk

@@ -122,7 +122,8 @@ int SimulatorOptions::TakeCommandLine(int argc, char** argv, int i) {
   const std::string_view arg = argv[i];
   for (const Option& option : All()) {
     if (arg != CommandLineName(option.key)) continue;
-    if (i + 1 >= argc) return -1;
+    // A missing value is not taken from the next option.
+    if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0) return -1;
     Set(option.key, argv[i + 1]);
     return 2;
   }

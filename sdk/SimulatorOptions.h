@@ -33,7 +33,8 @@ class SimulatorOptions {
   static void SetFromSettings(std::string_view key, std::string value);
 
   // Reads one command-line option at argv[i] with its value at argv[i + 1]. Returns the number
-  // of arguments used (2), 0 when argv[i] is no simulator option, -1 when its value is missing.
+  // of arguments used (2), 0 when argv[i] is no simulator option, -1 when its value is missing
+  // (the next argument is another option, "--...").
   static int TakeCommandLine(int argc, char** argv, int i);
   // The options' lines for --help.
   static std::string HelpText();

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <mutex>
 #include <random>
 
 #include "engine/core/AtomicFile.h"
@@ -63,9 +64,33 @@ void Application::SetScreenSize(int width, int height) {
 }
 std::filesystem::path Application::PersistentDataPath() { return State().persistentDataPath; }
 
+namespace {
+std::mutex& OpenerMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::function<void(const std::string&)>& Opener() {
+  static std::function<void(const std::string&)> opener;
+  return opener;
+}
+}  // namespace
+
+void Application::SetLinkOpener(std::function<void(const std::string&)> opener) {
+  std::lock_guard lock(OpenerMutex());
+  Opener() = std::move(opener);
+}
+
 void Application::OpenURL(std::string_view url) {
   State().openedUrls.emplace_back(url);
-  Log::Info("Open link: " + std::string(url));
+  const size_t query = url.find('?');
+  Log::Info("Open link: " + std::string(url.substr(0, query)) +
+            (query == std::string_view::npos ? "" : " (its query is not logged)"));
+  std::function<void(const std::string&)> opener;
+  {
+    std::lock_guard lock(OpenerMutex());
+    opener = Opener();
+  }
+  if (opener) opener(std::string(url));
 }
 
 const std::vector<std::string>& Application::OpenedUrls() { return State().openedUrls; }

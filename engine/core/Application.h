@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,12 @@ class Application {
   static void SetScreenSize(int width, int height);
   static std::filesystem::path PersistentDataPath();
 
-  // Records the link and logs it; nothing is opened on this machine.
+  // Records the link, logs it without its query (a mail link's query holds the player's text)
+  // and hands it to the link opener when one is set; without one nothing is opened.
   static void OpenURL(std::string_view url);
   static const std::vector<std::string>& OpenedUrls();
+  // The process's link opener (the desktop's, in a window); empty: none.
+  static void SetLinkOpener(std::function<void(const std::string&)> opener);
 };
 
 // Scene loading on the current engine.

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <cstring>
 
 namespace engine {
@@ -65,6 +68,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  bool tooLarge = false;
+  return ReadFileUpTo(path, std::numeric_limits<size_t>::max() - 1, tooLarge);
+}
+
+std::optional<std::string> ReadFileUpTo(const std::filesystem::path& path, size_t maxBytes, bool& tooLarge) {
+  tooLarge = false;
   // Only a regular file: a folder or a device would read as empty or never end.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
@@ -73,11 +82,18 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     ::close(fd);
     return std::nullopt;
   }
+  if (status.st_size > 0 && static_cast<uint64_t>(status.st_size) > maxBytes) {
+    ::close(fd);
+    tooLarge = true;
+    return std::nullopt;
+  }
   std::string bytes;
   bytes.reserve(static_cast<size_t>(status.st_size));
   char buffer[1 << 16];
   while (true) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    // At most one byte past the bound: a file that grows under the read is caught too.
+    const size_t want = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
+    const ssize_t got = ::read(fd, buffer, want);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       ::close(fd);
@@ -85,6 +101,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<size_t>(got));
+    if (bytes.size() > maxBytes) {
+      ::close(fd);
+      tooLarge = true;
+      return std::nullopt;
+    }
   }
   ::close(fd);
   return bytes;

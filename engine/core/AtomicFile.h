@@ -15,6 +15,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The whole file when it holds at most `maxBytes`; nothing when it cannot be read, or when it is
+// larger (then `tooLarge` is set, and no more than `maxBytes` + 1 bytes were read).
+std::optional<std::string> ReadFileUpTo(const std::filesystem::path& path, size_t maxBytes, bool& tooLarge);
 
 // Makes the folder (and its parents) when missing and checks that files can be made in it: true
 // when it is a folder that takes a new file; otherwise false, with `error` saying why.

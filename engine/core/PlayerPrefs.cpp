@@ -39,8 +39,15 @@ void PrefStore::Load() {
   keepFile_ = false;
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
-  auto text = ReadWholeFile(file_);
+  bool tooLarge = false;
+  auto text = ReadFileUpTo(file_, PrefStore::kMostFileBytes, tooLarge);
   bool damaged = !text.has_value();
+  if (tooLarge) {
+    // Preferences are a few flags and short texts; a file past the bound is not read (each
+    // change would rewrite all of it) and is kept aside like a damaged one.
+    Log::Error("Preferences file " + file_.string() + " is larger than " + std::to_string(kMostFileBytes) +
+               " bytes; starting with no preferences");
+  }
   if (text) {
     try {
       auto json = nlohmann::json::parse(*text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,9 +10,12 @@
 namespace engine {
 
 // Typed key-value preferences in one JSON file, written atomically at every change. A damaged
-// file is logged, kept aside as "<file>.damaged" and read as empty.
+// file, or one larger than kMostFileBytes, is logged, kept aside as "<file>.damaged-N" and read
+// as empty.
 class PrefStore {
  public:
+  static constexpr size_t kMostFileBytes = 1 << 20;
+
   explicit PrefStore(std::filesystem::path file);
 
   int GetInt(std::string_view key, int fallback = 0) const;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
@@ -242,6 +244,33 @@ std::vector<uint32_t> Window::ReadPixels(int& width, int& height) {
   return pixels;
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string: the picture is made in memory first,
+// so its file can be written and checked in one step.
+SDL_RWops* StringWriter(std::string& bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (stream == nullptr) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
+}  // namespace
+
 bool Window::SaveScreenshot(const std::string& path) {
   canvas_->Draw(CollectDrawList(*engine_, width_, height_));
   ++framesDrawn_;
@@ -255,10 +284,29 @@ bool Window::SaveScreenshot(const std::string& path) {
     Log::Error(std::string("The screenshot could not be made: ") + SDL_GetError());
     return false;
   }
-  const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+  std::string png;
+  SDL_RWops* stream = StringWriter(png);
+  const bool encoded = stream != nullptr && IMG_SavePNG_RW(surface, stream, 1) == 0 && !png.empty();
   SDL_FreeSurface(surface);
-  if (!saved) Log::Error("The screenshot could not be written to " + path + ": " + IMG_GetError());
-  return saved;
+  if (!encoded) {
+    Log::Error(std::string("The screenshot could not be encoded: ") + IMG_GetError());
+    return false;
+  }
+  // Into a folder that exists, through a temporary file renamed over the picture: a full disk or
+  // a failed write leaves no cut picture behind and is reported.
+  const std::filesystem::path file(path);
+  std::error_code ec;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, ec)) {
+    Log::Error("The screenshot could not be written to " + path + ": no folder " + folder.string());
+    return false;
+  }
+  std::string error;
+  if (!WriteFileAtomically(file, png, &error)) {
+    Log::Error("The screenshot could not be written to " + path + ": " + error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine::window

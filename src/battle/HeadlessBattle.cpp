@@ -2,6 +2,7 @@
 
 #include "battle/Battlelogic.h"
 #include "battle/base/BattleFuncion.h"
+#include "data/config/DataManager.h"
 #include "data/save/BossData.h"
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
@@ -85,6 +86,15 @@ bool ParseHeadlessParty(std::string_view text, std::vector<HeadlessHero>& out) {
     if (out.size() > 6) return false;
   }
   return !out.empty();
+}
+
+std::string HeadlessBattleRefusal(int map, const std::vector<HeadlessHero>& party) {
+  const DataManager& tables = DataManager::Instance();
+  if (!tables.GetSceneConfig(map)) return "--battle: there is no map record for map " + std::to_string(map);
+  for (const HeadlessHero& hero : party) {
+    if (!tables.GetHeroData(hero.id)) return "--party: there is no hero record for hero " + std::to_string(hero.id);
+  }
+  return {};
 }
 
 void UseHeadlessParty(const std::vector<HeadlessHero>& party) {

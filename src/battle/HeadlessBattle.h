@@ -34,6 +34,10 @@ struct HeadlessHero {
 // Reads "ID:RANK,ID:RANK,..." (one to six heroes, ids 1 to 99 without repeats, ranks 1 to 5;
 // ":RANK" may be left out for rank 1). False on anything else.
 bool ParseHeadlessParty(std::string_view text, std::vector<HeadlessHero>& out);
+// Why a headless run of `map` with `party` (empty: the save's) cannot be played, "" when it can:
+// a map without a record, a hero without a record.
+// Asked once the tables are loaded.
+std::string HeadlessBattleRefusal(int map, const std::vector<HeadlessHero>& party);
 // Puts that party into the player's state for the run (nothing is saved): each hero is owned at
 // its rank, the heroes fill the party slots from 0 in order, the first one leads, no cards.
 void UseHeadlessParty(const std::vector<HeadlessHero>& party);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The settings are a few dozen short values: a larger file is refused unread.
+constexpr size_t kMostSettingsBytes = 1 << 20;
+
 struct Store {
   std::mutex mutex;
   bool loaded = false;
@@ -29,7 +32,12 @@ void LoadLocked(Store& store) {
   store.loaded = true;
   const char* env = std::getenv("QUESSEL_SETTINGS");
   std::string path = (env != nullptr && *env != '\0') ? env : "settings/services.json";
-  auto text = engine::ReadWholeFile(path);
+  bool tooLarge = false;
+  auto text = engine::ReadFileUpTo(path, kMostSettingsBytes, tooLarge);
+  if (tooLarge) {
+    engine::Log::Error("ServiceSettings: " + path + " is larger than " + std::to_string(kMostSettingsBytes) +
+                       " bytes; settings ignored");
+  }
   if (!text) return;
   nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {

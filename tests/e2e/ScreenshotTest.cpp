@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -32,12 +33,13 @@ class Screenshot : public ::testing::Test {
     fs::remove_all(folder, ec);
   }
 
-  int Run(const std::string& arguments) {
+  // `shell` goes before the run in the same shell (a limit, a trap).
+  int Run(const std::string& arguments, const std::string& shell = "") {
     const std::string roots = std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS;
     // No display is needed (nor used, when there is one): the frame is drawn offscreen.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QUESSEL_ASSETS='" + roots + "' timeout 120 '" +
+    const std::string command = shell + "env -u DISPLAY -u WAYLAND_DISPLAY QUESSEL_ASSETS='" + roots + "' timeout 120 '" +
                                 QUESSEL_EXE + "' --data '" + (folder / "data").string() + "' " + arguments + " > '" +
-                                (folder / "run.log").string() + "' 2>&1";
+                                (folder / "run.log").string() + "' 2>&1 < /dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(folder / "run.log");
     output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -115,6 +117,32 @@ TEST_F(Screenshot, BadArgumentsAndAnUnwritableFileAreReported) {
   EXPECT_EQ(Run("--screenshot x.png --size 0x10"), 2) << output;
   EXPECT_EQ(Run("--screenshot x.png --after -1"), 2) << output;
   EXPECT_EQ(Run("--screenshot '" + (folder / "no" / "such" / "dir.png").string() + "' --after 0"), 1) << output;
+}
+
+TEST_F(Screenshot, AScriptThatIsNotAFileIsRefusedBeforeAnyPicture) {
+  const fs::path fifo = folder / "script.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const fs::path& script : {fifo, folder}) {
+    const fs::path picture = folder / "never.png";
+    EXPECT_EQ(Run("--script '" + script.string() + "' --screenshot '" + picture.string() + "'"), 2) << output;
+    EXPECT_NE(output.find("is not a readable file"), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(picture)) << script;
+  }
+}
+
+TEST_F(Screenshot, AWriteThatFailsIsReportedAndLeavesNoCutPicture) {
+  // A file size limit of 4 KiB stands in for a full disk: the write fails part-way (the signal
+  // the limit sends is ignored, so the write returns its error as on a full disk).
+  const fs::path picture = folder / "full.png";
+  EXPECT_EQ(Run("--screenshot '" + picture.string() + "' --after 0.5", "trap '' XFSZ; ulimit -f 4; "), 1) << output;
+  EXPECT_NE(output.find("could not be written"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(picture));
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+  }
+  // Without the limit the same picture is written whole.
+  EXPECT_EQ(Run("--screenshot '" + picture.string() + "' --after 0.5"), 0) << output;
+  EXPECT_GT(fs::file_size(picture), 4096u);
 }
 
 }  // namespace

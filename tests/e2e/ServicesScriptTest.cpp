@@ -23,10 +23,11 @@ TEST(ServicesScript, TheAdBuffPanelWatchesASimulatedVideoAndStartsTheClock) {
 TEST(ServicesScript, TheFeedbackScreenFallsBackToTheMailLink) {
   const ScriptRun run = PlayScript("feedback_mail.txt", R"({"mail": {"mailbox": "feedback@example.test"}})", "",
                                    {"EmailUI: the mail was not sent: the feedback mail is not set up"});
-  EXPECT_TRUE(run.passed) << run.output;
-  EXPECT_NE(run.output.find("mailto:feedback@example.test?subject=hello%20there%20Orlimb&body=a%20b%2Bc"),
-            std::string::npos)
+  EXPECT_TRUE(run.passed) << run.output;  // the script checks the opened link
+  // The log names the link without the player's text.
+  EXPECT_NE(run.output.find("Open link: mailto:feedback@example.test (its query is not logged)"), std::string::npos)
       << run.output;
+  EXPECT_EQ(run.output.find("a%20b%2Bc"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("FeedbackMail: settings mail.account, mail.authCode, mail.server missing"),
             std::string::npos)
       << run.output;

@@ -137,3 +137,74 @@ TEST(StartupRoad, AScriptThatIsNotAFileIsRefused) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
 }
+
+namespace {
+
+// Runs the game with `arguments` (bounded in time) and a fresh data folder; stdout and stderr
+// together.
+RunResult QuesselWith(const Scratch& scratch, const std::string& arguments) {
+  const fs::path log = scratch.path() / "args.log";
+  const std::string roots = std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS;
+  const std::string command = "QUESSEL_ASSETS=" + Quote(roots) + " timeout 120 " + Quote(QUESSEL_EXE) + " --data " +
+                              Quote((scratch.path() / "data").string()) + " " + arguments + " > " +
+                              Quote(log.string()) + " 2>&1 < /dev/null";
+  RunResult run;
+  const int status = std::system(command.c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return run;
+}
+
+}  // namespace
+
+TEST(StartupRoad, LooseArgumentsAreRefusedWithALineNamingTheOption) {
+  Scratch scratch;
+  struct Case {
+    const char* arguments;
+    const char* named;  // the option the refusal names
+  };
+  const Case cases[] = {
+      {"--headless --frames --seconds 2", "--frames needs a value"},  // the next option is no value
+      {"--headless --frames", "--frames needs a value"},
+      {"--headless --frames 0x10", "--frames needs a whole number"},
+      {"--headless --frames 1e3", "--frames needs a whole number"},
+      {"--headless --frames -5", "--frames needs a whole number"},
+      {"--headless --seconds 0x10", "--seconds needs a number"},
+      {"--headless --frames 3 --data ''", "--data needs a path"},
+      {"--headless --frames 3 --script --headless", "--script needs a value"},
+      {"--headless --frames 3 --party 1:1", "--party goes with --battle"},
+      {"--headless --battle 1 --party 1:9", "--party needs ID:RANK"},
+      {"--headless --battle 0x1", "--battle needs a map id"},
+      {"--headless --seed 12abc", "--seed needs a whole number"},
+      {"--headless --speed 3", "--speed needs 1, 2 or 4"},
+      {"--headless --battle 200 --boss", "--boss needs a value"},
+      {"--headless --battle 300 --slime 0x1", "--slime needs a slime level"},
+      {"--headless --frames 3 --store-init --frames 2", "--store-init needs a value"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = QuesselWith(scratch, c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(std::string("quessel: ") + c.named), std::string::npos) << c.arguments << "\n"
+                                                                                       << run.output;
+  }
+  EXPECT_FALSE(fs::exists(scratch.path() / "data")) << "a refused command line starts nothing";
+}
+
+TEST(StartupRoad, ABattleOfAMapOrHeroWithoutARecordIsRefused) {
+  Scratch scratch;
+  struct Case {
+    const char* arguments;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"--headless --battle 999", "no map record for map 999"},
+      {"--headless --battle 1 --party 1:2,98:1", "no hero record for hero 98"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = QuesselWith(scratch, c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.refusal), std::string::npos) << c.arguments << "\n" << run.output;
+    EXPECT_EQ(run.output.find("result win"), std::string::npos) << "no battle was fought: " << run.output;
+  }
+}

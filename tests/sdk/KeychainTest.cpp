@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/testing/TestBed.h"
@@ -86,4 +88,26 @@ TEST(Keychain, TheDefaultLivesInTheConfigFolderAndCanBeReplaced) {
   auto memory = std::make_shared<sdk::MemoryKeychain>();
   sdk::SetKeychain(memory);
   EXPECT_EQ(&sdk::GetKeychain(), memory.get());
+}
+
+TEST(Keychain, TextThatIsNotUtf8IsRefusedWithFalse) {
+  engine::testing::TestBed bed;
+  const auto file = bed.dataPath() / "keychain.json";
+  sdk::FileKeychain desktop(file);
+  sdk::MemoryKeychain memory;
+  ASSERT_TRUE(desktop.Set("BuyGem1key0", "2"));
+  for (sdk::Keychain* keychain : {static_cast<sdk::Keychain*>(&desktop), static_cast<sdk::Keychain*>(&memory)}) {
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"BuyGem1key1", "\xff\xfe"},
+                                     {"bad\xc3", "1"},
+                                     {"BuyGem1key1", std::string("a\xed\xa0\x80z")}}) {
+      std::string error;
+      bool stored = true;
+      EXPECT_NO_THROW(stored = keychain->Set(key, value, &error));
+      EXPECT_FALSE(stored);
+      EXPECT_EQ(error, "a key or value is not UTF-8 text");
+    }
+    EXPECT_TRUE(keychain->Set("BuyGem1key1", "汉字 ok"));
+  }
+  EXPECT_EQ(desktop.Get("BuyGem1key0").value, "2") << "the stored values are kept";
+  EXPECT_EQ(sdk::FileKeychain(file).Get("BuyGem1key1").value, "汉字 ok");
 }

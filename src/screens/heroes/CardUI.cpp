@@ -78,7 +78,6 @@ void CardUI::CaptionTap(float now) {
   clickindex = counter.clickindex;
   clicktime = counter.clicktime;
   if (!reward) return;
-  engine::PlayerPrefs::SetInt(kRewardKey, 1);
   engine::Log::Info("CardUI: the hidden reward of " + std::to_string(CardRules::kTapRewardDiamonds) + " diamonds");
   if (engine::GameObject* root = gameObject.Get()) {
     auto* flyer = root->GetComponent<engine::ui::CurrencyFlyer>();
@@ -88,7 +87,10 @@ void CardUI::CaptionTap(float now) {
       flyer->Fly(CardRules::kTapRewardDiamonds, FindChild(kCaption), DiamondCounter());
     }
   }
+  // Granted and saved first, then marked as taken: a stop between the two writes may give the
+  // reward twice, but never loses it.
   GameData& data = GameData::Instance();
   data.AddDiamond(CardRules::kTapRewardDiamonds);
   data.Save();
+  engine::PlayerPrefs::SetInt(kRewardKey, 1);
 }

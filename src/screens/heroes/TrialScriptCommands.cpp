@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "data/save/GameClock.h"
@@ -90,7 +92,12 @@ std::map<std::string, Command> All() {
        [](const std::vector<std::string>& args) {
          int seconds = 0;
          if (args.size() != 1 || !Number(args[0], seconds)) return std::string("advance-clock needs seconds");
-         GameClock::SetNow(GameClock::Now() + seconds);
+         // Summed wide: the clock is a 32-bit stamp, and a sum past it is refused, not wrapped.
+         const int64_t moved = static_cast<int64_t>(GameClock::Now()) + seconds;
+         if (moved < 0 || moved > std::numeric_limits<int32_t>::max()) {
+           return std::string("advance-clock would move the clock out of its range");
+         }
+         GameClock::SetNow(static_cast<int32_t>(moved));
          return std::string();
        }},
   };

@@ -159,7 +159,7 @@ std::vector<RewardItem> BoxDraw::SilverBox() {
     AddCard(rewards, GetCard());
   } else if (engine::PlayerPrefs::GetInt(kOneTimePref, 0) == 0) {
     AddCard(rewards, kOneTimeCard);
-    engine::PlayerPrefs::SetInt(kOneTimePref, 10);
+    oneTimeCardDrawn_ = true;
   } else {
     AddCard(rewards, GetCard(2));
   }
@@ -200,6 +200,10 @@ void BoxDraw::Pay(GameData& data, const Mode& mode) {
     data.RemoveItemByID(mode.boxid, 1);
     data.RemoveItemByID(mode.boxid + kKeyOffset, 1);
   }
+}
+
+void BoxDraw::MarkOneTimeCardGiven() {
+  if (oneTimeCardDrawn_) engine::PlayerPrefs::SetInt(kOneTimePref, 10);
 }
 
 void BoxDraw::Grant(GameData& data, const std::vector<RewardItem>& rewards) {

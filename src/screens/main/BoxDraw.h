@@ -59,9 +59,13 @@ class BoxDraw {
   bool IsBetter(int itemId) const;
 
   // The rewards of the box, in order (heroes, cards, diamonds, then the extra draw of party card
-  // 99). Read after the payment; changes goldboxOpenTimes and the preference of card 87 as the
-  // draw goes.
+  // 99). Read after the payment; changes goldboxOpenTimes as the draw goes. The preference of
+  // card 87 is left to MarkOneTimeCardGiven, after the grant is saved.
   std::vector<RewardItem> Draw(const Mode& mode);
+  // Sets the preference of card 87 when this draw gave it. Called once the rewards are granted
+  // and saved, so a stop between the writes never loses the card.
+  void MarkOneTimeCardGiven();
+  bool OneTimeCardDrawn() const { return oneTimeCardDrawn_; }
 
   // Takes the box's price: 300 diamonds, the video box's cool-down start, or one box and its key.
   // The callers have checked that the player can pay.
@@ -83,4 +87,5 @@ class BoxDraw {
 
   const std::vector<ItemConfig>& items_;
   GameData& data_;
+  bool oneTimeCardDrawn_ = false;
 };

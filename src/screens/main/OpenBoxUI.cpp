@@ -79,12 +79,14 @@ void OpenBoxUI::OpenItem() {
   const BoxDraw::Mode mode{boxid, bMoviemodel, bzuanshi};
   BoxDraw::Pay(data, mode);
   if (!bzuanshi && bMoviemodel) BuyUI::Instance().UpdateMovieBox();
-  rewardList = BoxDraw(ItemRecords(), data).Draw(mode);
+  BoxDraw draw(ItemRecords(), data);
+  rewardList = draw.Draw(mode);
   BoxDraw::Grant(data, rewardList);
   for (const RewardItem& reward : rewardList) {
     if (reward.type == 1) TeamUI::Instance().AddHero(reward.id);  // the party screen's list
   }
   const bool saved = data.Save();
+  draw.MarkOneTimeCardGiven();
   engine::Log::Info("OpenBoxUI: box " + std::to_string(boxid) + " paid by " + ModeName(*this) + ", " +
                     std::to_string(rewardList.size()) + " rewards granted" + (saved ? " and saved" : ", the save failed"));
 }

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The highest stage event-check-after-stage takes.
+constexpr int kMostStages = 1000;
+
 bool Number(const std::string& text, int& value) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
@@ -133,7 +136,11 @@ std::map<std::string, Command> All() {
       {"event-check-after-stage",
        [](const std::vector<std::string>& args) {
          int stage = 0;
-         if (args.size() != 1 || !Number(args[0], stage) || stage < 1) return std::string("event-check-after-stage needs a stage");
+         // A map has tens of stages: a stage past kMostStages is refused, so the next stage's
+         // number and level never overflow.
+         if (args.size() != 1 || !Number(args[0], stage) || stage < 1 || stage > kMostStages) {
+           return "event-check-after-stage needs a stage from 1 to " + std::to_string(kMostStages);
+         }
          Battlelogic& battle = Battlelogic::Instance();
          battle.mapID = 1;
          battle.currentStage = stage;

@@ -33,11 +33,12 @@ void EmailUI::SendEmail(engine::GameObject*) {
     return;
   }
   sending_ = true;
-  FeedbackMail::Send(subject, text, engine::Application::Version(),
-                     [](const sdk::MailResult& result) { EmailUI::Instance().OnSent(result); });
+  FeedbackMail::Send(subject, text, engine::Application::Version(), [subject, text](const sdk::MailResult& result) {
+    EmailUI::Instance().OnSent(result, subject, text);
+  });
 }
 
-void EmailUI::OnSent(const sdk::MailResult& result) {
+void EmailUI::OnSent(const sdk::MailResult& result, const std::string& subject, const std::string& text) {
   sending_ = false;
   if (result.ok) {
     if (IsBuilt()) CloseUI();
@@ -45,7 +46,7 @@ void EmailUI::OnSent(const sdk::MailResult& result) {
     TimerManager::Instance().Schedule(1.0f, TimerTickCallback(this, &EmailUI::OnSentToast).Unbound(), true);
     return;
   }
-  SendEmailUrl();
+  SendEmailUrl(subject, text);
   // The error text never holds the account's code.
   engine::Log::Error("EmailUI: the mail was not sent: " + result.error);
 }
@@ -55,9 +56,9 @@ void EmailUI::OnSentToast(Timer* timer) {
   PopWordUI::Instance().Pop(Language::GetLanguage(Language::fasongchenggong), 0, 1, 0, 1);
 }
 
-void EmailUI::SendEmailUrl() {
-  const std::string subject = InputText(kSubjectInput);
-  const std::string text = InputText(kTextInput);
+void EmailUI::SendEmailUrl() { SendEmailUrl(InputText(kSubjectInput), InputText(kTextInput)); }
+
+void EmailUI::SendEmailUrl(const std::string& subject, const std::string& text) {
   engine::Application::OpenURL(FeedbackMail::MailtoLink(FeedbackMail::Mailbox(), subject, text));
   engine::Log::Info("SendEmailUrl");
 }

@@ -29,11 +29,14 @@ class EmailUI : public UIScreen<EmailUI, EUILogicType::EmailUI> {
   void SendEmail(engine::GameObject* button);
   // The link fallback: "mailto:" with the subject and text read again from the inputs.
   void SendEmailUrl();
+  // The same with the subject and text of a send, kept with it: the screen may be closed by the
+  // time a send fails.
+  void SendEmailUrl(const std::string& subject, const std::string& text);
   bool Sending() const { return sending_; }
 
  private:
   std::string InputText(std::string_view path) const;
-  void OnSent(const sdk::MailResult& result);
+  void OnSent(const sdk::MailResult& result, const std::string& subject, const std::string& text);
   void OnSentToast(Timer* timer);
 
   bool sending_ = false;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/save/GameData.h"
+#include "engine/core/Application.h"
 #include "services/screens/EmailUI.h"
 #include "services/screens/GetAdBuffUI.h"
 
@@ -23,6 +24,14 @@ std::map<std::string, Command> All() {
        [](const std::vector<std::string>&) {
          EmailUI::Instance().Open();
          return std::string();
+       }},
+      {"expect-opened-link",
+       [](const std::vector<std::string>& args) {
+         if (args.size() != 1) return std::string("expect-opened-link needs the link");
+         const std::vector<std::string>& opened = engine::Application::OpenedUrls();
+         if (opened.empty()) return std::string("no link was opened");
+         // The link itself is not repeated: a mail link holds the player's text.
+         return opened.back() == args[0] ? std::string() : std::string("the last link opened is another");
        }},
       {"open-ad-buff",
        [](const std::vector<std::string>& args) {

@@ -50,6 +50,41 @@ TEST(PlayerPrefs, DamagedFileReadsAsEmptyAndIsKeptAside) {
   }
 }
 
+TEST(PlayerPrefs, AFileLargerThanTheBoundIsNotReadAndIsKeptAside) {
+  TestBed bed;
+  const auto file = bed.dataPath() / "prefs.json";
+  // Valid preferences, only too many of them: each change would rewrite all of it.
+  std::string huge = "{\"Language\": {\"int\": 2}, \"pad\": {\"string\": \"";
+  huge += std::string(engine::PrefStore::kMostFileBytes, 'x') + "\"}}";
+  ASSERT_TRUE(engine::WriteFileAtomically(file, huge));
+  bed.reopen();
+  EXPECT_FALSE(PlayerPrefs::HasKey("Language"));
+  EXPECT_TRUE(bed.log().Contains("Preferences file " + file.string() + " is larger than 1048576 bytes"));
+  EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged-1"), huge.size()) << "kept whole";
+  PlayerPrefs::SetInt("Language", 3);
+  EXPECT_LT(std::filesystem::file_size(file), 1024u) << "a change writes only the new values";
+  // At the bound the file is read.
+  std::string full = "{\"pad\": {\"string\": \"\"}}";
+  full.insert(full.size() - 3, std::string(engine::PrefStore::kMostFileBytes - full.size(), 'y'));
+  ASSERT_EQ(full.size(), engine::PrefStore::kMostFileBytes);
+  ASSERT_TRUE(engine::WriteFileAtomically(file, full));
+  bed.reopen();
+  EXPECT_TRUE(PlayerPrefs::HasKey("pad"));
+}
+
+TEST(AtomicFile, AReadUpToABoundRefusesALargerFile) {
+  TestBed bed;
+  const auto file = bed.dataPath() / "bounded";
+  ASSERT_TRUE(engine::WriteFileAtomically(file, std::string(10, 'a')));
+  bool tooLarge = true;
+  EXPECT_EQ(engine::ReadFileUpTo(file, 10, tooLarge).value_or(""), std::string(10, 'a'));
+  EXPECT_FALSE(tooLarge);
+  EXPECT_FALSE(engine::ReadFileUpTo(file, 9, tooLarge).has_value());
+  EXPECT_TRUE(tooLarge);
+  EXPECT_FALSE(engine::ReadFileUpTo(bed.dataPath() / "missing", 9, tooLarge).has_value());
+  EXPECT_FALSE(tooLarge);
+}
+
 TEST(PlayerPrefs, EachDamagedFileIsKeptUnderANameOfItsOwn) {
   TestBed bed;
   const auto file = bed.dataPath() / "prefs.json";

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "SmtpTestServer.h"
 #include "engine/core/Log.h"
@@ -27,10 +34,10 @@ SmtpTestServer::Options ServerOptions(SmtpTestServer::Security security, const s
   return {security, Cert(prefix + "server.pem"), Cert(prefix + "server.key"), kUser, kPassword};
 }
 
-sdk::SmtpAccount Account(const SmtpTestServer& server, sdk::SmtpAccount::Security security) {
+sdk::SmtpAccount AccountAt(int port, sdk::SmtpAccount::Security security) {
   sdk::SmtpAccount account;
   account.host = "127.0.0.1";
-  account.port = server.Port();
+  account.port = port;
   account.security = security;
   account.user = kUser;
   account.password = kPassword;
@@ -38,6 +45,10 @@ sdk::SmtpAccount Account(const SmtpTestServer& server, sdk::SmtpAccount::Securit
   account.connectTimeoutSeconds = 5;
   account.totalTimeoutSeconds = 15;
   return account;
+}
+
+sdk::SmtpAccount Account(const SmtpTestServer& server, sdk::SmtpAccount::Security security) {
+  return AccountAt(server.Port(), security);
 }
 
 sdk::MailMessage Message(const std::string& subject, const std::string& body) {
@@ -129,6 +140,144 @@ TEST(MailTransport, AServerWithoutStartTlsIsRefusedBeforeTheLogin) {
     EXPECT_EQ(line.rfind("MAIL", 0), std::string::npos) << line;
   }
   EXPECT_TRUE(plain.WaitForMails(1, std::chrono::milliseconds(10)).empty());
+}
+
+// Hostile peers: one that takes the whole message and never answers it, one that drips its
+// replies a byte at a time. Every phase stays within the account's total time-out.
+TEST(MailTransport, ASilentOrSlowServerFailsWithinTheTotalTimeOut) {
+  struct Case {
+    const char* what;
+    bool silentAfterData;
+    int dripMilliseconds;
+  };
+  const Case cases[] = {{"silent after the message", true, 0}, {"slow drip", false, 300}};
+  for (const Case& c : cases) {
+    SmtpTestServer::Options options = ServerOptions(SmtpTestServer::Security::StartTls);
+    options.silentAfterData = c.silentAfterData;
+    options.dripMilliseconds = c.dripMilliseconds;
+    SmtpTestServer server(options);
+    ASSERT_TRUE(server.Ok());
+    sdk::SmtpAccount account = Account(server, sdk::SmtpAccount::Security::StartTls);
+    account.connectTimeoutSeconds = 10;  // longer than the whole: the whole wins
+    account.totalTimeoutSeconds = 3;
+    sdk::CurlMailTransport transport;
+    const auto start = std::chrono::steady_clock::now();
+    const sdk::MailResult result = transport.Send(account, Message("subject", "body"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(result.ok) << c.what;
+    EXPECT_LT(took, std::chrono::milliseconds(5000)) << c.what;
+    EXPECT_EQ(result.error.find(kPassword), std::string::npos) << c.what;
+    if (c.silentAfterData) {
+      EXPECT_EQ(server.WaitForMails(1, std::chrono::milliseconds(10)).size(), 1u);
+    }
+  }
+}
+
+// A transport that counts how many sends run at once.
+class CountingTransport : public sdk::MailTransport {
+ public:
+  sdk::MailResult Send(const sdk::SmtpAccount&, const sdk::MailMessage&) override {
+    const int now = ++running_;
+    int seen = most_.load();
+    while (now > seen && !most_.compare_exchange_weak(seen, now)) {
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    --running_;
+    ++sent_;
+    return {false, "closed"};
+  }
+  int Most() const { return most_; }
+  int Sent() const { return sent_; }
+
+ private:
+  std::atomic<int> running_{0}, most_{0}, sent_{0};
+};
+
+int Mappings() {
+  std::ifstream maps("/proc/self/maps");
+  int lines = 0;
+  for (std::string line; std::getline(maps, line);) ++lines;
+  return lines;
+}
+
+TEST(BackgroundMail, SendsTakeTurnsOnOneWorkerThatKeepsNothingPerSend) {
+  auto transport = std::make_shared<CountingTransport>();
+  sdk::SetMailTransport(transport);
+  sdk::WaitForBackgroundMail();
+  const int before = Mappings();
+  int results = 0;
+  for (int i = 0; i < 300; ++i) {
+    sdk::SendMailInBackground({}, {}, [&results](const sdk::MailResult&) { ++results; });
+  }
+  sdk::WaitForBackgroundMail();
+  sdk::RunServiceFrame();
+  EXPECT_EQ(transport->Sent(), 300);
+  EXPECT_EQ(results, 300);
+  EXPECT_EQ(transport->Most(), 1) << "one send at a time";
+  // A thread per send would keep a stack (and its guard) for each until the process ends.
+  EXPECT_LT(Mappings() - before, 40);
+  sdk::SetMailTransport(nullptr);
+}
+
+TEST(BackgroundMail, StoppingCancelsASendUnderWayWithinTheBound) {
+  SmtpTestServer::Options options = ServerOptions(SmtpTestServer::Security::StartTls);
+  options.silentAfterData = true;
+  SmtpTestServer server(options);
+  ASSERT_TRUE(server.Ok());
+  sdk::SmtpAccount account = Account(server, sdk::SmtpAccount::Security::StartTls);
+  account.totalTimeoutSeconds = 60;
+  bool called = false;
+  sdk::SendMailInBackground(account, Message("s", "b"), [&called](const sdk::MailResult&) { called = true; });
+  ASSERT_EQ(server.WaitForMails(1).size(), 1u);  // the send now waits for the answer
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(sdk::StopBackgroundMail(std::chrono::seconds(3)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+  sdk::RunServiceFrame();
+  EXPECT_FALSE(called) << "a cancelled send reports nothing";
+  // A later send starts a new worker.
+  auto recording = std::make_shared<sdk::RecordingMailTransport>();
+  sdk::SetMailTransport(recording);
+  sdk::SendMailInBackground({}, Message("again", "b"), nullptr);
+  sdk::WaitForBackgroundMail();
+  EXPECT_EQ(recording->Sent().size(), 1u);
+  sdk::SetMailTransport(nullptr);
+}
+
+// The process ends while a send waits inside libcurl for the answer to its message: the end
+// waits only a short while, and libcurl's and OpenSSL's clean-up never runs under the send. The
+// server runs in a process of its own, so nothing of it is torn down with the ending one.
+void SendThenEndTheProcess() {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) std::_Exit(3);
+  const pid_t serverProcess = fork();
+  if (serverProcess == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    SmtpTestServer::Options options = ServerOptions(SmtpTestServer::Security::StartTls);
+    options.silentAfterData = true;
+    SmtpTestServer server(options);
+    const int port = server.Port();
+    if (write(pipeFds[1], &port, sizeof port) != sizeof port) std::_Exit(4);
+    server.WaitForMails(1, std::chrono::seconds(60));
+    const char arrived = 1;
+    if (write(pipeFds[1], &arrived, 1) != 1) std::_Exit(4);
+    std::this_thread::sleep_for(std::chrono::seconds(120));
+    std::_Exit(0);
+  }
+  int port = 0;
+  if (read(pipeFds[0], &port, sizeof port) != sizeof port || port == 0) std::_Exit(5);
+  sdk::SmtpAccount account = AccountAt(port, sdk::SmtpAccount::Security::StartTls);
+  account.totalTimeoutSeconds = 60;
+  sdk::SendMailInBackground(account, Message("s", "b"), nullptr);
+  char arrived = 0;
+  if (read(pipeFds[0], &arrived, 1) != 1) std::_Exit(6);
+  std::exit(0);
+}
+
+TEST(BackgroundMailDeathTest, EndingTheProcessDuringASendIsQuickAndClean) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EXIT(SendThenEndTheProcess(), ::testing::ExitedWithCode(0), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(MailTransport, AddressesThatCouldAddCommandsAreRefusedBeforeAnyConnection) {

@@ -9,6 +9,7 @@
 
 #include "ServicesFixture.h"
 #include "data/save/GameData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "services/AdBuff.h"
 #include "services/AdManager.h"
@@ -286,6 +287,22 @@ TEST(ServiceSettingsFile, SimulatorNumbersInTheFileReachTheSimulators) {
   EXPECT_EQ(ServiceSettings::Get("ads"), "");  // an object reads as nothing
   ::unsetenv("QUESSEL_SETTINGS");
   ServicesFixture::ResetSdks();
+  std::filesystem::remove(file);
+}
+
+// A settings file past its bound is refused unread, with a line naming it; the values are "".
+TEST(ServiceSettingsFile, AFileLargerThanTheBoundIsIgnoredWithALogLine) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("services-huge-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"mail": {"server": "smtp.example.test"}, "pad": ")" << std::string(1 << 20, 'x')
+                      << R"("})";
+  ::setenv("QUESSEL_SETTINGS", file.c_str(), 1);
+  engine::LogCapture log;
+  ServiceSettings::Reload();
+  EXPECT_EQ(ServiceSettings::Get("mail.server"), "");
+  EXPECT_TRUE(log.Contains("ServiceSettings: " + file.string() + " is larger than 1048576 bytes; settings ignored"));
+  ::unsetenv("QUESSEL_SETTINGS");
+  ServiceSettings::Reload();
   std::filesystem::remove(file);
 }
 

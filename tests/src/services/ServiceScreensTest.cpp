@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "ServicesFixture.h"
@@ -196,6 +198,65 @@ TEST_F(EmailScreenTest, AFailedSendOpensTheMailLinkAndKeepsTheScreen) {
   }
   EXPECT_TRUE(good.WaitForMails(1, std::chrono::milliseconds(10)).empty());
   ExpectNoCodeLogged();
+}
+
+// A transport whose send waits until the test lets it end, with the result it is given.
+class GatedTransport : public sdk::MailTransport {
+ public:
+  sdk::MailResult Send(const sdk::SmtpAccount&, const sdk::MailMessage&) override {
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [this] { return open_; });
+    return result_;
+  }
+  void Release(sdk::MailResult result) {
+    {
+      std::lock_guard lock(mutex_);
+      result_ = std::move(result);
+      open_ = true;
+    }
+    released_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool open_ = false;
+  sdk::MailResult result_;
+};
+
+TEST_F(EmailScreenTest, ASendThatFailsAfterTheScreenClosedKeepsWhatThePlayerWrote) {
+  auto transport = std::make_shared<GatedTransport>();
+  sdk::SetMailTransport(transport);
+  // Whatever fails below, the send ends, so the fixture's wait for it ends too.
+  struct Releaser {
+    GatedTransport& transport;
+    ~Releaser() { transport.Release({false, "the test ended"}); }
+  } releaser{*transport};
+  SmtpTestServer unused({SmtpTestServer::Security::StartTls, Cert("server.pem"), Cert("server.key"), kMailbox, kAuthCode});
+  SetMailAccount(unused);
+  EmailUI::Instance().Open();
+  ASSERT_NE(Built("EmailUI"), nullptr);
+  Type("zhuti", "hi there");
+  Type("neirong", "a b+c");
+  Send();
+  ASSERT_TRUE(EmailUI::Instance().Sending());
+  bed.run(0.5f);
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "EmailUI/B/info/Sprite2/Button"));
+  bed.run(0.5f);
+  ASSERT_EQ(Screen("EmailUI"), nullptr);
+  const size_t before = engine::Application::OpenedUrls().size();
+  transport->Release({false, "no connection"});
+  WaitForResult();
+  ASSERT_EQ(engine::Application::OpenedUrls().size(), before + 1);
+  EXPECT_EQ(engine::Application::OpenedUrls().back(),
+            std::string("mailto:") + kMailbox + "?subject=hi%20there%20Orlimb&body=a%20b%2Bc");
+  // The log names the link, never the player's text.
+  EXPECT_TRUE(bed.log().Contains(std::string("Open link: mailto:") + kMailbox));
+  for (const engine::LogMessage& message : bed.log().Messages()) {
+    EXPECT_EQ(message.text.find("a%20b%2Bc"), std::string::npos) << message.text;
+    EXPECT_EQ(message.text.find("hi%20there"), std::string::npos) << message.text;
+  }
+  sdk::SetMailTransport(nullptr);
 }
 
 TEST_F(EmailScreenTest, AnEmptySubjectOrTextIsRefusedWithItsToast) {

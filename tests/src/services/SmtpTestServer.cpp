@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <cstring>
 
 namespace services_test {
@@ -58,6 +60,25 @@ class Connection {
     return true;
   }
   bool Secure() const { return ssl_ != nullptr; }
+  // Sends `text` a byte at a time, `gap` apart; false when `stop` is set or the write fails.
+  bool Drip(const std::string& text, std::chrono::milliseconds gap, const std::atomic<bool>& stop) {
+    for (char c : text) {
+      if (stop || !Write(std::string(1, c))) return false;
+      std::this_thread::sleep_for(gap);
+    }
+    return true;
+  }
+  // Holds the connection without a word until the peer closes it or `stop` is set.
+  void HoldSilent(const std::atomic<bool>& stop) {
+    while (!stop) {
+      pollfd wait{fd_, POLLIN, 0};
+      if (poll(&wait, 1, 50) <= 0) continue;
+      char chunk[256];
+      const int n = ssl_ != nullptr ? SSL_read(ssl_, chunk, sizeof chunk)
+                                    : static_cast<int>(recv(fd_, chunk, sizeof chunk, 0));
+      if (n <= 0) return;
+    }
+  }
   bool Write(const std::string& text) {
     if (ssl_ != nullptr) return SSL_write(ssl_, text.data(), static_cast<int>(text.size())) > 0;
     return send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
@@ -133,7 +154,20 @@ void SmtpTestServer::Serve() {
 }
 
 void SmtpTestServer::Session(int fd) {
-  Connection connection(fd, static_cast<SSL_CTX*>(context_));
+  Connection plain(fd, static_cast<SSL_CTX*>(context_));
+  // Every reply, slowly when the server drips.
+  struct Replies {
+    Connection& connection;
+    const Options& options;
+    const std::atomic<bool>& stop;
+    bool Write(const std::string& text) {
+      if (options.dripMilliseconds <= 0) return connection.Write(text);
+      return connection.Drip(text, std::chrono::milliseconds(options.dripMilliseconds), stop);
+    }
+    bool StartTls() { return connection.StartTls(); }
+    bool Secure() const { return connection.Secure(); }
+    bool ReadLine(std::string& line) { return connection.ReadLine(line); }
+  } connection{plain, options_, stop_};
   if (options_.security == Security::ImplicitTls && !connection.StartTls()) return;
   if (!connection.Write("220 localhost ESMTP test\r\n")) return;
   bool authed = false;
@@ -214,6 +248,7 @@ void SmtpTestServer::Session(int fd) {
         mails_.push_back(mail);
       }
       arrived_.notify_all();
+      if (options_.silentAfterData) return plain.HoldSilent(stop_);
       connection.Write("250 OK: queued\r\n");
     } else if (command == "RSET" || command == "NOOP") {
       connection.Write("250 OK\r\n");

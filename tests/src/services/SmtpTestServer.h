@@ -23,6 +23,11 @@ class SmtpTestServer {
     std::string user;
     std::string password;
     bool offerStartTls = true;  // false: a plain server that never offers STARTTLS
+    // Hostile peers: takes the whole message, then never answers it (the connection stays open
+    // until the client leaves or the server ends).
+    bool silentAfterData = false;
+    // Above 0: every reply goes out one byte at a time, this many milliseconds apart.
+    int dripMilliseconds = 0;
   };
   struct Mail {
     std::string from;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PrefAtSave.h"
 #include "ServicesFixture.h"
 #include "battle/base/BattleConfig.h"
 #include "data/config/DataManager.h"
@@ -379,6 +380,21 @@ TEST_F(CardScreensTest, SevenQuickTapsGiveTheHiddenRewardOnce) {
   data().Load();
   EXPECT_EQ(data().GetDiamond(), diamonds + 200);
   for (int i = 0; i < 14; ++i) CardUI::Instance().CaptionTap(40 + 0.4f * static_cast<float>(i));
+  EXPECT_EQ(data().GetDiamond(), diamonds + 200);
+}
+
+// A stop right after the save that holds the diamonds must not find the reward marked taken
+// without them: the save comes first, the mark after it.
+TEST_F(CardScreensTest, TheHiddenRewardIsSavedBeforeItIsMarkedTaken) {
+  engine::PlayerPrefs::SetInt("cardcaidan", 0);
+  const int diamonds = data().GetDiamond();
+  CardUI::Instance().Open();
+  ASSERT_NE(Built("CardUI"), nullptr);
+  PrefAtSave mark("cardcaidan");
+  for (int i = 0; i < 7; ++i) CardUI::Instance().CaptionTap(20 + 0.4f * static_cast<float>(i));
+  EXPECT_EQ(mark.Seen(), std::vector<int>{0});
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("cardcaidan"), 1);
+  data().Load();
   EXPECT_EQ(data().GetDiamond(), diamonds + 200);
 }
 

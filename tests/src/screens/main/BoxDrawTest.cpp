@@ -299,11 +299,16 @@ TEST_F(BoxDrawTest, TheSilverBoxGivesCardEightySevenOnce) {
   int bothLow = 0;
   std::string saved;
   ForSeeds(400, [&](int seed) {
-    const std::vector<RewardItem> first = Draws().Draw({BoxDraw::kBox2, true, false});
+    BoxDraw draw = Draws();
+    const std::vector<RewardItem> first = draw.Draw({BoxDraw::kBox2, true, false});
     ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(first.back().type, 3);
     EXPECT_EQ(first.back().num, 2);
     const bool low = !Better(first[0].id) && !Better(first[1].id);
+    EXPECT_EQ(draw.OneTimeCardDrawn(), low) << seed;
+    // The draw itself never marks the card as given: that waits for the saved grant.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(BoxDraw::kOneTimePref), 0) << seed;
+    draw.MarkOneTimeCardGiven();
     if (!low) {
       EXPECT_EQ(engine::PlayerPrefs::GetInt(BoxDraw::kOneTimePref), 0) << seed;
       return;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "PrefAtSave.h"
 #include "engine/ui/InputDriver.h"
 #include "UiFixture.h"
+#include "battle/base/BattleFuncion.h"
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
 #include "data/config/ThriftSerialize.h"
@@ -14,7 +16,9 @@
 #include "screens/heroes/CardInfoUI.h"
 #include "screens/heroes/FenjieUI.h"
 #include "screens/heroes/HeroInfoUI.h"
+#include "screens/main/BoxDraw.h"
 #include "screens/main/BuyUI.h"
+#include "screens/main/OpenBoxUI.h"
 #include "screens/main/OpenGiftUI.h"
 #include "screens/main/PackageUI.h"
 #include "screens/main/ShopUI.h"
@@ -161,6 +165,36 @@ TEST_F(ShopScreensTest, TheDiamondBoxTakesThreeHundredDiamonds) {
   EXPECT_EQ(data().HeroDataList.size(), heroes + 1);  // a player of six or fewer heroes gets one
   EXPECT_FALSE(bed.active(At("BuyUI/info/item3/guild")));
   EXPECT_TRUE(Saved());
+}
+
+// Box 1001's one-time card is granted and saved before its preference marks it given: a stop
+// between the two writes never loses it.
+TEST_F(ShopScreensTest, TheOneTimeCardOfBoxTwoIsSavedBeforeItIsMarkedGiven) {
+  bool given = false;
+  for (int seed = 1; seed <= 40 && !given; ++seed) {
+    engine::PlayerPrefs::DeleteKey(BoxDraw::kOneTimePref);
+    data().AddItem(BoxDraw::kBox2, 1);
+    data().AddItem(BoxDraw::kBox2 + BoxDraw::kKeyOffset, 1);
+    auto held = [this] {
+      return std::count_if(data().CardList.begin(), data().CardList.end(),
+                           [](const auto& card) { return card->ID == BoxDraw::kOneTimeCard; });
+    };
+    const auto cards = held();
+    BattleFuncion::SetRandomSeed(seed);
+    PrefAtSave mark(BoxDraw::kOneTimePref);
+    OpenBoxUI::Instance().Open(BoxDraw::kBox2, false, false);
+    ASSERT_NE(Built("OpenBoxUI"), nullptr);
+    given = engine::PlayerPrefs::GetInt(BoxDraw::kOneTimePref) == 10;
+    if (given) {
+      ASSERT_FALSE(mark.Seen().empty());
+      EXPECT_EQ(mark.Seen().front(), 0) << "the save came before the mark; seed " << seed;
+      data().Load();
+      EXPECT_GE(held(), cards + 1) << seed;
+    }
+    panels().ClosePanel("OpenBoxUI");
+    bed.run(0.5);
+  }
+  EXPECT_TRUE(given) << "no seed drew the one-time card";
 }
 
 TEST_F(ShopScreensTest, TheGiftGrantsOnceAndSaves) {
