@@ -1,5 +1,6 @@
 #include "sdk/AdMediation.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "sdk/CurrentInstance.h"
@@ -112,6 +113,22 @@ std::string AdMediationSimulator::StatusText(const std::string& placement) {
   if (it == placements_.end()) return R"({"state":"unknown"})";
   if (it->second.playing >= 0) return R"({"state":"playing"})";
   return it->second.ready ? R"({"state":"ready"})" : R"({"state":"loading"})";
+}
+
+int AdMediationSimulator::PlayingFramesLeft() const {
+  int left = -1;
+  for (const auto& entry : placements_) left = std::max(left, entry.second.playing);
+  return left;
+}
+
+void AdMediationSimulator::SkipPlaying() {
+  for (auto& entry : placements_) {
+    const auto& id = entry.first;
+    auto& placement = entry.second;
+    if (placement.playing < 0) continue;
+    placement.playing = -1;
+    Close(id, placement);
+  }
 }
 
 void AdMediationSimulator::OnServiceFrame() {

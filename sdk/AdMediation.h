@@ -71,6 +71,12 @@ class AdMediation {
   virtual void SetLocalExtra(const std::string& placement, const StringMap& extra) = 0;
   virtual void EntryScenario(const std::string& placement, const std::string& scenario) = 0;
   virtual std::string StatusText(const std::string& placement) = 0;
+
+  // A simulated SDK's video is drawn by the game (a real SDK shows its own): the frames left of
+  // the video playing now, -1 when none plays. SkipPlaying ends that video at once as skipped
+  // (no reward, its close event). A real SDK plays nothing of this kind: -1 and nothing.
+  virtual int PlayingFramesLeft() const { return -1; }
+  virtual void SkipPlaying() {}
 };
 
 // A deterministic, frame-driven ad SDK (options "ad.*" of SimulatorOptions, read when it is
@@ -116,6 +122,8 @@ class AdMediationSimulator : public AdMediation, public FrameClient {
   void SetLocalExtra(const std::string&, const StringMap&) override {}
   void EntryScenario(const std::string&, const std::string&) override {}
   std::string StatusText(const std::string& placement) override;
+  int PlayingFramesLeft() const override;
+  void SkipPlaying() override;
 
   void OnServiceFrame() override;
 

@@ -15,6 +15,8 @@ class RecordingAdMediation : public AdMediation {
  public:
   // ---- what the test controls ----
   bool ready = false;
+  // What PlayingFramesLeft answers (a simulated video playing); SkipPlaying records and ends it.
+  int playingFrames = -1;
   Consent consent = Consent::Unknown;
   bool eu = false;
 
@@ -53,6 +55,11 @@ class RecordingAdMediation : public AdMediation {
   void SetLocalExtra(const std::string& placement, const StringMap&) override { Record("SetLocalExtra", placement); }
   void EntryScenario(const std::string& placement, const std::string&) override { Record("EntryScenario", placement); }
   std::string StatusText(const std::string&) override { return R"({"state":"recorded"})"; }
+  int PlayingFramesLeft() const override { return playingFrames; }
+  void SkipPlaying() override {
+    Record("SkipPlaying");
+    playingFrames = -1;
+  }
 
  private:
   void Record(const std::string& name, const std::string& argument = "");

@@ -28,6 +28,7 @@ Values& TheValues() {
 
 const std::vector<SimulatorOptions::Option>& SimulatorOptions::All() {
   static const std::vector<Option> options = {
+      {"ad.simulate", "1", "1: without ad settings the simulated rewarded video is on; 0: off"},
       {"ad.readyFrames", "30", "frames until a rewarded video is ready (again after each show)"},
       {"ad.watchFrames", "90", "frames a rewarded video plays"},
       {"ad.outcome", "reward", "how a video ends: reward, skip, fail or never (never ready)"},
@@ -41,7 +42,7 @@ const std::vector<SimulatorOptions::Option>& SimulatorOptions::All() {
       {"video.result", "2", "its result: 2 finished, 1 skipped, 0 failed"},
       {"kit.codes", "500", "the age-check kit's result codes, one per start, comma-separated"},
       {"kit.frames", "10", "frames until the age-check kit reports"},
-      {"store.platform", "", "the store's platform: apple (purchases run) or empty (unsupported)"},
+      {"store.platform", "apple", "the store's platform: apple (purchases run) or none (no store)"},
       {"store.init", "ok", "the store's set-up: ok, fail or never (no answer)"},
       {"store.frames", "5", "frames until the store answers a request"},
       {"store.prices", "", "localised prices, id=text pairs separated by ','"},

@@ -94,7 +94,8 @@ Uint32 NextCodePoint(const std::string& text, size_t& at) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {
+Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbackPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)), fallbackPath_(std::move(fallbackPath)) {
   if (!fontPath_.empty() && TTF_WasInit() == 0 && TTF_Init() != 0) {
     Log::Warning(std::string("Labels are not drawn: the font library did not start: ") + TTF_GetError());
     fontPath_.clear();
@@ -110,6 +111,7 @@ Canvas::~Canvas() {
     }
   }
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : fallbackFonts_) TTF_CloseFont(font);
 }
 
 std::vector<Canvas::Line> Canvas::ParseText(const std::string& text, bool encoded, Color base) {
@@ -235,6 +237,60 @@ TTF_Font* Canvas::Font(int pixels, ui::Label::FontStyle style) {
   return font;
 }
 
+TTF_Font* Canvas::FallbackFont(int pixels, ui::Label::FontStyle style) {
+  if (fallbackPath_.empty() || fallbackFailed_ || fontPath_.empty()) return nullptr;
+  const auto key = std::make_pair(pixels, StyleFlags(style));
+  if (auto it = fallbackFonts_.find(key); it != fallbackFonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFontIndex(fallbackPath_.c_str(), pixels, 0);
+  if (font == nullptr) {
+    Log::Warning("The fallback font " + fallbackPath_ + " did not open: " + TTF_GetError());
+    fallbackFailed_ = true;
+    return nullptr;
+  }
+  TTF_SetFontStyle(font, key.second);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fallbackFonts_[key] = font;
+  return font;
+}
+
+namespace {
+
+// Whether the font draws the code point: it maps it to a glyph that has an outline (some fonts map
+// a code point to an empty glyph, which would draw blank). Spaces and controls always count.
+bool DrawsGlyph(TTF_Font* font, Uint32 cp) {
+  if (cp <= 0x20 || cp == 0x3000 || cp == 0xA0) return true;
+  if (TTF_GlyphIsProvided32(font, cp) == 0) return false;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
+  return maxx > minx && maxy > miny;
+}
+
+}  // namespace
+
+void Canvas::SplitByFont(TTF_Font* font, TTF_Font* fallback, std::vector<Line>& lines) {
+  if (font == nullptr || fallback == nullptr) return;
+  for (Line& line : lines) {
+    Line split;
+    for (Run& run : line) {
+      Run piece = run;
+      piece.text.clear();
+      for (size_t at = 0; at < run.text.size();) {
+        const size_t start = at;
+        const uint32_t cp = NextCodePoint(run.text, at);
+        const bool other = !DrawsGlyph(font, cp) && DrawsGlyph(fallback, cp);
+        if (other != piece.fallback && !piece.text.empty()) {
+          split.push_back(piece);
+          piece.text.clear();
+        }
+        piece.fallback = other;
+        piece.text += run.text.substr(start, at - start);
+      }
+      if (!piece.text.empty()) split.push_back(std::move(piece));
+    }
+    line = std::move(split);
+  }
+}
+
 Canvas::CachedTexture Canvas::RunTexture(TTF_Font* font, const std::string& text) {
   CachedTexture made;
   made.lastUsed = frame_;
@@ -254,20 +310,22 @@ float Canvas::Advance(TTF_Font* font, const std::string& text) const {
   return static_cast<float>(w);
 }
 
-std::vector<Canvas::Line> Canvas::Wrap(TTF_Font* font, const std::vector<Line>& lines, float maxWidth,
-                                       float& widest) const {
+std::vector<Canvas::Line> Canvas::Wrap(TTF_Font* font, TTF_Font* fallback, const std::vector<Line>& lines,
+                                       float maxWidth, float& widest) const {
+  const auto fontOf = [font, fallback](const Run& run) { return run.fallback && fallback != nullptr ? fallback : font; };
   std::vector<Line> out;
   widest = 0;
   for (const Line& line : lines) {
     Line current;
     float width = 0;
     for (const Run& run : line) {
-      Run piece{"", run.color, run.underline};
+      Run piece = run;
+      piece.text.clear();
       for (size_t at = 0; at < run.text.size();) {
         const size_t start = at;
         NextCodePoint(run.text, at);
         const std::string glyph = run.text.substr(start, at - start);
-        const float advance = Advance(font, glyph);
+        const float advance = Advance(fontOf(run), glyph);
         if (width + advance > maxWidth && (width > 0)) {
           // Break at the last space of the line when there is one, else here.
           std::string carry;
@@ -277,12 +335,12 @@ std::vector<Canvas::Line> Canvas::Wrap(TTF_Font* font, const std::vector<Line>& 
           }
           if (!piece.text.empty()) current.push_back(piece);
           float lineWidth = 0;
-          for (const Run& r : current) lineWidth += Advance(font, r.text);
+          for (const Run& r : current) lineWidth += Advance(fontOf(r), r.text);
           widest = std::max(widest, lineWidth);
           out.push_back(std::move(current));
           current.clear();
           piece.text = carry;
-          width = Advance(font, carry);
+          width = Advance(fontOf(run), carry);
           if (glyph == " ") continue;  // a space at a break is dropped
         }
         piece.text += glyph;
@@ -291,7 +349,7 @@ std::vector<Canvas::Line> Canvas::Wrap(TTF_Font* font, const std::vector<Line>& 
       if (!piece.text.empty()) current.push_back(piece);
     }
     float lineWidth = 0;
-    for (const Run& r : current) lineWidth += Advance(font, r.text);
+    for (const Run& r : current) lineWidth += Advance(fontOf(r), r.text);
     widest = std::max(widest, lineWidth);
     out.push_back(std::move(current));
   }
@@ -464,12 +522,16 @@ Canvas::TextLayout* Canvas::Layout(const TextLook& look, int pixels, float spaci
   const std::vector<Line> parsed = ParseText(look.text, look.encoded, Color{1, 1, 1, 1});
 
   TTF_Font* font = nullptr;
+  TTF_Font* fallback = nullptr;
   std::vector<Line> lines;
   float widest = 0, lineHeight = 0;
   for (int attempt = 0; attempt < 12; ++attempt) {
     font = Font(pixels, look.style);
     if (font == nullptr) break;
-    lines = Wrap(font, parsed, maxWidth, widest);
+    fallback = FallbackFont(pixels, look.style);
+    std::vector<Line> split = parsed;
+    SplitByFont(font, fallback, split);
+    lines = Wrap(font, fallback, split, maxWidth, widest);
     if (look.maxLines > 0 && lines.size() > static_cast<size_t>(look.maxLines)) lines.resize(static_cast<size_t>(look.maxLines));
     lineHeight = static_cast<float>(TTF_FontLineSkip(font)) + spacingY;
     const float total = lineHeight * static_cast<float>(lines.size());
@@ -482,6 +544,7 @@ Canvas::TextLayout* Canvas::Layout(const TextLook& look, int pixels, float spaci
     if (lines.size() > fits) lines.resize(fits);
   }
   layout.font = font;
+  layout.fallback = fallback;
   layout.pixels = pixels;
   layout.lineHeight = lineHeight;
   if (font != nullptr) {
@@ -491,7 +554,7 @@ Canvas::TextLayout* Canvas::Layout(const TextLook& look, int pixels, float spaci
       laid.runs.reserve(line.size());
       for (Run& run : line) {
         LaidRun piece;
-        piece.advance = Advance(font, run.text);
+        piece.advance = Advance(run.fallback && fallback != nullptr ? fallback : font, run.text);
         piece.run = std::move(run);
         laid.width += piece.advance;
         laid.runs.push_back(std::move(piece));
@@ -537,10 +600,13 @@ void Canvas::DrawText(const DrawItem& item) {
   for (LaidLine& line : layout->lines) {
     float x = box.x + (box.w - line.width) * look.align.x;
     for (LaidRun& laid : line.runs) {
+      const bool other = laid.run.fallback && layout->fallback != nullptr;
       if (!laid.made) {
-        laid.text = RunTexture(font, laid.run.text);
+        laid.text = RunTexture(other ? layout->fallback : font, laid.run.text);
         laid.made = true;
       }
+      // A fallback run sits on the label font's baseline.
+      const float rise = other ? static_cast<float>(TTF_FontAscent(font) - TTF_FontAscent(layout->fallback)) : 0.0f;
       const CachedTexture* text = laid.text.texture != nullptr ? &laid.text : nullptr;
       const Color colour =
           laid.run.base ? item.color : Color{laid.run.color.r, laid.run.color.g, laid.run.color.b, item.color.a};
@@ -549,7 +615,7 @@ void Canvas::DrawText(const DrawItem& item) {
           const SDL_Color sc = ColorOf(c);
           SDL_SetTextureColorMod(text->texture, sc.r, sc.g, sc.b);
           SDL_SetTextureAlphaMod(text->texture, sc.a);
-          const SDL_FRect dst{std::round(x + ox), std::round(y + oy), static_cast<float>(text->width),
+          const SDL_FRect dst{std::round(x + ox), std::round(y + rise + oy), static_cast<float>(text->width),
                               static_cast<float>(text->height)};
           SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
         };

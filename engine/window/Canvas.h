@@ -23,8 +23,9 @@ namespace engine::window {
 // the offscreen driver included.
 class Canvas {
  public:
-  // `fontPath` empty: labels are not drawn.
-  Canvas(SDL_Renderer* renderer, std::string fontPath);
+  // `fontPath` empty: labels are not drawn. A glyph the label font lacks is drawn in the font of
+  // `fallbackPath` when that one has it (none when empty).
+  Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbackPath = "");
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -45,6 +46,7 @@ class Canvas {
     Color color;
     bool underline = false;
     bool base = true;  // in the label's own colour (no colour code applies)
+    bool fallback = false;  // in the fallback font: the label font has none of its glyphs
   };
   using Line = std::vector<Run>;
   // Splits a label text into lines of runs, reading "[RRGGBB]", "[-]", "[u]" and "[/u]" when
@@ -83,6 +85,7 @@ class Canvas {
     float spacingY = 0, maxWidth = 0, maxHeight = 0;
 
     TTF_Font* font = nullptr;
+    TTF_Font* fallback = nullptr;  // the fallback font at the same size, or none
     int pixels = 0;
     float lineHeight = 0;
     std::vector<LaidLine> lines;
@@ -91,13 +94,18 @@ class Canvas {
 
   SDL_Texture* ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint);
   TTF_Font* Font(int pixels, ui::Label::FontStyle style);
+  TTF_Font* FallbackFont(int pixels, ui::Label::FontStyle style);
+  // Splits each run where its glyphs go from the label font to the fallback font and back: a
+  // glyph that `font` lacks and `fallback` has is drawn in the fallback font.
+  static void SplitByFont(TTF_Font* font, TTF_Font* fallback, std::vector<Line>& lines);
   // The texture of one run of text in the font, white (drawn tinted).
   CachedTexture RunTexture(TTF_Font* font, const std::string& text);
   float Advance(TTF_Font* font, const std::string& text) const;
   // The lines of a label of this look in a box of maxWidth by maxHeight pixels, laid out when
   // first asked for and kept while it is drawn; nothing without a font.
   TextLayout* Layout(const TextLook& look, int pixels, float spacingY, float maxWidth, float maxHeight);
-  std::vector<Line> Wrap(TTF_Font* font, const std::vector<Line>& lines, float maxWidth, float& widest) const;
+  std::vector<Line> Wrap(TTF_Font* font, TTF_Font* fallback, const std::vector<Line>& lines, float maxWidth,
+                         float& widest) const;
 
   void SetClip(const DrawItem& item, bool filled);
   void Quad(SDL_Texture* texture, const DrawItem& item, int columns, const float* xs, const float* us, int rows,
@@ -112,11 +120,14 @@ class Canvas {
   SDL_Renderer* renderer_;
   std::string fontPath_;
   bool fontFailed_ = false;
+  std::string fallbackPath_;
+  bool fallbackFailed_ = false;
   std::unordered_map<uint64_t, Art> art_;  // by a hash of kind, tint and name
   std::set<SDL_Texture*> opaque_;  // art whose pixels are all solid
   std::set<SDL_Texture*> panels_;  // nine-slice art: solid but for its four corner texels
   std::unordered_map<SDL_Texture*, SDL_Color> bodies_;  // nine-slice art: its middle texel
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  std::map<std::pair<int, int>, TTF_Font*> fallbackFonts_;
   std::unordered_map<uint64_t, TextLayout> layouts_;  // by a hash of what the layout depends on
   uint64_t layoutsMade_ = 0;
   uint64_t frame_ = 0;

@@ -85,7 +85,8 @@ std::shared_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
     error = std::string("no renderer: ") + SDL_GetError();
     return nullptr;
   }
-  window->canvas_ = std::make_unique<Canvas>(window->renderer_, FindLabelFont());
+  const std::string labelFont = FindLabelFont();
+  window->canvas_ = std::make_unique<Canvas>(window->renderer_, labelFont, FindFallbackFont(labelFont));
   if (options.sound && !options.offscreen) {
     window->sound_ = std::make_unique<SoundOutput>();
     if (!window->sound_->OpenDevice()) window->sound_.reset();

@@ -19,7 +19,8 @@ class AdManager : public engine::Behaviour {
   // Stores `back` as the pending reward action, replacing an earlier one, and asks the
   // ad-mediation component to show a video. True when a video was ready and its show was asked
   // for; false when none was ready, or while no ad-mediation component exists (the action stays
-  // pending and runs only if a later reward arrives).
+  // pending and runs only if a later reward arrives). A false answer is told to the player by a
+  // red toast: the video is still loading, or the video service is off.
   bool ShowAd(std::function<void()> back);
   // The reward: takes the pending action out, reports it (AnalyticsBridge::AddAD with "") and runs
   // it. Nothing, and no report, without a pending action, so a reward reported twice for one

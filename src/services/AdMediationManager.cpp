@@ -5,10 +5,15 @@
 #include "core/ServiceSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "sdk/SimulatorOptions.h"
 #include "services/AdManager.h"
 #include "services/ServiceSdk.h"
+#include "ui/PanelManager.h"
 
 namespace {
+
+// The ids the simulated video is set up with when no ad settings are given.
+const std::string kSimulatedId = "simulated";
 
 // The settings without which no video can be set up.
 const std::vector<std::string> kRequired = {"ads.appId", "ads.appKey", "ads.rewardPlacement", "ads.scenario"};
@@ -26,10 +31,21 @@ void LogInfo(const std::string& text) { engine::Log::Info("Developer " + text); 
 void AdMediationManager::Start() {
   Instance = this;
   ServiceSdk::PrepareSimulators();
-  on_ = ServiceSdk::HaveSettings("AdMediationManager", kRequired, "rewarded video");
-  if (!on_) return;
-  placement_ = ServiceSettings::Get("ads.rewardPlacement");
-  scenario_ = ServiceSettings::Get("ads.scenario");
+  // The desktop build links no real SDK: without ad settings its simulator plays the videos
+  // (under ids of its own) unless it is switched off ("ad.simulate" 0).
+  simulated_ = !ServiceSdk::MissingSettings(kRequired).empty() && sdk::SimulatorOptions::GetFlag("ad.simulate");
+  if (simulated_) {
+    on_ = true;
+    placement_ = kSimulatedId;
+    scenario_ = kSimulatedId;
+    engine::Log::Info("AdMediationManager: no ad settings; the simulated rewarded video is on (--ad-simulate 0 "
+                      "turns it off)");
+  } else {
+    on_ = ServiceSdk::HaveSettings("AdMediationManager", kRequired, "rewarded video");
+    if (!on_) return;
+    placement_ = ServiceSettings::Get("ads.rewardPlacement");
+    scenario_ = ServiceSettings::Get("ads.scenario");
+  }
   initSDK();
   addAutoLoadAdPlacementID();
 }
@@ -65,7 +81,8 @@ void AdMediationManager::initSDK() {
   engine::Log::Info(std::string("Developer isEUTrafic: ") + (ads.IsEuTraffic() ? "True" : "False"));
   ads.GetUserLocation(&GetLocationListener::didGetUserLocation);
   ads.SetDownloadListener(AdDownloadListener::Make());
-  ads.Init(ServiceSettings::Get("ads.appId"), ServiceSettings::Get("ads.appKey"), InitListener::Make());
+  ads.Init(simulated_ ? kSimulatedId : ServiceSettings::Get("ads.appId"),
+           simulated_ ? kSimulatedId : ServiceSettings::Get("ads.appKey"), InitListener::Make());
 }
 
 sdk::AdMediation::InitListener AdMediationManager::InitListener::Make() {
@@ -150,7 +167,13 @@ bool AdMediationManager::ShowAD() {
 }
 
 void AdMediationManager::showAutoAd() {
-  if (on_) sdk::GetAdMediation().ShowAuto(placement_, {{"Scenario", scenario_}});
+  if (!on_) return;
+  sdk::AdMediation& ads = sdk::GetAdMediation();
+  ads.ShowAuto(placement_, {{"Scenario", scenario_}});
+  // A simulated video is the game's to draw: the overlay with its seconds and a skip.
+  if (ads.PlayingFramesLeft() >= 0) {
+    if (PanelManager* panels = PanelManager::Instance()) panels->CreateTipPanel(EUILogicType::AdVideoUI);
+  }
 }
 
 void AdMediationManager::autoReadyForPlacementID() {

@@ -33,6 +33,8 @@ class AdMediationManager : public engine::Behaviour {
   void autoReadyForPlacementID();
 
   bool IsOn() const { return on_; }
+  // Set up without ad settings: the simulator's video under its own ids, drawn by the game.
+  bool IsSimulated() const { return simulated_; }
 
   // The SDK's listeners, plain objects handed to it; they only log (and the location one may open
   // the consent dialog).
@@ -55,6 +57,7 @@ class AdMediationManager : public engine::Behaviour {
   sdk::AdMediation::RewardedHandlers Handlers();
 
   bool on_ = false;
+  bool simulated_ = false;
   int handlersToken_ = 0;  // 0: none attached
   std::string placement_;
   std::string scenario_;

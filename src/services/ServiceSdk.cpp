@@ -37,12 +37,17 @@ void PrepareSimulators() {
   }
 }
 
-bool HaveSettings(const std::string& service, const std::vector<std::string>& keys, const std::string& what) {
+std::string MissingSettings(const std::vector<std::string>& keys) {
   std::string missing;
   for (const std::string& key : keys) {
     if (!ServiceSettings::Get(key).empty()) continue;
     missing += missing.empty() ? key : ", " + key;
   }
+  return missing;
+}
+
+bool HaveSettings(const std::string& service, const std::vector<std::string>& keys, const std::string& what) {
+  const std::string missing = MissingSettings(keys);
   if (missing.empty()) return true;
   State& state = TheState();
   bool report = false;

@@ -15,6 +15,8 @@ void PrepareSimulators();
 // "<service>: settings <key> ... missing; <what> is off" (the names of the keys, never a value)
 // and returns false.
 bool HaveSettings(const std::string& service, const std::vector<std::string>& keys, const std::string& what);
+// The names of the empty settings among `keys`, joined by ", "; "" when every one has a value.
+std::string MissingSettings(const std::vector<std::string>& keys);
 
 // Tests: the next PrepareSimulators reads the settings again, and the missing-settings lines are
 // logged again.

@@ -67,10 +67,11 @@
   SCREEN(ShiLianHeroInfoUI, 58, Screen, Shipped) \
   SCREEN(FenjieUI, 59, Screen, Shipped)         \
   SCREEN(XieyiUI, 60, Screen, Shipped)          \
+  SCREEN(AdVideoUI, 61, Tip, Shipped)           \
   NO_SCREEN(MapUI, 6)                           \
   NO_SCREEN(HeroBodyRenderUI, 7)                \
   NO_SCREEN(ChoiceTaskUI, 8)                    \
   NO_SCREEN(EventUI, 10)                        \
   NO_SCREEN(BuildHouseUI, 11)                   \
   NO_SCREEN(MenuUI, 12)                         \
-  NO_SCREEN(Max, 61)
+  NO_SCREEN(Max, 62)

@@ -13,7 +13,7 @@ namespace {
 
 // Every screen by how its flows open it. A screen missing here is drawn as one opened over
 // others (the table test keeps every screen of the registry in it).
-constexpr std::array<std::pair<std::string_view, EUIDrawLayer>, 57> kLayers{{
+constexpr std::array<std::pair<std::string_view, EUIDrawLayer>, 58> kLayers{{
     {"MainUI", EUIDrawLayer::Frame},
     {"LoginUI", EUIDrawLayer::Page},
     {"PlayUI", EUIDrawLayer::Page},
@@ -66,6 +66,7 @@ constexpr std::array<std::pair<std::string_view, EUIDrawLayer>, 57> kLayers{{
     {"WaitLoadingUI", EUIDrawLayer::Busy},
     {"LoadingUI", EUIDrawLayer::Busy},
     {"ChangeDayEffectUI", EUIDrawLayer::TipCover},
+    {"AdVideoUI", EUIDrawLayer::TipCover},  // the simulated video covers all; its toasts show over it
     {"PopWordUI", EUIDrawLayer::Toast},
     {"GMUI", EUIDrawLayer::Debug},
     // Members without a screen of their own: opened over others if ever made.

@@ -16,7 +16,7 @@ class UILogicManager {
   // followed by the name. No case folding, no trimming.
   static UILogicBase* GetUILogic(const std::string& name);
   static UILogicBase* GetUILogic(EUILogicType type);
-  // The member's name, "Max" for 61; the decimal digits for a number that names no member.
+  // The member's name, "Max" for 62; the decimal digits for a number that names no member.
   static std::string GetUIName(int type);
   // The number of registered logics (54 once filled).
   static size_t Count();

@@ -112,7 +112,7 @@ TEST(BattleScreens, ASimulatedVideoRevivesTheParty) {
 }
 
 TEST(BattleScreens, AVideoRewardAfterGivingUpRevivesNobody) {
-  const ScriptRun run = Play("battle_revive_late_video.txt");
+  const ScriptRun run = Play("battle_revive_late_video.txt", "", "--ad-simulate 0");  // no ad service
   EXPECT_TRUE(run.passed) << run.log;
   EXPECT_NE(run.log.find("FuhuoUI: a video reward for a closed revive offer is ignored"), std::string::npos) << run.log;
 }

@@ -50,6 +50,18 @@ TEST(MainScreenScript, TheRefusingKitCodesQuitAndAnyOtherPasses) {
   EXPECT_TRUE(Has(other, "MainUI: the age-check kit's code 4711 is taken as a pass")) << other.output;
 }
 
+// A new player's first session with no settings at all (the desktop's simulated video): the
+// agreement, the tutorial, a box from the bag gives the second hero, the party of two wins map 1
+// and a video box plays its simulated video and opens; no error line in the log.
+TEST(MainScreenScript, AFirstSessionFromAnEmptyDataFolderRunsWithoutAnError) {
+  const ScriptRun run = PlayScript("first_session.txt", "{}");
+  EXPECT_TRUE(run.passed) << run.output;
+  EXPECT_TRUE(Has(run, "AdMediationManager: no ad settings; the simulated rewarded video is on")) << run.output;
+  EXPECT_TRUE(Has(run, "OpenBoxUI: box 1002 paid by its key, 4 rewards granted and saved")) << run.output;
+  EXPECT_TRUE(Has(run, "OpenBoxUI: box 1001 paid by a video, 4 rewards granted and saved")) << run.output;
+  EXPECT_FALSE(Has(run, "[error]")) << run.output;
+}
+
 TEST(MainScreenScript, TheFiveTabsSwitchWithTheirLayout) {
   const ScriptRun run = PlayScript("main_tabs.txt", kAgreement);
   EXPECT_TRUE(run.passed) << run.output;

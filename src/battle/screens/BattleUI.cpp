@@ -202,6 +202,13 @@ void BattleUI::OpenBattleScreen(const std::string& name) {
   const ScreenRow* row = ScreenTable::Find(name);
   const bool shipped = row != nullptr && row->asset == ScreenTemplate::Shipped;
   const bool isResult = name == "BattleResultUI";
+  if (isResult) {
+    // A run that ends while the perk offer is up (the pause screen's end, a defeat meanwhile)
+    // leaves no offer over the result: a pick there would act on a finished run.
+    if (UILogicBase* offer = UILogicManager::GetUILogic(EUILogicType::SelectSkillUI); offer && offer->IsBuilt()) {
+      offer->CloseUI();
+    }
+  }
   if (shipped && (isResult || !defaultChoices)) {
     if (UILogicBase* screen = UILogicManager::GetUILogic(name)) {
       screen->Open();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/screens/BattleLaunch.h"
+#include "battle/BattleLaunch.h"
 #include "data/config/DataManager.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"

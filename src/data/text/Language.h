@@ -72,6 +72,9 @@ class Language {
                        tongguanfuben1kaiqi = 2114, tongguanfuben2kaiqi = 2115,
                        duiwurenshubuzu6ren = 2116;
   static constexpr int guankanshipinhuode = 10099;
+  // The rewarded video's own texts: the service is off, and the simulated video's overlay (skip
+  // button, caption, the toast of a skipped video).
+  static constexpr int shipinweikaiqi = 10122, tiaoguo = 10069, shipinguanggao = 10124, tiaoguoguanggao = 10125;
 
   // Text ids by index.
   static const std::array<int, 11> tipinfos;

@@ -67,6 +67,15 @@ std::map<std::string, Command> All() {
          if (hero->Level != n[1]) return "hero " + args[0] + " has rank " + std::to_string(hero->Level);
          return std::string();
        }},
+      {"set-hero-rank",
+       [](const std::vector<std::string>& args) {
+         std::vector<int> n;
+         if (!Numbers(args, n, 2) || n[1] < 1 || n[1] > 5) return std::string("set-hero-rank needs a hero id and a rank 1 to 5");
+         auto hero = GameData::Instance().GetHeroData(n[0]);
+         if (!hero) return HeroMissing(n[0]);
+         hero->Level = n[1];
+         return std::string();
+       }},
       {"expect-hero-training",
        [](const std::vector<std::string>& args) {
          std::vector<int> n;

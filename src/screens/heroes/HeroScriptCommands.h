@@ -12,6 +12,7 @@
 //   save-game                     writes the save file
 //   load-game                     reads the save file back into the player state
 //   expect-hero-rank ID RANK      the owned hero ID has rank RANK
+//   set-hero-rank ID RANK         the owned hero ID is given rank RANK (1 to 5)
 //   expect-hero-training ID ROW N the owned hero ID has N points in training row ROW (1 to 5)
 namespace HeroScriptCommands {
 using Command = std::function<std::string(const std::vector<std::string>& args)>;

@@ -1,6 +1,6 @@
 #include "screens/heroes/ShiLianUI.h"
 
-#include "battle/screens/BattleLaunch.h"
+#include "battle/BattleLaunch.h"
 #include "data/config/DataManager.h"
 #include "data/save/HeroData.h"
 #include "data/save/ShiLianData.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/Battlelogic.h"
-#include "battle/screens/BattleLaunch.h"
+#include "battle/BattleLaunch.h"
 #include "data/config/DataManager.h"
 #include "data/save/BossData.h"
 #include "data/save/GameData.h"

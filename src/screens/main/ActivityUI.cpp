@@ -1,5 +1,6 @@
 #include "screens/main/ActivityUI.h"
 
+#include "battle/BattleLaunch.h"
 #include "battle/base/BattleFuncion.h"
 #include "core/TimerManager.h"
 #include "data/save/GameData.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
-#include "screens/main/ActivityLaunch.h"
 #include "screens/main/BossListUI.h"
 #include "screens/main/InfoTipUI.h"
 #include "ui/PopWordUI.h"
@@ -128,15 +128,8 @@ void ActivityUI::GotoJingjichang() {
     PopWordUI::Instance().Pop(Language::GetLanguage(Language::duiwurenshubuzu6ren), 1, 0, 0, 1);
     return;
   }
-  ActivityLaunch::Prepare();
-  // Keyed by the callback: a second tap within the delay replaces the pending launch.
-  TimerManager::Instance().Schedule(ActivityLaunch::kEnterSeconds, TimerTickCallback(this, &ActivityUI::EnterArena),
-                                    true);
-}
-
-void ActivityUI::EnterArena(Timer* timer) {
-  TimerManager::Instance().Dispose(timer->onTimerTick);
-  ActivityLaunch::Enter(kArenaMap);
+  // The launch of every mode: a second tap while it is under way is refused.
+  BattleLaunch::Start(*this, kArenaMap, {this});
 }
 
 void ActivityUI::Step(float deltaTime) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/Timer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "ui/UIScreen.h"
@@ -63,6 +62,5 @@ class ActivityUI : public UIScreen<ActivityUI, EUILogicType::ActivityUI> {
   engine::Ref<engine::Transform> selectTrans;
 
  private:
-  void EnterArena(Timer* timer);
   void ShowPicture(std::string_view path, int index);
 };

@@ -205,6 +205,8 @@ void BattleResultUI::StartCount(std::string_view path, int target, int speed) {
 }
 
 void BattleResultUI::ShowMovie(engine::GameObject*) {
+  // A result that is leaving (continue was tapped, the screen fades out) takes no more taps.
+  if (ending_) return;
   AdManager* ads = AdManager::Instance();
   if (ads == nullptr) return;
   // The reward pays this result's amounts, also after the screen closed.

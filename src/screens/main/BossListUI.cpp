@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/BattleLaunch.h"
 #include "battle/Battlelogic.h"
 #include "data/config/DataManager.h"
 #include "data/save/BossData.h"
@@ -15,10 +16,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "screens/main/ActivityLaunch.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILabelTimeUpDownCount.h"
+#include "ui/UILogicManager.h"
 
 QUESSEL_SCREEN(BossListUI);
 
@@ -158,17 +159,11 @@ void BossListUI::battle(engine::GameObject* button) {
     engine::Log::Error("BossListUI: no boss " + name + " in the player's list");
     return;
   }
+  // The launch of every mode: a second tap while it is under way is refused; the boss is handed
+  // over when the battle takes the map.
   Battlelogic::Instance().KongjianBossData = boss;
-  ActivityLaunch::Prepare();
-  // Keyed by the callback: a second tap within the delay replaces the pending launch.
-  TimerManager::Instance().Schedule(ActivityLaunch::kEnterSeconds, TimerTickCallback(this, &BossListUI::EnterBattle),
-                                    true);
-}
-
-void BossListUI::EnterBattle(Timer* timer) {
-  TimerManager::Instance().Dispose(timer->onTimerTick);
-  ActivityLaunch::Enter(kBossMap);
-  CloseUI();
+  BattleLaunch::Start(*this, kBossMap, {this, UILogicManager::GetUILogic(EUILogicType::ActivityUI)},
+                      [boss] { Battlelogic::Instance().KongjianBossData = boss; });
 }
 
 void BossListUI::Close(engine::GameObject*) { CloseUI(); }

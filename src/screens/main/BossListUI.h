@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/Timer.h"
 #include "engine/core/GameObject.h"
 #include "ui/AttemptsView.h"
 #include "ui/UIScreen.h"
@@ -87,5 +86,4 @@ class BossListUI : public UIScreen<BossListUI, EUILogicType::BossListUI> {
 
  private:
   void BuildRow(engine::GameObject& row, const BossData& boss, UIBehaviourBase& ui);
-  void EnterBattle(Timer* timer);
 };

@@ -98,6 +98,11 @@ void BuyUI::Awake(UIBehaviourBase* ui) {
   for (std::string_view gem : {kGem1, kGem2, kGem3}) ui->AddClick(FindChild(gem), [this](engine::GameObject* go) { BuyGem(go); });
   for (std::string_view gold : {kGold1, kGold2, kGold3}) ui->AddClick(FindChild(gold), [this](engine::GameObject* go) { BuyGold(go); });
   for (std::string_view bone : {kBone1, kBone2, kBone3}) ui->AddClick(FindChild(bone), [this](engine::GameObject* go) { Buybone(go); });
+  for (int n = 1; n <= 3; ++n) {
+    const std::string price = PackPriceText(n);
+    SetText(FindChild(std::array{kGold1Price, kGold2Price, kGold3Price}[static_cast<size_t>(n - 1)]), price);
+    SetText(FindChild(std::array{kBone1Price, kBone2Price, kBone3Price}[static_cast<size_t>(n - 1)]), price);
+  }
   UpdtateBuyItem();
   UpdateMovieBox();
   PressTip(kItem2Tip, kItem2TipInfo);
@@ -240,12 +245,24 @@ void BuyUI::Buybone(engine::GameObject* go) {
   if (n > 0) ConfirmPack(go, n, true);
 }
 
+std::string BuyUI::PackPriceText(int n) {
+  if (n < 1 || n > 3) return "";
+  return std::to_string(usegem[static_cast<size_t>(n)]) + Language::GetLanguage(Language::zuanshi);
+}
+
+std::string BuyUI::PackConfirmText(int n, bool bones) {
+  if (n < 1 || n > 3) return "";
+  const size_t i = static_cast<size_t>(n);
+  return Language::goumai + std::to_string(bones ? bonenum[i] : goldnum[i]) +
+         Language::GetLanguage(bones ? Language::gutou : Language::jinbi) + " (" + PackPriceText(n) + ")";
+}
+
 void BuyUI::ConfirmPack(engine::GameObject* go, int n, bool bones) {
   const size_t i = static_cast<size_t>(n);
   const int amount = bones ? bonenum[i] : goldnum[i];
   engine::Ref<engine::GameObject> from = go;
   MessageBoxUI::Instance().OpenMassageConfim(
-      Language::goumai + std::to_string(amount) + Language::GetLanguage(bones ? Language::gutou : Language::jinbi),
+      PackConfirmText(n, bones),
       [this, i, n, bones, amount, from](bool ok) {
         if (!ok) return;
         GameData& data = GameData::Instance();

@@ -54,6 +54,13 @@ class BuyUI : public UIScreen<BuyUI, EUILogicType::BuyUI> {
   static constexpr std::string_view kBone2 = "info/item7/Grid/2";
   static constexpr std::string_view kBone3 = "info/item7/Grid/3";
   static constexpr std::string_view kRestore = "info/item7/Button";
+  // The diamond price of each gold and bone pack.
+  static constexpr std::string_view kGold1Price = "info/item6/Grid/1/price";
+  static constexpr std::string_view kGold2Price = "info/item6/Grid/2/price";
+  static constexpr std::string_view kGold3Price = "info/item6/Grid/3/price";
+  static constexpr std::string_view kBone1Price = "info/item7/Grid/1/price";
+  static constexpr std::string_view kBone2Price = "info/item7/Grid/2/price";
+  static constexpr std::string_view kBone3Price = "info/item7/Grid/3/price";
   // The currency collect component, with the icon children "gold", "gutou" and "diamond".
   static constexpr std::string_view kFlyer = "flyer";
   static constexpr std::array kWidgets = {
@@ -62,7 +69,8 @@ class BuyUI : public UIScreen<BuyUI, EUILogicType::BuyUI> {
       kItem2TipLine2, kItem3,    kItem3Button,  kItem3Tip,     kItem3TipInfo, kItem3Guide,  kItem4,
       kItem4Texture, kItem4Skill, kItem5,       kGem1,         kGem2,         kGem3,        kGem1Price,
       kGem2Price, kGem3Price,    kItem6,        kGold1,        kGold2,        kGold3,       kItem7,
-      kBone1,     kBone2,        kBone3,        kRestore,      kFlyer};
+      kBone1,     kBone2,        kBone3,        kRestore,      kFlyer,        kGold1Price,  kGold2Price,
+      kGold3Price, kBone1Price,  kBone2Price,   kBone3Price};
 
   // Entry 0 of each is not read: the packs are numbered 1 to 3 by their objects' names.
   static constexpr std::array<int, 4> buygem = {0, 160, 330, 680};
@@ -70,6 +78,11 @@ class BuyUI : public UIScreen<BuyUI, EUILogicType::BuyUI> {
   static constexpr std::array<int, 4> goldnum = {0, 2700, 7300, 18500};
   static constexpr std::array<int, 4> bonenum = {0, 500, 1500, 5500};
   static constexpr int kDiamondBoxPrice = 300;
+
+  // The price label of gold or bone pack n (1 to 3): its diamonds ("30钻石").
+  static std::string PackPriceText(int n);
+  // The confirmation of gold or bone pack n: what it gives and what it costs ("购买2700金币 (30钻石)").
+  static std::string PackConfirmText(int n, bool bones);
 
   // The rows' vertical positions (UpdtateBuyItem): the video boxes, the diamond box, the hero-8
   // pack (0 when hidden), the diamond packs (0 when hidden), the gold packs and the bone packs.

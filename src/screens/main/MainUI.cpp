@@ -183,9 +183,13 @@ void MainUI::Destroy() {
 
 void MainUI::CloseUI() {
   UILogicBase::CloseUI();
-  for (EUILogicType type : {EUILogicType::BuyUI, EUILogicType::PlayUI, EUILogicType::PackageUI}) {
-    if (UILogicBase* logic = UILogicManager::GetUILogic(type)) logic->CloseUI();
+  // The five tab pages and an unfinished tutorial go with the main screen (a battle launch, back
+  // to the title): none stays over the battle field or the title menu; the next build of the
+  // main screen opens its tab and, while the tutorial is unfinished, the tutorial again.
+  for (EUILogicType type : kTabPages) {
+    if (UILogicBase* logic = UILogicManager::GetUILogic(type); logic != nullptr && logic->IsBuilt()) logic->CloseUI();
   }
+  if (TeachUI::Instance().IsBuilt()) TeachUI::Instance().CloseUI();
 }
 
 engine::GameObject* MainUI::TabButton(int tab) const {

@@ -105,7 +105,7 @@ class MainUI : public UIScreen<MainUI, EUILogicType::MainUI> {
   // Unsubscribes UpdateMoney; does not run the base version (the weak bindings read as "not
   // built" all the same).
   void Destroy() override;
-  // Closes the main screen, then the tab pages BuyUI, PlayUI and PackageUI.
+  // Closes the main screen, then its five tab pages and an unfinished tutorial.
   void CloseUI() override;
   // The tab buttons: the tab is the number in the name of the button's parent.
   void Click(engine::GameObject* button);

@@ -207,5 +207,32 @@ TEST(Canvas, ALabelIsLaidOutOnceWhileItsTextFontAndSizeStay) {
   EXPECT_EQ(canvas.LayoutCount(), 5u);
 }
 
+// The rank numeral "Ⅴ" (U+2164) that WenQuanYi Micro Hei lacks: blank in that font alone, drawn
+// with a fallback font that has it.
+TEST(Canvas, AGlyphTheLabelFontLacksIsDrawnInTheFallbackFont) {
+  const std::string label = FindFontFamily("WenQuanYi Micro Hei", "WenQuanYi");
+  const std::string fallback = FindFontFamily("Noto Sans CJK SC", "Noto Sans CJK");
+  if (label.empty() || fallback.empty()) GTEST_SKIP() << "the two fonts are not on this machine";
+  const auto lit = [](const std::vector<uint32_t>& pixels) {
+    const uint32_t backdrop = pixels[0];
+    return std::count_if(pixels.begin(), pixels.end(), [backdrop](uint32_t p) { return p != backdrop; });
+  };
+  std::vector<DrawItem> items{Text("Ⅴ", {1, 1, 1, 1})};
+  Surface alone;
+  Canvas plain(alone.renderer, label);
+  plain.Draw(items);
+  if (lit(alone.Pixels()) > 0) GTEST_SKIP() << "this WenQuanYi Micro Hei has the glyph";
+  Surface both;
+  Canvas withFallback(both.renderer, label, fallback);
+  withFallback.Draw(items);
+  EXPECT_GT(lit(both.Pixels()), 20);
+  // A line of both fonts: the Chinese text in the label font, the numeral in the fallback.
+  items[0].text.text = "等级Ⅴ";
+  withFallback.Draw(items);
+  const auto mixed = both.Pixels();
+  plain.Draw(items);
+  EXPECT_GT(lit(mixed), lit(alone.Pixels()));
+}
+
 }  // namespace
 }  // namespace engine::window

@@ -11,6 +11,7 @@
 #include "data/save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "sdk/SimulatorOptions.h"
 #include "services/AdBuff.h"
 #include "services/AdManager.h"
 #include "services/AdMediationManager.h"
@@ -161,8 +162,9 @@ TEST_F(RewardedVideoTest, ThreeBuildsOfTheGateSetTheSdksUpOnce) {
   ExpectNoSecretLogged();
 }
 
-TEST_F(RewardedVideoTest, AMissingSettingTurnsTheVideosOffAndSaysSoOnce) {
+TEST_F(RewardedVideoTest, AMissingSettingWithTheSimulatorOffTurnsTheVideosOffAndSaysSo) {
   ServiceSettings::Set("ads.appKey", "");
+  sdk::SimulatorOptions::Set("ad.simulate", "0");
   Agree();
   EXPECT_FALSE(AdMediationManager::Instance.Get()->IsOn());
   EXPECT_TRUE(ads->Calls().empty());  // the SDK is never touched
@@ -170,7 +172,49 @@ TEST_F(RewardedVideoTest, AMissingSettingTurnsTheVideosOffAndSaysSoOnce) {
   EXPECT_FALSE(AdManager::Instance()->ShowAd([] {}));
   EXPECT_FALSE(AdManager::Instance()->ShowAd([] {}));
   EXPECT_EQ(bed.log().Count("AdMediationManager: settings ads.appKey missing; rewarded video is off"), 1);
+  bed.step();
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"视频服务未开启", "视频服务未开启"}));  // never silence
   ExpectNoSecretLogged();
+  sdk::SimulatorOptions::ResetForTesting();
+}
+
+// Without ad settings the desktop's simulator plays the videos under its own ids: a video not yet
+// loaded says so, a loaded one shows the overlay with its seconds and grants at its end.
+TEST_F(RewardedVideoTest, WithoutAdSettingsTheSimulatedVideoIsOnAndDrawnAsAnOverlay) {
+  for (const char* key : {"ads.appId", "ads.appKey", "ads.rewardPlacement", "ads.scenario"}) ServiceSettings::Set(key, "");
+  Agree();
+  AdMediationManager* mediation = AdMediationManager::Instance.Get();
+  ASSERT_NE(mediation, nullptr);
+  EXPECT_TRUE(mediation->IsOn());
+  EXPECT_TRUE(mediation->IsSimulated());
+  EXPECT_TRUE(bed.log().Contains("the simulated rewarded video is on"));
+  int grants = 0;
+  EXPECT_FALSE(AdManager::Instance()->ShowAd([&] { ++grants; }));  // nothing loaded yet
+  bed.step();
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"视频准备中"}));
+  ads->ready = true;
+  ads->playingFrames = 45;
+  ASSERT_TRUE(AdManager::Instance()->ShowAd([&] { ++grants; }));
+  for (int i = 0; i < 20 && !bed.find("/UIRoot_uipkg/Camera/UITips/AdVideoUI"); ++i) bed.step();
+  ASSERT_NE(bed.find("/UIRoot_uipkg/Camera/UITips/AdVideoUI"), nullptr);
+  EXPECT_EQ(bed.text("/UIRoot_uipkg/Camera/UITips/AdVideoUI/info/time"), "2");
+  ads->playingFrames = -1;
+  ads->RaiseReward("simulated");
+  bed.run(1);
+  EXPECT_EQ(grants, 1);
+  EXPECT_FALSE(bed.active("/UIRoot_uipkg/Camera/UITips/AdVideoUI"));  // closed once the video has played
+  // Skipped: the video ends at once without a reward, and the player is told.
+  bed.run(5);  // the toasts before are gone
+  ads->playingFrames = 90;
+  ASSERT_TRUE(AdManager::Instance()->ShowAd([&] { ++grants; }));
+  for (int i = 0; i < 20 && !bed.active("/UIRoot_uipkg/Camera/UITips/AdVideoUI"); ++i) bed.step();
+  EXPECT_EQ(bed.text("/UIRoot_uipkg/Camera/UITips/AdVideoUI/info/time"), "3");
+  ASSERT_TRUE(bed.tap("/UIRoot_uipkg/Camera/UITips/AdVideoUI/info/skip/Button"));
+  bed.run(1);
+  EXPECT_EQ(ads->Count("SkipPlaying"), 1);
+  EXPECT_EQ(grants, 1);
+  EXPECT_FALSE(bed.active("/UIRoot_uipkg/Camera/UITips/AdVideoUI"));
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"跳过广告"}));
 }
 
 // The consent dialog opens once per set-up for a user inside the EU with no level recorded.
@@ -236,7 +280,10 @@ TEST_F(RewardedVideoTest, TheFallbackResultsRewardOrToastAndAnythingElseDoesNoth
     ASSERT_TRUE(fallback->ShowVideoADS());
     video->Report(c.result);
     EXPECT_EQ(grants, c.grants) << c.result;
-    EXPECT_EQ(ToastTexts(), c.toasts) << c.result;
+    // The ad mediation is not there: the request itself says the service is off.
+    std::vector<std::string> toasts{"视频服务未开启"};
+    toasts.insert(toasts.end(), c.toasts.begin(), c.toasts.end());
+    EXPECT_EQ(ToastTexts(), toasts) << c.result;
     if (!c.log.empty()) {
       EXPECT_TRUE(bed.log().Contains(c.log)) << c.result;
     }

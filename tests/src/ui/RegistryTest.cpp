@@ -17,23 +17,23 @@
 TEST(UILogicManager, NamesEveryMemberAndFallsBackToDigits) {
   const std::pair<int, std::string> cases[] = {{0, "LoginUI"}, {2, "MainUI"}, {31, "LanguageUI"},
                                                {50, "ActivityUI"}, {51, "51"}, {60, "XieyiUI"},
-                                               {61, "Max"}, {62, "62"}, {-1, "-1"}};
+                                               {61, "AdVideoUI"}, {62, "Max"}, {63, "63"}, {-1, "-1"}};
   for (const auto& [value, name] : cases) EXPECT_EQ(UILogicManager::GetUIName(value), name) << value;
 }
 
-TEST(UILogicManager, HoldsFiftyFourLogicsUnderTheirExactNames) {
+TEST(UILogicManager, HoldsFiftyFiveLogicsUnderTheirExactNames) {
   engine::LogCapture log;
   EXPECT_EQ(UILogicManager::GetUILogic(EUILogicType::MainUI), &MainUI::Instance());
-  EXPECT_EQ(UILogicManager::Count(), 54u);
+  EXPECT_EQ(UILogicManager::Count(), 55u);
   EXPECT_EQ(UILogicManager::GetUILogic("LoadingUI"), &LoadingUI::Instance());
   EXPECT_EQ(UILogicManager::GetUILogic("GameSetUI"), &GameSetUI::Instance());
   EXPECT_EQ(UILogicManager::GetUILogic("TeamUI"), &TeamUI::Instance());
   EXPECT_EQ(UILogicManager::GetUILogic("PlayUI"), &PlayUI::Instance());
   EXPECT_EQ(UILogicManager::GetUILogic("XieyiUI"), &XieyiUI::Instance());
   EXPECT_EQ(log.CountAtLevel(engine::LogLevel::Error), 0);
-  for (int value = 0; value <= 61; ++value) {
+  for (int value = 0; value <= 62; ++value) {
     const bool none = value == 6 || value == 7 || value == 8 || value == 10 || value == 11 || value == 12 ||
-                      value == 51 || value == 61;
+                      value == 51 || value == 62;
     EXPECT_EQ(UILogicManager::GetUILogic(UILogicManager::GetUIName(value)) == nullptr, none) << value;
   }
 }
@@ -71,11 +71,12 @@ TEST(ScreenTable, ScreensStandInTheFillOrderAndEachLogicServesItsOwnRow) {
     EXPECT_EQ(UILogicManager::GetUIName(static_cast<int>(row.type)), row.name);
   }
   std::vector<int> expected{0, 1, 2, 4, 3, 5, 9, 14, 15, 13};
-  for (int value = 16; value <= 60; ++value) {
+  for (int value = 16; value <= 61; ++value) {
     if (value != 51) expected.push_back(value);
   }
   EXPECT_EQ(order, expected);
-  EXPECT_EQ(tips, (std::set<int>{4, 5, 9}));  // the debug panel, the toasts and the day fade
+  // The debug panel, the toasts, the day fade and the simulated video.
+  EXPECT_EQ(tips, (std::set<int>{4, 5, 9, 61}));
   EXPECT_EQ(ScreenTable::Find("MainUI"), ScreenTable::Find(EUILogicType::MainUI));
   EXPECT_EQ(ScreenTable::Find("NoSuchUI"), nullptr);
   EXPECT_EQ(ScreenTable::TemplatePath("MainUI"), "BuildResData/ResUI/UIPKG/MainUI_uipkg");

@@ -4,7 +4,7 @@
 
 #include "ScreenFixture.h"
 #include "battle/Battlelogic.h"
-#include "battle/screens/BattleLaunch.h"
+#include "battle/BattleLaunch.h"
 #include "battle/screens/PlayUI.h"
 #include "core/TimerManager.h"
 #include "core/resources/FilePath.h"

@@ -9,6 +9,7 @@
 #include "battle/BattleSkillManager.h"
 #include "battle/Battlelogic.h"
 #include "battle/base/BattleFuncion.h"
+#include "battle/screens/BattleUI.h"
 #include "battle/screens/SelectSkillUI.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -171,6 +172,16 @@ TEST_F(PerkOfferTest, ATapTakesTheOfferHandsBackAndClosesOnce) {
   bed.run(0.5f);
   EXPECT_EQ(Screen("SelectSkillUI"), nullptr);
   EXPECT_EQ(Levels(), 1);
+}
+
+// A run that ends while the offer is up: the result opens and the offer goes, so no pick acts on
+// the finished run.
+TEST_F(PerkOfferTest, TheResultOfARunEndedMeanwhileClosesTheOffer) {
+  OpenWith(7);
+  BattleUI::Instance().OpenBattleScreen("BattleResultUI");
+  bed.run(1);
+  EXPECT_EQ(Screen("SelectSkillUI"), nullptr);
+  EXPECT_EQ(Levels(), 0);
 }
 
 TEST_F(PerkOfferTest, AReRollDrawsThreeOthersOnceAndCountsIt) {

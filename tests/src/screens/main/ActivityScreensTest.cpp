@@ -287,7 +287,12 @@ TEST_F(ActivityScreensTest, TheArenaLaunchSavesFadesAndStartsMapOneHundred) {
   EXPECT_TRUE(std::filesystem::exists(FilePath::GetDataFilePath(GameData::FileName)));
   EXPECT_NE(Tip("ChangeDayEffectUI"), nullptr);
   EXPECT_TRUE(MainUI::Instance().IsBuilt());  // not before 0.4 s
+  // The one launch of every mode: a second start while this one is under way is refused.
+  bed.run(0.2f);
+  hub.GotoJingjichang();
+  EXPECT_EQ(bed.log().Count("BattleLaunch: a launch is under way; map 100 refused"), 1);
   bed.run(0.5f);
+  EXPECT_EQ(bed.log().Count("BattleLaunch: map 100"), 1);
   EXPECT_EQ(Battlelogic::Instance().mapID, 100);
   EXPECT_FALSE(MainUI::Instance().IsBuilt());
   EXPECT_EQ(ScreenCount("ActivityUI"), 0);

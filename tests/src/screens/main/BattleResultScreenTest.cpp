@@ -157,6 +157,9 @@ TEST_F(ResultScreen, ContinueStopsTheRunAtSpeedOneAndReturnsToTheMainScreenOnce)
   ASSERT_TRUE(Active("info/jixu"));
   ASSERT_TRUE(bed.tap(std::string(kRoot) + "info/jixu"));
   BattleResultUI::Instance().BattleEnd(nullptr);  // a second press (under the fade) changes nothing
+  BattleResultUI::Instance().ShowMovie(nullptr);  // nor does the video button while it leaves
+  ASSERT_NE(AdManager::Instance(), nullptr);
+  EXPECT_FALSE(AdManager::Instance()->HasPendingAction());
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_EQ(run.battleState, EBattleState_null);
   EXPECT_NE(Tip("ChangeDayEffectUI"), nullptr);

@@ -174,6 +174,30 @@ TEST_F(MainScreenTest, AFirstStartOpensTheTutorialAndTheAgreementAndStartsNothin
   EXPECT_FALSE(Main("B/Grid/2/guild")->ActiveSelf());
 }
 
+// A battle launch and back to the title close the main screen: its five tab pages and the
+// unfinished tutorial go with it (none stays over the field or the title menu), and the next build
+// opens the tutorial again.
+TEST_F(MainScreenTest, ClosingTheMainScreenClosesEveryTabPageAndTheTutorial) {
+  Built("TeachUI");
+  panels().ClosePanel("XieyiUI");
+  bed.run(0.5);
+  for (const char* tab : {"1", "2", "4", "5", "3"}) {
+    ASSERT_TRUE(bed.tap(std::string(kLayer) + "MainUI/B/Grid/" + tab + "/Button")) << tab;
+    bed.step(3);
+  }
+  for (const char* page : {"BuyUI", "TeamUI", "PlayUI", "PackageUI", "ActivityUI", "TeachUI"}) {
+    ASSERT_NE(Screen(page), nullptr) << page;
+  }
+  main().CloseUI();
+  bed.run(1);
+  for (const char* page : {"MainUI", "BuyUI", "TeamUI", "PlayUI", "PackageUI", "ActivityUI", "TeachUI"}) {
+    EXPECT_EQ(Screen(page), nullptr) << page;
+  }
+  main().Open();
+  Built("TeachUI");
+  EXPECT_NE(Screen("TeachUI"), nullptr);  // still unfinished: it opens with the main screen
+}
+
 TEST_F(MainScreenTest, AgreeingAttachesTheServicesAndStartsTheKitALittleLater) {
   auto kit = std::make_shared<sdk::RecordingAgeCheckKit>();
   sdk::SetAgeCheckKit(kit);

@@ -65,7 +65,14 @@ TEST_F(ShopScreensTest, GoldPacksCheckFirstAndBonePacksAskFirst) {
   // The first bone pack asks, and refuses after the confirmation.
   BuyUI::Instance().Buybone(bed.find(At("BuyUI/info/item7/Grid/1")));
   ASSERT_NE(Built("MessageBoxUI"), nullptr);
-  EXPECT_EQ(bed.text(At("MessageBoxUI/infoLabel")), "购买500" + Language::GetLanguage(Language::gutou));
+  // The confirmation says what the pack gives and what it costs; the row shows the price too.
+  EXPECT_EQ(bed.text(At("MessageBoxUI/infoLabel")), "购买500" + Language::GetLanguage(Language::gutou) + " (30" +
+                                                        Language::GetLanguage(Language::zuanshi) + ")");
+  for (int n = 1; n <= 3; ++n) {
+    const std::string price = std::to_string(BuyUI::usegem[static_cast<size_t>(n)]) + "钻石";
+    EXPECT_EQ(bed.text(At("BuyUI/info/item6/Grid/" + std::to_string(n) + "/price")), price) << n;
+    EXPECT_EQ(bed.text(At("BuyUI/info/item7/Grid/" + std::to_string(n) + "/price")), price) << n;
+  }
   ASSERT_TRUE(bed.tap(At("MessageBoxUI/ButtonConfim/Button")));
   bed.run(0.5);
   EXPECT_EQ(data().GetBone(), 0);

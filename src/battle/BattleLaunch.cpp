@@ -1,17 +1,16 @@
-#include "battle/screens/BattleLaunch.h"
+#include "battle/BattleLaunch.h"
 
 #include <exception>
 #include <string>
 #include <utility>
 
 #include "battle/Battlelogic.h"
-#include "battle/screens/BattleUI.h"
 #include "core/TimerManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/Log.h"
-#include "screens/main/MainUI.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/UILogicBase.h"
+#include "ui/UILogicManager.h"
 
 namespace {
 
@@ -26,8 +25,8 @@ TimerTickCallback SwitchCallback(std::function<void(Timer*)> run) {
 void Switch(int mapID, const std::vector<UILogicBase*>& alsoClose, const std::function<void()>& handOver) {
   if (handOver) handOver();
   Battlelogic::Instance().mapID = mapID;
-  MainUI::Instance().CloseUI();
-  BattleUI::Instance().Open();
+  if (UILogicBase* main = UILogicManager::GetUILogic(EUILogicType::MainUI)) main->CloseUI();
+  if (UILogicBase* battle = UILogicManager::GetUILogic(EUILogicType::BattleUI)) battle->Open();
   for (UILogicBase* screen : alsoClose) {
     if (screen != nullptr && screen->IsBuilt()) screen->CloseUI();
   }
