@@ -9,6 +9,7 @@
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/SkillManager.h"
 #include "data/config/DataManager.h"
+#include "data/text/Language.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -88,7 +89,10 @@ void BattleSkillManager::RoundEffect() {
       for (auto& hero : heroes) hero->skillManager->ClearActiveSkillCD();
     }
     if (auto p = GetBattleSkillItem(EBST_addattack_round8)) {
-      for (auto& hero : heroes) hero->TempAddAttack += p->Level * p->A();
+      for (auto& hero : heroes) {
+        hero->TempAddAttack += p->Level * p->A();
+        hero->AddHeadText(Language::AttName(EAID_Attack) + "+" + std::to_string(p->Level * p->A()));
+      }
     }
   }
 }

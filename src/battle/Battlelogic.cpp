@@ -19,12 +19,28 @@
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
 #include "engine/core/Log.h"
+#include "core/resources/AudioTools.h"
+#include "data/text/Language.h"
+#include "engine/assets/AssetRequirements.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "services/AdBuff.h"
 
 namespace {
 
 constexpr int kBuffTypeJiubing = 52;
+
+// The effects of a stage start and of the slime hunt's refills, and the field background of the
+// maps from 100 on.
+const std::string kHealEffect = "HealOne_effectpkg";
+std::string SlimeDropEffect(int n) { return "dl0" + std::to_string(n) + "_diaoluo2_effectpkg"; }
+const bool kDeclared = [] {
+  for (int n = 23; n <= 27; ++n) {
+    engine::AssetRequirements::RequireAsset("BuildResData/ResEffect/EffectPKG/" + SlimeDropEffect(n), "the slime hunt's refills");
+  }
+  engine::AssetRequirements::RequireAsset("BuildResData/ResEffect/EffectPKG/appear_effectpkg", "a monster's appearance");
+  return true;
+}();
 
 engine::Vector3 HeroPosition(int slot) {
   return engine::Vector3{-150.0f - 90.0f * static_cast<float>(slot % 3), 120.0f - 100.0f * static_cast<float>(slot / 3), 0};
@@ -116,6 +132,7 @@ void Battlelogic::InitBattle() {
   CreateMyTeam();
   CreateEnemy();
   for (auto& count : UseItemNum) count.Set(2, grandom);
+  // Set below with the party cards; then the mode's music.
   for (int uid : GameData::Instance().TeamEquipCardUIDs) {
     if (uid <= 0) continue;
     auto card = GameData::Instance().GetItemData(uid);
@@ -130,6 +147,9 @@ void Battlelogic::InitBattle() {
       default: break;
     }
   }
+  const std::string music = mapID == 200 ? "bossTheme_soundpkg" : mapID == 300 ? "shilaimu_soundpkg" : "battle_soundpkg";
+  engine::Log::Info("Battlelogic: music " + music);
+  AudioTools::PlayMusic(music, 1.0f, true);
   battleState = EBattleState_null;
   RoundNum = 0;
   if (mapID == 400) {
@@ -275,6 +295,9 @@ void Battlelogic::StartStep() {
   RoundNum = 0;
   ShowRound();
   BattleSkillManager::Instance().init();
+  if (mapID != 400) {
+    for (auto& enemy : std::vector(EnemyList)) enemy->ShowEnemyAppearEffect();
+  }
   for (auto& hero : HeroList) hero->TempAddAttack = 0;
   if (currentStage > 1) {
     RefreshParty(5, 0.2f, 0.4f);
@@ -308,6 +331,7 @@ void Battlelogic::RefreshParty(int maxHp, float healPart, float manaPart) {
                                       static_cast<float>(hero->MaxHp()));
     hero->IncHp(heal, nullptr, true, "");
     hero->IncMP(static_cast<int>(static_cast<float>(hero->MaxMP()) * manaPart), nullptr);
+    BattleFuncion::ShowEffect(kHealEffect, hero->ModelTrans(), {0, 0, 0}, 1.0f);
   }
 }
 
@@ -334,7 +358,12 @@ void Battlelogic::RoundStartStep() {
     if (mapID == 200) enemy->Updatekb(RoundNum);
   }
   acting_.clear();
-  stateTime = (RoundNum == 1 || (mapID == 200 && RoundNum > 10 && RoundNum % 10 == 1)) ? 1.0f : 0.5f;
+  const bool rage = mapID == 200 && RoundNum > 10 && RoundNum % 10 == 1;
+  stateTime = (RoundNum == 1 || rage) ? 1.0f : 0.5f;
+  if (rage) {
+    SetShown("top/kongjianLabel", true);
+    SetLabel("top/kongjianLabel", Language::GetLanguage(Language::kuangbao) + ":" + std::to_string(RoundNum / 10));
+  }
   BattleSkillManager::Instance().RoundEffect();
   for (auto& hero : HeroList) UpdateHeroAtt(*hero);
 }
@@ -620,6 +649,9 @@ void Battlelogic::CreateShiLaimuEnemy() {
     if (auto slime = MakeEnemy(BattleFuncion::GetRandom(600, 606), EnemyPosition(p), p, level)) {
       EnemyList.push_back(slime);
       ++ShilaimuNum;
+      // The drop effect's draw comes with every refill, with or without a screen to show it.
+      const std::string drop = SlimeDropEffect(BattleFuncion::GetRandom(23, 27));
+      if (transform) BattleFuncion::ShowEffect(drop, transform->Find("c/enemypos"), slime->startPosition, 1.0f);
       slime->Instance();
     }
   }

@@ -123,6 +123,8 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   // The battle field "c" shakes for `seconds` with `shakexy` units on both axes (its
   // UIShakeBehaviour); nothing without a screen.
   void ShakeEffect(float seconds, int shakexy) override;
+  // The field background "c/info/Texture" of the maps from 100 on ("map3_iconpkg").
+  void ShowFieldBackground();
 
   // ---- One-shot steps, keyed ----
   // Starts (or restarts) the step of that key after seconds of scaled time.

@@ -14,7 +14,9 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/AssetRequirements.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr const char* kPanelGrid = "info2/ScrollView/Grid";
 constexpr const char* kPanelTemplate = "info2/heroitem";
 constexpr int kTrialMap = 400;
+const std::string kOtherFieldBackground = "map3_iconpkg";
+const bool kDeclared = (engine::AssetRequirements::RequireAsset("ResIcon/" + kOtherFieldBackground, "the battle field of the maps from 100 on"), true);
 
 engine::GameObject* Child(engine::GameObject* go, const std::string& path) {
   if (go == nullptr) return nullptr;
@@ -85,6 +89,7 @@ void Battlelogic::AttachScreen(engine::Transform* root) {
   if (!transform) return;
   if (engine::Transform* tip = transform->Find("c/info/tip")) tip->SetLocalPosition({-2170, 515, 0});
   SetShown("top/kongjianLabel", false);
+  ShowFieldBackground();
   if (mapID == 200) {
     SetShown("top/m1", false);
     SetShown("top/m2", false);
@@ -115,6 +120,16 @@ void Battlelogic::ShakeEffect(float seconds, int shakexy) {
   shake->shakex = shakexy;
   shake->shakey = shakexy;
   shake->Shake(seconds);
+}
+
+void Battlelogic::ShowFieldBackground() {
+  // The maps from 100 on (arena, boss challenge, slime hunt, trial) share one field picture; the
+  // adventure maps keep the screen's.
+  if (!transform || mapID < 100) return;
+  engine::Transform* field = transform->Find("c/info/Texture");
+  auto* texture = field != nullptr ? field->GetGameObject()->GetComponent<engine::ui::Texture>() : nullptr;
+  auto* ui = transform->GetGameObject()->GetComponent<UIBehaviourBase>();
+  if (texture != nullptr && ui != nullptr) ui->SetUITexture(texture, kOtherFieldBackground);
 }
 
 void Battlelogic::ClearBattle() {
@@ -200,13 +215,8 @@ void Battlelogic::UpdateHeroInfo(BUnitbase& hero) {
 void Battlelogic::UpdateHeroAtt(BUnitbase& hero) {
   engine::GameObject* panel = Panel(hero.PosIndex);
   if (panel == nullptr) return;
-  auto name = [](int id) {
-    return id >= 0 && id < static_cast<int>(Language::attName.size())
-               ? Language::GetLanguage(Language::attName[static_cast<size_t>(id)])
-               : std::string();
-  };
-  Text(Child(panel, "att"), BattleHud::AttackLine(name(3), hero.Attack(), name(5), hero.GetAtt(EAID_Crit), name(4),
-                                                 hero.GetAtt(EAID_Miss)));
+  Text(Child(panel, "att"), BattleHud::AttackLine(Language::AttName(3), hero.Attack(), Language::AttName(5),
+                                                 hero.GetAtt(EAID_Crit), Language::AttName(4), hero.GetAtt(EAID_Miss)));
 }
 
 void Battlelogic::ShowReviveButton(BUnitbase& hero, bool fallen) {

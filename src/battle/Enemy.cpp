@@ -12,6 +12,7 @@
 #include "data/config/DataManager.h"
 #include "data/save/BossData.h"
 #include "data/save/GameData.h"
+#include "data/text/Language.h"
 #include "engine/core/Log.h"
 
 Enemy::Enemy(int id, engine::Vector3 position) {
@@ -122,11 +123,16 @@ void Enemy::OnDie() {
     }
     auto& perks = BattleSkillManager::Instance();
     for (const auto& p : perks.GetBattleSkillItemList(EBST_kill_addatt)) {
-      if (p->K() > 0 && p->K() < EAID_max) killer->ChangAttByID(p->K(), p->A() * p->Level);
+      if (p->K() <= 0 || p->K() >= EAID_max) continue;
+      const int amount = p->A() * p->Level;
+      killer->ChangAttByID(p->K(), amount);
+      killer->AddHeadText(Language::AttName(p->K()) + "+" + std::to_string(amount));
     }
     if (perks.GetBattleSkillItem(EBST_killenemy_addrandomatt)) {
       const int r = BattleFuncion::GetRandomPCT();
-      killer->ChangAttByID(r < 25 ? EAID_MaxHP : r < 50 ? EAID_Attack : r < 75 ? EAID_Miss : EAID_Crit, 1);
+      const int id = r < 25 ? EAID_MaxHP : r < 50 ? EAID_Attack : r < 75 ? EAID_Miss : EAID_Crit;
+      killer->ChangAttByID(id, 1);
+      killer->AddHeadText(Language::AttName(id) + "+1");
     }
     if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_cdclear)) killer->skillManager->ClearActiveSkillCD();
     if (killer->buffManager->FirstBuffOfType(BuffType_killenemy_cd_1)) killer->skillManager->ActiveSkillCDjian1();

@@ -80,6 +80,17 @@ TEST(BattleScreens, AKillShakesTheFieldAndItsCoinsCountOnlyWhenTheyReachTheCount
   EXPECT_NE(run.out.find("sprite=\"jinbi\""), std::string::npos) << run.out;
 }
 
+TEST(BattleScreens, ABossChallengeAndASlimeHuntThroughTheScreensGiveTheHeadlessTracesOfTheirSeeds) {
+  for (const auto& [script, golden] : {std::pair{"battle_boss_defaults.txt", "battle_map200_boss1101_seed1.txt"},
+                                       std::pair{"battle_slime_defaults.txt", "battle_map300_slime0_seed4.txt"}}) {
+    const ScriptRun run = Play(script);
+    EXPECT_TRUE(run.passed) << script << "\n" << run.log;
+    const std::string want = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / golden);
+    ASSERT_FALSE(want.empty()) << golden;
+    EXPECT_EQ(Trace(run.out), want) << script;
+  }
+}
+
 TEST(BattleScreens, TheSpeedSwitchGoesOneTwoFourOneOnItsTimeScales) {
   const ScriptRun run = Play("battle_speed.txt");
   EXPECT_TRUE(run.passed) << run.log;

@@ -56,6 +56,22 @@ TEST(BattleTrace, MapOneSeedOneAndTheArenaSeedSevenGiveTheCheckedInTraces) {
   }
 }
 
+TEST(BattleTrace, TheBossAndSlimeRunsOfTheirSeedsGiveTheCheckedInTraces) {
+  struct Case {
+    int map, seed;
+    const char* options;
+    const char* golden;
+  };
+  for (const Case& c : {Case{200, 1, "--boss 1101", "battle_map200_boss1101_seed1.txt"},
+                        Case{300, 4, "--slime 0", "battle_map300_slime0_seed4.txt"}}) {
+    const BattleRun run = Battle(c.map, c.seed, 1, c.options);
+    EXPECT_EQ(run.exitCode, 0) << c.golden;
+    const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / c.golden);
+    ASSERT_FALSE(golden.empty()) << c.golden;
+    EXPECT_EQ(run.trace, golden) << c.golden;
+  }
+}
+
 TEST(BattleTrace, TheSameRunTwiceGivesTheSameBytesAndEndsWithTheResult) {
   // The trial's opponents are generated with the new game that a run without a save starts.
   for (int map : {1, 400}) {

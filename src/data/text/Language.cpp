@@ -13,6 +13,10 @@ const std::array<int, 31> Language::attName = [] {
   return ids;
 }();
 
+std::string Language::AttName(int id) {
+  return id >= 0 && id < static_cast<int>(attName.size()) ? GetLanguage(attName[static_cast<size_t>(id)]) : std::string();
+}
+
 const std::array<std::string, 6> Language::LevelN = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ"};
 const std::array<std::string, 6> Language::LevelN1 = {"", "", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ"};
 

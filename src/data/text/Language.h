@@ -78,6 +78,8 @@ class Language {
   static const std::array<int, 3> boxnamenum;
   static const std::array<int, 5> profession;
   static const std::array<int, 31> attName;
+  // The text of attribute id's name (attName), "" for an id outside the table.
+  static std::string AttName(int id);
 
   // Built-in strings.
   static inline const std::string cundang = "存档";

@@ -12,6 +12,8 @@
 #include "battle/Battlelogic.h"
 #include "battle/HeadlessBattle.h"
 #include "battle/Enemy.h"
+#include "battle/UnitView.h"
+#include "data/text/Language.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/EBuffType.h"
@@ -758,6 +760,84 @@ TEST_F(Controller, HitAndKillPerksActThroughTheController) {
   monster->DecHp(kill, false, "");
   EXPECT_TRUE(monster->BDie());
   EXPECT_EQ(hero->Attack(), 40 + 9 + 2);
+}
+
+TEST_F(Controller, KillAndRoundEightPerksShowWhatTheyGaveAboveTheHero) {
+  auto perk = [](int id, int type, int attType, int attValue) {
+    BattleSkillConfig p;
+    p.__set_Id(id);
+    p.__set_Type(type);
+    p.__set_Att_type({attType});
+    p.__set_Att_value({attValue});
+    return p;
+  };
+  BattleSkillConfigTable perks;
+  perks.Data = {perk(6, EBST_kill_addatt, 5, 3), perk(23, EBST_killenemy_addrandomatt, 0, 0),
+                perk(18, EBST_addattack_round8, 0, 4)};
+  Put(ETXT_NAME::BattleSkillConfig, perks);
+  Party({{1, 1}});
+  Launch(1);
+  auto& held = BattleSkillManager::Instance();
+  for (int id : {6, 6, 23, 18}) held.AddBattleSkill(id);
+  held.init();
+  auto hero = Logic().HeroList[0];
+  auto view = std::make_unique<RecordingUnitView>();
+  RecordingUnitView* shown = view.get();
+  hero->SetView(std::move(view));
+  DamageResult kill;
+  kill.Damage = 100000;
+  kill.AttackUnit = hero;
+  Logic().EnemyList[0]->DecHp(kill, false, "");
+  const auto texts = shown->LinesStartingWith("text ");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "text " + Language::AttName(5) + "+6 AddHp");
+  const std::vector<std::string> names = {Language::AttName(EAID_MaxHP), Language::AttName(EAID_Attack),
+                                          Language::AttName(EAID_Miss), Language::AttName(EAID_Crit)};
+  bool named = false;
+  for (const auto& name : names) named = named || texts[1] == "text " + name + "+1 AddHp";
+  EXPECT_TRUE(named) << texts[1];
+  // Round 8: every hero's attack, with its text.
+  shown->Clear();
+  Logic().RoundNum = 7;
+  Logic().ChangeState(EBattleState_RoundStart);
+  ASSERT_EQ(Logic().RoundNum, 8);
+  EXPECT_EQ(shown->LinesStartingWith("text "), std::vector<std::string>{"text " + Language::AttName(EAID_Attack) + "+4 AddHp"});
+  EXPECT_EQ(hero->TempAddAttack, 4);
+}
+
+TEST_F(Controller, EveryStageStartShowsTheMonstersAppearing) {
+  Party({{1, 1}});
+  Launch(1);
+  std::vector<RecordingUnitView*> views;
+  for (auto& enemy : Logic().EnemyList) {
+    auto view = std::make_unique<RecordingUnitView>();
+    views.push_back(view.get());
+    enemy->SetView(std::move(view));
+  }
+  ASSERT_EQ(views.size(), 6u);
+  Logic().ChangeState(EBattleState_Start);
+  for (RecordingUnitView* view : views) EXPECT_EQ(view->LinesStartingWith("appear").size(), 1u);
+}
+
+TEST_F(Controller, ASlimeRefillDrawsItsDropEffectAfterTheSlimesId) {
+  GameData::Instance().InitShilaimu();
+  Logic().ShilaimuData = GameData::Instance().GetShilaimuData(0);
+  Party({{1, 1}});
+  Launch(300);
+  ASSERT_EQ(Logic().EnemyList.size(), 6u);
+  auto slime = Logic().EnemyList[2];
+  const int place = slime->PosIndex;
+  BattleFuncion::SetRandomSeed(41);
+  const int id = BattleFuncion::GetRandom(600, 606);
+  BattleFuncion::GetRandom(23, 27);
+  const int next = BattleFuncion::GetRandom(0, 1000000);
+  BattleFuncion::SetRandomSeed(41);
+  slime->SetHP(0);
+  slime->DieRelease();
+  ASSERT_EQ(Logic().EnemyList.size(), 6u);
+  EXPECT_EQ(Logic().EnemyList.back()->PosIndex, place);
+  EXPECT_EQ(Logic().EnemyList.back()->ID, id);
+  EXPECT_EQ(BattleFuncion::GetRandom(0, 1000000), next) << "one draw for the drop effect";
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/BattleUI.h"
 #include "battle/screens/FuhuoUI.h"
+#include "data/save/GameData.h"
+#include "data/text/Language.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/testing/AssetProbes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -130,6 +133,18 @@ class BattleScreen : public UiFixture {
     engine::GameObject* go = bed.find(kBattle + path);
     return go != nullptr && go->ActiveInHierarchy();
   }
+  static bool Played(const engine::testing::SoundProbe& sounds, const std::string& clip) {
+    for (const auto& played : sounds.Played()) {
+      if (played.clip.find(clip) != std::string::npos) return true;
+    }
+    return false;
+  }
+  // The texture the field background "c/info/Texture" shows.
+  std::string FieldPicture() {
+    engine::GameObject* field = bed.find(std::string(kBattle) + "c/info/Texture");
+    auto* texture = field != nullptr ? field->GetComponent<engine::ui::Texture>() : nullptr;
+    return texture != nullptr ? texture->mainTexture : "<no field texture>";
+  }
   std::shared_ptr<BUnitbase> FirstHero() {
     for (const auto& hero : logic().HeroList) {
       if (hero) return hero;
@@ -229,6 +244,66 @@ TEST_F(BattleScreen, CoinsFlyToTheCounterWhichChangesOnlyOnTheirArrival) {
   EXPECT_EQ(coins(), 0u);
   EXPECT_EQ(logic().GetGoldNum(), gold + 10);
   EXPECT_EQ(Text("top/m1/Label"), std::to_string(gold + 10));
+}
+
+TEST_F(BattleScreen, TheBossChallengePlaysItsMusicShowsTheSharedFieldAndItsRageFromRoundEleven) {
+  engine::testing::SoundProbe sounds;
+  logic().KongjianBossData = GameData::Instance().BossList.front();
+  Launch(200);
+  EXPECT_TRUE(Played(sounds, "bossTheme_soundpkg"));
+  bed.run(0.2f);
+  EXPECT_EQ(FieldPicture(), "map3_iconpkg");
+  EXPECT_FALSE(Active("top/kongjianLabel"));
+  logic().KongjianCheckRound = 100;  // no perk offer in between
+  logic().RoundNum = 9;
+  logic().ChangeState(EBattleState_RoundStart);
+  EXPECT_FALSE(Active("top/kongjianLabel"));
+  logic().RoundNum = 10;
+  logic().ChangeState(EBattleState_RoundStart);
+  EXPECT_TRUE(Active("top/kongjianLabel"));
+  EXPECT_EQ(Text("top/kongjianLabel"), Language::GetLanguage(Language::kuangbao) + ":1");
+  logic().RoundNum = 20;
+  logic().ChangeState(EBattleState_RoundStart);
+  EXPECT_EQ(Text("top/kongjianLabel"), Language::GetLanguage(Language::kuangbao) + ":2");
+}
+
+TEST_F(BattleScreen, AdventureMapsKeepTheirFieldAndMusic) {
+  engine::testing::SoundProbe sounds;
+  Launch(1);
+  EXPECT_TRUE(Played(sounds, "battle_soundpkg"));
+  bed.run(0.2f);
+  EXPECT_NE(FieldPicture(), "map3_iconpkg");
+}
+
+TEST_F(BattleScreen, ALaterStageHealsWithItsEffectAndASlimeRefillDropsIn) {
+  Launch(1);
+  bed.run(0.5f);
+  auto hero = FirstHero();
+  ASSERT_TRUE(hero && hero->ModelTrans());
+  logic().currentStage = 2;
+  logic().ChangeState(EBattleState_Start);
+  bed.step(2);
+  auto shows = [](engine::Transform* under, const std::string& prefix) {
+    for (const auto& child : under->Children()) {
+      if (child && child->Name().rfind(prefix, 0) == 0 && child->ActiveSelf()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(shows(hero->ModelTrans(), "HealOne")) << "the stage start's heal";
+  BattleUI::Instance().CloseBattle();
+  bed.step(20);
+
+  GameData::Instance().InitShilaimu();
+  logic().ShilaimuData = GameData::Instance().GetShilaimuData(0);
+  Launch(300);
+  bed.run(0.5f);
+  auto slime = logic().EnemyList.front();
+  slime->SetHP(0);
+  slime->DieRelease();
+  bed.step(2);
+  engine::GameObject* row = bed.find(std::string(kBattle) + "c/enemypos");
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(shows(row->GetTransform(), "dl02")) << "the refill's drop effect";
 }
 
 TEST_F(BattleScreen, ThePartyPanelsCountsAndSwitchesAtLaunch) {
