@@ -19,11 +19,12 @@ macro(quessel_find_thrift_library)
   endif()
 endmacro()
 
-# quessel_add_test(<name> LABEL <label> [EACH_CASE] [SHARDS <n>] [ALONE <Suite.Case>...]
+# quessel_add_test(<name> LABEL <label> [SLOW] [EACH_CASE] [SHARDS <n>] [ALONE <Suite.Case>...]
 #                  SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable of one area. CTest runs all its cases in one process (the fixtures
 # reset every process-wide state), as the test <name> with the label; the output names each case
 # (`ctest -V`, or every failing one with --output-on-failure).
+#   SLOW         adds the label `slow` (scripts/test --quick leaves it out) to what takes long.
 #   SHARDS <n>   splits the cases over n processes side by side (<name>.1 ... <name>.<n>), for an
 #                executable whose cases take long in one row.
 #   ALONE        cases that must have a process of their own (say why beside the call): each is
@@ -32,9 +33,14 @@ endmacro()
 #                something heavy (the game as a process) and gain from running side by side.
 # A new test file is one more name in SOURCES (or a *Test.cpp in a folder that globs them).
 function(quessel_add_test name)
-  cmake_parse_arguments(ARG "EACH_CASE" "LABEL;SHARDS" "SOURCES;LIBS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_CASE;SLOW" "LABEL;SHARDS" "SOURCES;LIBS;ALONE" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "quessel_add_test(${name}) needs a LABEL")
+  endif()
+  if(ARG_SLOW AND ARG_EACH_CASE)
+    message(FATAL_ERROR "quessel_add_test(${name}): SLOW and EACH_CASE do not go together")
+  elseif(ARG_SLOW)
+    set(ARG_LABEL "${ARG_LABEL};slow")
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -42,7 +48,7 @@ function(quessel_add_test name)
                                              QUESSEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(ARG_EACH_CASE)
     gtest_discover_tests(${name}
-      PROPERTIES LABELS ${ARG_LABEL}
+      PROPERTIES LABELS "${ARG_LABEL}"
       DISCOVERY_TIMEOUT 60)
     return()
   endif()
@@ -50,7 +56,7 @@ function(quessel_add_test name)
   foreach(case IN LISTS ARG_ALONE)
     add_test(NAME ${case} COMMAND ${name} --gtest_filter=${case}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${case} PROPERTIES LABELS ${ARG_LABEL})
+    set_tests_properties(${case} PROPERTIES LABELS "${ARG_LABEL}")
     _quessel_gtest_properties(${case})
   endforeach()
   if(ARG_ALONE)
@@ -60,7 +66,7 @@ function(quessel_add_test name)
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_filter=${filter}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}")
     _quessel_gtest_properties(${name})
     return()
   endif()
@@ -69,7 +75,7 @@ function(quessel_add_test name)
     math(EXPR number "${shard} + 1")
     add_test(NAME ${name}.${number} COMMAND ${name} --gtest_filter=${filter}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name}.${number} PROPERTIES LABELS ${ARG_LABEL}
+    set_tests_properties(${name}.${number} PROPERTIES LABELS "${ARG_LABEL}"
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
     _quessel_gtest_properties(${name}.${number})
   endforeach()

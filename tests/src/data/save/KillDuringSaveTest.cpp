@@ -1,6 +1,8 @@
 // A saving process killed at random moments: after each kill the save file and the preferences
 // load whole and hold a state that was committed, never older than the last one seen.
-// QUESSEL_KILLS sets the number of kills (200 by default; scripts/killtest runs 1000).
+// QUESSEL_KILLS sets the number of kills (200 by default; scripts/killtest runs 1000), shared by
+// the case's four parts: each kills its own saving process in its own data folder, with its own
+// delays, so that CTest can run the parts side by side.
 
 #include <gtest/gtest.h>
 
@@ -39,9 +41,11 @@ int Kills() {
   }
 }
 
-class KillDuringSaveTest : public SaveTest {};
+constexpr int kParts = 4;
 
-TEST_F(KillDuringSaveTest, EveryKillLeavesACommittedSaveAndPreferences) {
+class KillDuringSaveTest : public SaveTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KillDuringSaveTest, EveryKillLeavesACommittedSaveAndPreferences) {
   GameData& game = data();
   game.Init();
   for (int i = 0; i < 3000; ++i) game.AddItem(1 + i % 30, 1);  // a file of some 50 KB
@@ -58,12 +62,12 @@ TEST_F(KillDuringSaveTest, EveryKillLeavesACommittedSaveAndPreferences) {
   }
   const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - start) / 5;
-  std::mt19937 random(20261229);
+  std::mt19937 random(20261229 + GetParam());
   std::uniform_int_distribution<long long> delay(0, 3 * saveTime.count() + 1000);  // microseconds
   int committed = 0;
   int committedPrefs = 0;
   int insideWrites = 0;
-  const int kills = Kills();
+  const int kills = (Kills() + kParts - 1) / kParts;
   for (int kill = 0; kill < kills; ++kill) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -105,6 +109,8 @@ TEST_F(KillDuringSaveTest, EveryKillLeavesACommittedSaveAndPreferences) {
   RecordProperty("kills_inside_a_write", insideWrites);
   RecordProperty("rounds_committed", committed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, KillDuringSaveTest, ::testing::Range(0, kParts));
 
 }  // namespace
 }  // namespace savetest
