@@ -245,6 +245,13 @@ void SceneSkillView::Lunge(BUnitbase& unit, Vector3 from, Vector3 to, float seco
   tween->from = from;
   tween->to = to;
   tween->duration = seconds;
+  // The curve of the bar template's "model" tween: out to `to` and back to `from`.
+  Transform* bar = unit.View().BarTrans();
+  Transform* shape = bar != nullptr ? bar->Find("model") : nullptr;
+  if (auto* curve = shape != nullptr ? shape->GetGameObject()->GetComponent<engine::ui::TweenPosition>() : nullptr) {
+    tween->curve = curve->curve;
+    tween->method = curve->method;
+  }
   tween->ResetToBeginning();
   tween->PlayForward();
 }

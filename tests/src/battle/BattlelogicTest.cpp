@@ -701,6 +701,9 @@ TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) 
   auto& enemy = *Logic().EnemyList[0];
   EXPECT_EQ(enemy.HP(), 1234);  // what earlier attempts left
   EXPECT_EQ(Logic().GetKongjianBossLeftHP(), 1234);
+  auto recording = std::make_unique<RecordingUnitView>();
+  RecordingUnitView* view = recording.get();
+  enemy.SetView(std::move(recording));
   std::vector<int> offers;
   int rageAt = 0;
   for (int round = 0; round < 12; ++round) {
@@ -715,6 +718,37 @@ TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) 
   EXPECT_EQ(offers, (std::vector<int>{5, 10}));
   EXPECT_EQ(rageAt, 11);
   EXPECT_EQ(enemy.TempAddAttack, static_cast<int>(static_cast<float>(boss->GetLevel()) * 0.4f + 13.0f));
+  // The rage bar fills from 18 to 180 over ten rounds; the rage shows two red texts.
+  std::vector<std::string> widths;
+  for (const std::string& line : view->LinesStartingWith("rage ")) widths.push_back(line.substr(5));
+  EXPECT_EQ(widths, (std::vector<std::string>{"18", "36", "54", "72", "90", "108", "126", "144", "162", "180", "18",
+                                              "36"}));
+  EXPECT_EQ(view->LinesStartingWith("text ").size(), 2u);
+  for (const std::string& line : view->LinesStartingWith("text ")) EXPECT_NE(line.find(" DecHp"), std::string::npos);
+}
+
+TEST_F(Controller, HitsKnockMonstersBackAndFlashOnlyTheSpriteModels) {
+  Party({{1, 1}});
+  Launch(1);
+  struct Case {
+    std::shared_ptr<BUnitbase> unit;
+    const char* reaction;
+  };
+  Logic().currentStage = 3;  // an elite at position 4
+  Logic().CreateEnemy();
+  auto reinforcement = std::make_shared<Jiubing>(1, engine::Vector3{});
+  reinforcement->Instance();
+  for (const Case& c : {Case{Logic().EnemyList[0], "hit-reaction colour"}, Case{Logic().EnemyList[4], "hit-reaction"},
+                        Case{reinforcement, "hit-reaction colour"}}) {
+    auto recording = std::make_unique<RecordingUnitView>();
+    RecordingUnitView* view = recording.get();
+    c.unit->SetView(std::move(recording));
+    DamageResult hit;
+    hit.Damage = 1;
+    c.unit->DecHp(hit, false, "");
+    EXPECT_EQ(view->LinesStartingWith("hit-reaction"), (std::vector<std::string>{c.reaction})) << c.unit->ID;
+  }
+  EXPECT_EQ(static_cast<Enemy*>(Logic().EnemyList[4].get())->type, 2);
 }
 
 TEST_F(Controller, HitAndKillPerksActThroughTheController) {
