@@ -147,9 +147,9 @@ void BHero::initAttHero() {
     if (uid <= 0) continue;
     auto card = Card(uid);
     if (!card || !card->Config) {
-      // A missing card leaves only its own slot out.
+      // A missing card ends the assembly: the slots after it give nothing.
       engine::Log::Error("card missing uid=" + std::to_string(uid) + " hero=" + std::to_string(ID));
-      continue;
+      return;
     }
     const auto& config = *card->Config;
     const bool second = config.Starlimit > 0 && stars >= config.Starlimit;

@@ -12,6 +12,7 @@
 #include "data/config/DataManager.h"
 #include "data/save/BossData.h"
 #include "data/save/GameData.h"
+#include "battle/ModelTemplates.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 
@@ -45,6 +46,7 @@ std::pair<std::string, std::string> EliteAnimations(const std::string& model) {
 }  // namespace
 
 void Enemy::Instance() {
+  if (ID == 1001) startPosition = {219, 110, 0};
   if (type == 2) {
     enemyType = EEnemyType_elit;
     bBoss = true;
@@ -62,7 +64,9 @@ void Enemy::Instance() {
     Ani_idle = "b207_idle";
     Ani_attack = "b207_attack";
   }
-
+  // Elites and bosses are skeletal models: their animation lengths come from the model template,
+  // with screens or without.
+  if (type == 2 || type == 3) SetSkeletalAnimations(ModelTemplates::SkeletalAnimations(modelstr));
   if (type == 3 && monsterConfig) {
     for (int id : monsterConfig->Skill_list) {
       if (id > 0) skillManager->AddSKill(id);

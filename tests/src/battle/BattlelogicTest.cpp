@@ -326,7 +326,7 @@ TEST_F(Controller, ARankOneHeroGivesNoPassive) {
   EXPECT_EQ(Logic().HeroList[0]->baseAtt[2], 10);
 }
 
-TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardIsSkipped) {
+TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardEndsTheAssembly) {
   ItemConfigTable items;
   items.Data = {CardRecord(50, 3, 1, 10), CardRecord(51, 2, 2, 5, 5, 2, 50), CardRecord(52, 1, 3, 1, 9, 3, 100)};
   Put(ETXT_NAME::ItemConfig, items);
@@ -339,13 +339,20 @@ TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardIsSki
     card->Level = 2;
     game.CardList.push_back(card);
   }
-  // Slots: card 50 (3 stars), a card uid that does not exist, card 51 (2 stars), card 52.
-  game.HeroDataList[0]->EquipCardUID = {1, 99, 2, 3, 0};
+  // Slots: card 50 (3 stars), card 51 (2 stars), card 52, a card uid that does not exist.
+  game.HeroDataList[0]->EquipCardUID = {1, 2, 3, 99, 0};
   Launch(1);
   auto& hero = *Logic().HeroList[0];
   EXPECT_EQ(hero.baseAtt[1], 200 + 2 * 10);  // first set
   EXPECT_EQ(hero.baseAtt[2], 10 + 2 * 50);   // 3 + 2 stars reach its limit 5: second set
   EXPECT_EQ(hero.baseAtt[3], 40 + 2 * 1);    // limit 9 not reached (slot 3 is not counted)
+  // A missing card in a slot ends the card pass there: the cards after it give nothing.
+  game.HeroDataList[0]->EquipCardUID = {1, 99, 2, 3, 0};
+  Launch(1);
+  auto& second = *Logic().HeroList[0];
+  EXPECT_EQ(second.baseAtt[1], 200 + 2 * 10);
+  EXPECT_EQ(second.baseAtt[2], 10) << "card 51 after the missing one gives nothing";
+  EXPECT_EQ(second.baseAtt[3], 40);
 }
 
 TEST_F(Controller, TheTrialPartyAssemblesOnTheEnemySideWithItsLeaderAndItsOwnCards) {

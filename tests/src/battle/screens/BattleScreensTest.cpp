@@ -16,6 +16,8 @@
 #include "battle/Battlelogic.h"
 #include "battle/Enemy.h"
 #include "battle/screens/BattleUnitViews.h"
+#include "battle/skills/SkillBase.h"
+#include "battle/skills/SkillManager.h"
 #include "battle/skills/SkillView.h"
 #include "data/save/GameData.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -657,6 +659,42 @@ TEST_F(BattleScreen, ABossHasItsBigBarAndInTheBossChallengeTheRageBar) {
   for (auto [round, width] : {std::pair{1, 18}, {5, 90}, {10, 180}, {11, 18}, {20, 180}}) {
     boss->Updatekb(round);
     EXPECT_EQ(rage->width, width) << round;
+  }
+}
+
+// The elite's and boss's basic attack lasts its skeletal attack's length / 1.5 from the model
+// template, with the unit's scene objects or without them; 0.9 s without a skeletal model.
+TEST_F(BattleScreen, EliteAndBossAttacksLastTheirAnimationWithOrWithoutTheField) {
+  Launch();
+  bed.step(5);
+  engine::Transform* row = bed.find(std::string(kBattle) + "c/enemypos")->GetTransform();
+  struct Case {
+    int id;
+    const char* idle;
+    const char* attack;
+    bool skeletal;
+    float seconds;
+  };
+  for (const Case& c : {Case{130, "m130_idle", "m130_attack", true, 0.8f}, Case{527, "m527_idle", "m527_attack", true, 0.8f},
+                        Case{1000, "idle", "attack", true, 0.8f}, Case{1101, "b207_idle", "b207_attack", true, 0.8f},
+                        Case{1102, "b315_idle", "b315_attack", true, 0.8f}, Case{130, "m130_idle", "m130_attack", false, 0.9f}}) {
+    auto unit = std::make_shared<Enemy>(c.id, engine::Vector3{200, 50, 0});
+    unit->PosIndex = 1;
+    unit->Instance();
+    if (!c.skeletal) unit->SetSkeletalAnimations({});
+    EXPECT_EQ(unit->Ani_idle, c.idle) << c.id;
+    EXPECT_EQ(unit->Ani_attack, c.attack) << c.id;
+    auto attack = unit->skillManager->SkillList.back();
+    ASSERT_EQ(attack->SkillID, 1000);
+    attack->OnPlay();
+    EXPECT_FLOAT_EQ(attack->MaxTime, c.seconds) << c.id << " without the field";
+    auto prefab = engine::Resources::Load<engine::ObjectTemplate>("BuildResData/ResModel/ModelPKG/" + unit->modelstr);
+    ASSERT_TRUE(prefab) << unit->modelstr;
+    BattleUnitViews::Build(*unit, *prefab, row, nullptr);
+    ASSERT_NE(unit->ModelTrans(), nullptr);
+    attack->OnPlay();
+    EXPECT_FLOAT_EQ(attack->MaxTime, c.seconds) << c.id << " on the field";
+    unit->ReleaseUnit();
   }
 }
 
