@@ -101,8 +101,9 @@ TEST(BattleScreens, TheUnitsStandInTheirContainersTakeHitsAtTheirHeadsAndFallInt
   }
   // The monster's: the same layout, its head point at the model's.
   EXPECT_NE(run.out.find("enemy_0 [active] pos=(150,120,0)"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("      point_tou [active] pos=(0,40,0)\n  point_tou [active] pos=(0,40,0)"), std::string::npos)
-      << run.out;
+  const size_t monster = run.out.find("enemy_0 [active]");
+  EXPECT_NE(run.out.find("\n      point_tou [active] pos=(0,40,0)\n", monster), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n  point_tou [active] pos=(0,40,0)\n", monster), std::string::npos) << run.out;
 }
 
 TEST(BattleScreens, TheBossOfTheChallengeHasItsBigBarAndTheRageBar) {
