@@ -211,11 +211,16 @@ struct Collector {
   }
 
   // The name an animated model or effect is drawn by: its own name, and its parent's when the
-  // object is only called "model" or the like.
+  // object is only called "model" or the like; a holder only called "m" brings its own parent
+  // ("hero0/m/model").
   static std::string ArtName(const GameObject& object) {
     std::string name = WithoutClone(object.Name());
-    if (Transform* parent = object.GetTransform()->Parent(); parent != nullptr && name.size() <= 6) {
-      name = WithoutClone(parent->GetGameObject()->Name()) + "/" + name;
+    Transform* parent = object.GetTransform()->Parent();
+    if (parent == nullptr || name.size() > 6) return name;
+    std::string holder = WithoutClone(parent->GetGameObject()->Name());
+    name = holder + "/" + name;
+    if (Transform* above = parent->Parent(); above != nullptr && holder == "m") {
+      name = WithoutClone(above->GetGameObject()->Name()) + "/" + name;
     }
     return name;
   }

@@ -147,9 +147,9 @@ void BHero::initAttHero() {
     if (uid <= 0) continue;
     auto card = Card(uid);
     if (!card || !card->Config) {
-      // A missing card leaves only its own slot out.
+      // A missing card ends the assembly: the slots after it give nothing.
       engine::Log::Error("card missing uid=" + std::to_string(uid) + " hero=" + std::to_string(ID));
-      continue;
+      return;
     }
     const auto& config = *card->Config;
     const bool second = config.Starlimit > 0 && stars >= config.Starlimit;
@@ -191,15 +191,20 @@ void BHero::OnDie() {
 }
 
 void BHero::DieRelease() {
-  // The party panel offers the revive stone in place of the potions.
+  // The container gives way to a tombstone; the party panel offers the revive stone in place of
+  // the potions.
+  mubieobj = View().ShowTombstone(unitType == EUnitType::Hero ? "c" : "c/enemypos");
   if (unitType == EUnitType::Hero) Battlelogic::Instance().SetHeroDie(*this);
 }
 
 void BHero::ReviveHero(float pct) {
+  if (engine::GameObject* stone = mubieobj.Get()) engine::Destroy(stone);
+  mubieobj = nullptr;
   SetHP(1);
   IncHp(static_cast<int>(static_cast<float>(MaxHp()) * pct), nullptr, true, "HealOne_effectpkg");
-  IncMP(static_cast<int>(static_cast<float>(MaxHp()) * 0.5f), nullptr);
+  View().ShowAgain();
   if (unitType == EUnitType::Hero) Battlelogic::Instance().SetHeroRevive(*this);
+  IncMP(static_cast<int>(static_cast<float>(MaxHp()) * 0.5f), nullptr);
 }
 
 ShiLianHero::ShiLianHero(std::shared_ptr<HeroData> hdata, engine::Vector3 position)
@@ -226,6 +231,11 @@ void Jiubing::Instance() {
   baseAtt[EAID_MaxMP] = 10;
   SetHP(MaxHp());
   ChangeAI(EAIState_idle);
+}
+
+void Jiubing::OnDecHp(BUnitbase*) {
+  View().PlayHitReaction(true, nullptr);
+  UpdateHpBar();
 }
 
 void Jiubing::DieRelease() {

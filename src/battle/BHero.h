@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/BUnitbase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 class HeroData;
 class CardData;
@@ -26,6 +28,8 @@ class BHero : public BUnitbase {
 
   std::shared_ptr<HeroData> heroData;
   std::string modelstr = "hero12_modelpkg";
+  // The tombstone shown while the hero lies dead, or none.
+  engine::Ref<engine::GameObject> mubieobj;
 
  protected:
   // The twin's construction: a generated record, on the enemy side.
@@ -60,6 +64,7 @@ class Jiubing : public BUnitbase {
  public:
   Jiubing(int id, engine::Vector3 position);
   void Instance();
+  void OnDecHp(BUnitbase* attacker) override;
   void DieRelease() override;
   int HeroID = 1;
 };

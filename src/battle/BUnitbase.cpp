@@ -454,11 +454,8 @@ void BUnitbase::UpdateAI() {
       UpdateMove();
       break;
     case EAIState_die:
-      if (!BDie()) {
-        // Revived during the countdown: the revival stands and the countdown is called off.
-        ChangeAI(EAIState_idle);
-        break;
-      }
+      // A revival during the countdown does not call it off: the unit is set back to 0 and
+      // released when it ends.
       dieTime -= engine::Time::DeltaTime();
       if (dieTime < 0) {
         SetHP(0);

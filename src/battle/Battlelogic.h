@@ -74,6 +74,10 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   std::vector<std::shared_ptr<BUnitbase>> OwnSideList(BUnitbase& unit) override;
   std::shared_ptr<BUnitbase> ChooseFriend(BUnitbase& unit) override;
   int MapID() const override { return mapID; }
+  // The local position of the screen's "c/center"; without a screen the template's (0, 60, 0),
+  // so a run walks the same way with or without screens.
+  engine::Vector3 CenterPosition() const override;
+  static constexpr engine::Vector3 kFieldCenter{0, 60, 0};
   int HeroAtt(int etype) const override;
   int EnemyAtt(int etype) const override;
   std::optional<HeldPerk> GetBattleSkillItem(int type) const override;

@@ -68,6 +68,11 @@ void ToastGreen(const std::string& text) { PopWordUI::Instance().Pop(text, 0, 1,
 
 engine::Transform* Battlelogic::BattleRoot() { return transform.Get(); }
 
+engine::Vector3 Battlelogic::CenterPosition() const {
+  engine::Transform* center = transform ? transform->Find("c/center") : nullptr;
+  return center != nullptr ? center->LocalPosition() : kFieldCenter;
+}
+
 void Battlelogic::SetLabel(const std::string& path, const std::string& text) const {
   if (!transform) return;
   if (engine::Transform* t = transform->Find(path)) Text(t->GetGameObject(), text);

@@ -12,8 +12,11 @@
 #include "data/config/DataManager.h"
 #include "data/save/BossData.h"
 #include "data/save/GameData.h"
+#include "battle/ModelTemplates.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
+
+#include <tuple>
 
 Enemy::Enemy(int id, engine::Vector3 position) {
   startPosition = position;
@@ -27,16 +30,43 @@ Enemy::Enemy(int id, engine::Vector3 position) {
   if (monsterConfig->Model_scale == 0) monsterConfig->__set_Model_scale(1);
   EnemySpeciltype = monsterConfig->Normal_special_type;
   type = monsterConfig->__isset.Type ? monsterConfig->Type : 1;
+  if (type > 1) modelstr = monsterConfig->Model;
 }
 
+namespace {
+// The idle and attack animations of an elite: "m" + the second "_"-separated part of its model
+// and "_idle" / "_attack" ("m_130_modelpkg" gives "m130_idle"); none when the model has no "_".
+std::pair<std::string, std::string> EliteAnimations(const std::string& model) {
+  const size_t first = model.find('_');
+  if (first == std::string::npos) return {};
+  const size_t second = model.find('_', first + 1);
+  const std::string part = model.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  return {"m" + part + "_idle", "m" + part + "_attack"};
+}
+}  // namespace
+
 void Enemy::Instance() {
+  if (ID == 1001) startPosition = {219, 110, 0};
   if (type == 2) {
     enemyType = EEnemyType_elit;
     bBoss = true;
+    std::tie(Ani_idle, Ani_attack) = EliteAnimations(modelstr);
   } else if (type == 3) {
     enemyType = EEnemyType_boss;
     bBoss = true;
+    Ani_idle = "idle";
+    Ani_attack = "attack";
   }
+  if (ID == 1102) {
+    Ani_idle = "b315_idle";
+    Ani_attack = "b315_attack";
+  } else if (ID == 1101) {
+    Ani_idle = "b207_idle";
+    Ani_attack = "b207_attack";
+  }
+  // Elites and bosses are skeletal models: their animation lengths come from the model template,
+  // with screens or without.
+  if (type == 2 || type == 3) SetSkeletalAnimations(ModelTemplates::SkeletalAnimations(modelstr));
   if (type == 3 && monsterConfig) {
     for (int id : monsterConfig->Skill_list) {
       if (id > 0) skillManager->AddSKill(id);
@@ -102,10 +132,20 @@ void Enemy::InitEnemyAtt() {
 
 void Enemy::Updatekb(int round) {
   auto& logic = Battlelogic::Instance();
+  View().ShowRageBar(round < 2 ? 18 : ((round - 1) % 10) * 18 + 18);
   if (round > 1 && round % 10 == 1 && logic.KongjianBossData) {
     TempAddAttack += static_cast<int>(static_cast<float>(logic.KongjianBossData->GetLevel()) * 0.4f + 13.0f);
+    AddHeadTextRed(Language::GetLanguage(Language::kuangbao));
+    AddHeadTextRed(Language::GetLanguage(Language::gongjizengjia));
   }
 }
+
+void Enemy::OnDecHp(BUnitbase*) {
+  // A normal monster's sprite flashes; every model is knocked back a little.
+  View().PlayHitReaction(type <= 1, "enemy TweenPosition null");
+}
+
+void Enemy::ChangeMat() { View().ChangeMat(); }
 
 void Enemy::OnDie() {
   BUnitbase::OnDie();

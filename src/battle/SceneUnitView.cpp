@@ -8,17 +8,32 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletalAnimation.h"
+#include "engine/assets/AssetRequirements.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "battle/BattleField.h"
+#include "battle/ChangeMatColor.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
 const engine::ObjectTemplate* TemplateNamed(const std::string& name) {
   return dynamic_cast<const engine::ObjectTemplate*>(ResourceManager::Instance().GetResource(name).get());
 }
+
+// The hit effect a skill's hit shows without one of its own, and the monsters' appearance.
+const bool kDeclared = [] {
+  for (const char* name : {"shouji1_effectpkg", "appear_effectpkg"}) {
+    engine::AssetRequirements::RequireAsset(std::string("BuildResData/ResEffect/EffectPKG/") + name, "battle units");
+  }
+  return true;
+}();
 
 template <class T>
 T* ComponentAt(engine::GameObject* root, const char* path) {
@@ -180,6 +195,85 @@ void SceneUnitView::ShowAppearEffect() {
   if (model == nullptr) return;
   if (engine::Transform* head = model->GetTransform()->Find("m/model/point_tou")) {
     BattleFuncion::ShowEffect("appear_effectpkg", head, {25, 30, 0}, 2.0f);
+  }
+}
+
+namespace {
+// The model copy inside the container ("m/model"), where the hit tweens are.
+engine::Transform* ModelOf(engine::GameObject* container) {
+  return container != nullptr ? container->GetTransform()->Find("m/model") : nullptr;
+}
+}  // namespace
+
+void SceneUnitView::PlayHitReaction(bool colour, const char* missingLog) {
+  engine::Transform* model = ModelOf(container_.Get());
+  if (model == nullptr) return;
+  if (colour) {
+    engine::Transform* sprite = model->Find("model");
+    if (auto* tween = sprite != nullptr ? sprite->GetGameObject()->GetComponent<engine::ui::TweenColor>() : nullptr) {
+      tween->ResetToBeginning();
+      tween->PlayForward();
+    }
+  }
+  auto* knock = model->GetGameObject()->GetComponent<engine::ui::TweenPosition>();
+  if (knock == nullptr) {
+    if (missingLog != nullptr) engine::Log::Error(missingLog);
+    return;
+  }
+  knock->to = {10, 0, 0};
+  knock->ResetToBeginning();
+  knock->PlayForward();
+}
+
+void SceneUnitView::ChangeMat() {
+  try {
+    engine::Transform* model = ModelOf(container_.Get());
+    if (model == nullptr) return;
+    auto* renderer = model->GetGameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
+    if (renderer == nullptr) return;
+    engine::GameObject* owner = renderer->GetGameObject();
+    if (auto* flash = owner->GetComponent<ChangeMatColor>()) {
+      flash->SetEnabled(true);
+      return;
+    }
+    auto* flash = owner->AddComponent<ChangeMatColor>();
+    flash->StartColor = flash->EndColor = engine::Color{1, 1, 1, 1};
+    flash->StayColor = flash->MaxColor = engine::Color{1, 0, 0, 1};
+    flash->FadeInTime = 0.1f;
+    flash->MaxFadeStayTime = 0.025f;
+    flash->FadeOutTime = 0.1f;
+    flash->Durtime = 0;
+    flash->MaxStayTime = 0;
+  } catch (const std::exception&) {
+    // The flash is decoration only.
+  }
+}
+
+void SceneUnitView::ShowRageBar(int width) {
+  engine::GameObject* bar = spritekb.Get();
+  if (bar == nullptr) return;
+  if (auto* widget = bar->GetComponent<engine::ui::Widget>()) widget->width = width;
+}
+
+engine::GameObject* SceneUnitView::ShowTombstone(const std::string& parentPath) {
+  engine::GameObject* container = container_.Get();
+  if (container == nullptr) return nullptr;
+  container->SetActive(false);
+  engine::Transform* root = BattleField::Current().BattleRoot();
+  engine::Transform* item = root != nullptr ? root->Find("c/info/dieitem") : nullptr;
+  engine::Transform* parent = root != nullptr ? root->Find(parentPath) : nullptr;
+  if (item == nullptr || parent == nullptr) return nullptr;
+  engine::GameObject* stone = engine::GameObject::Instantiate(*item->GetGameObject(), parent);
+  if (stone == nullptr) return nullptr;
+  stone->GetTransform()->SetPosition(container->GetTransform()->Position());
+  stone->GetTransform()->SetLocalScale(engine::Vector3::One());
+  stone->SetActive(true);
+  return stone;
+}
+
+void SceneUnitView::ShowAgain() {
+  for (engine::GameObject* object : {bar_.Get(), container_.Get()}) {
+    if (object != nullptr) object->SetActive(true);
   }
 }
 

@@ -48,6 +48,14 @@ class SceneUnitView : public UnitView {
   void ShowBuffIcons(const std::vector<std::pair<int, std::string>>& icons) override;
   void ShowAppearEffect() override;
   void Release() override;
+  void PlayHitReaction(bool colour, const char* missingLog) override;
+  void ChangeMat() override;
+  void ShowRageBar(int width) override;
+  engine::GameObject* ShowTombstone(const std::string& parentPath) override;
+  void ShowAgain() override;
+
+  // The boss challenge's rage bar (spritekb), made by the unit's set-up.
+  void SetRageBar(engine::GameObject* bar) { spritekb = bar; }
 
   engine::Transform* ModelTrans() const override;
   engine::Transform* BarTrans() const override;
@@ -79,5 +87,6 @@ class SceneUnitView : public UnitView {
   engine::Ref<engine::ui::Label> MpLabel;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::SkeletalAnimation> skelAnimation;
+  engine::Ref<engine::GameObject> spritekb;
   std::shared_ptr<BuffEffects> buffEffects_;
 };

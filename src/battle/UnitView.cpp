@@ -54,6 +54,16 @@ void RecordingUnitView::ShowBuffIcons(const std::vector<std::pair<int, std::stri
 }
 void RecordingUnitView::ShowAppearEffect() { lines_.push_back("appear"); }
 void RecordingUnitView::Release() { lines_.push_back("release"); }
+void RecordingUnitView::PlayHitReaction(bool colour, const char*) {
+  lines_.push_back(colour ? "hit-reaction colour" : "hit-reaction");
+}
+void RecordingUnitView::ChangeMat() { lines_.push_back("changemat"); }
+void RecordingUnitView::ShowRageBar(int width) { lines_.push_back("rage " + std::to_string(width)); }
+engine::GameObject* RecordingUnitView::ShowTombstone(const std::string& parentPath) {
+  lines_.push_back("tombstone " + parentPath);
+  return nullptr;
+}
+void RecordingUnitView::ShowAgain() { lines_.push_back("shown"); }
 
 std::vector<std::string> RecordingUnitView::LinesStartingWith(const std::string& prefix) const {
   std::vector<std::string> out;

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -43,6 +44,21 @@ class UnitView {
   virtual void ShowAppearEffect() = 0;
   // The bar, the model container and the floating texts go.
   virtual void Release() = 0;
+
+  // The hit reaction of a model that carries hit tweens: the colour tween of the model's own
+  // "model" child replayed when `colour`, then the model's position tween set to end at
+  // (10, 0, 0) and replayed (a small knock-back); without that tween `missingLog`, when given, is
+  // logged as an error.
+  virtual void PlayHitReaction(bool /*colour*/, const char* /*missingLog*/) {}
+  // The red hit flash on the model's first mesh renderer (the monsters' dormant ChangeMat).
+  virtual void ChangeMat() {}
+  // The boss challenge's rage bar under the boss's bar: its width (nothing without one).
+  virtual void ShowRageBar(int /*width*/) {}
+  // A fallen hero: the container is hidden and a copy of the field's tombstone template is put
+  // under `parentPath` of the battle root at the container's world position; the copy, or none.
+  virtual engine::GameObject* ShowTombstone(const std::string& /*parentPath*/) { return nullptr; }
+  // A revived hero: the bar and the container are shown again.
+  virtual void ShowAgain() {}
 
   // The unit's container object on the field (ModelTrans), where skills put their effects;
   // none for views without scene objects.
@@ -94,6 +110,11 @@ class RecordingUnitView : public UnitView {
   void ShowBuffIcons(const std::vector<std::pair<int, std::string>>& icons) override;
   void ShowAppearEffect() override;
   void Release() override;
+  void PlayHitReaction(bool colour, const char* missingLog) override;
+  void ChangeMat() override;
+  void ShowRageBar(int width) override;
+  engine::GameObject* ShowTombstone(const std::string& parentPath) override;
+  void ShowAgain() override;
 
   // The lines so far; the ones that begin with prefix.
   const std::vector<std::string>& Lines() const { return lines_; }

@@ -91,6 +91,31 @@ TEST(BattleScreens, ABossChallengeAndASlimeHuntThroughTheScreensGiveTheHeadlessT
   }
 }
 
+TEST(BattleScreens, TheUnitsStandInTheirContainersTakeHitsAtTheirHeadsAndFallIntoTombstones) {
+  const ScriptRun run = Play("battle_units.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+  // The hero's container: the model copy inside "m", its staff's shoot point, the head point.
+  for (const char* line : {"hero1 [active]", "\n  m [active] pos=(0,0,0)\n    model [active] pos=(0,12,0)",
+                           "fazhangpos [active]", "\n  point_tou [active] pos=(0,52,0)", "leader [active]"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  }
+  // The monster's: the same layout, its head point at the model's.
+  EXPECT_NE(run.out.find("enemy_0 [active] pos=(150,120,0)"), std::string::npos) << run.out;
+  const size_t monster = run.out.find("enemy_0 [active]");
+  EXPECT_NE(run.out.find("\n      point_tou [active] pos=(0,40,0)\n", monster), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n  point_tou [active] pos=(0,40,0)\n", monster), std::string::npos) << run.out;
+}
+
+TEST(BattleScreens, TheBossOfTheChallengeHasItsBigBarAndTheRageBar) {
+  const ScriptRun run = Play("battle_units_boss.txt");
+  EXPECT_TRUE(run.passed) << run.log;
+  for (const char* line : {"enemy_1 [active] pos=(200,50,0)", "hp [active] pos=(-40,0,0)",
+                           "Label [active] pos=(90,0,0)", "Foreground(Clone) [active] pos=(0,-15,0)",
+                           "eshadow [active]"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  }
+}
+
 TEST(BattleScreens, TheSpeedSwitchGoesOneTwoFourOneOnItsTimeScales) {
   const ScriptRun run = Play("battle_speed.txt");
   EXPECT_TRUE(run.passed) << run.log;

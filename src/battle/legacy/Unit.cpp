@@ -194,7 +194,7 @@ void Unit::InitAnimation(const std::string& anipkg, const std::string& name) {
     if (const engine::ObjectTemplate* prefab = TemplateNamed(anipkg)) {
       animObj = engine::Instantiate(*prefab, nullptr);
     } else {
-      engine::Log::Info(" ResourceManager.Instance.GetResource  null " + anipkg);
+      engine::Log::Error(" ResourceManager.Instance.GetResource  null " + anipkg);
     }
   }
   if (engine::GameObject* clips = animObj.Get()) {
@@ -207,7 +207,7 @@ void Unit::InitAnimation(const std::string& anipkg, const std::string& name) {
     mine->AddClip(state->clip, state->clip->name);
     return;
   }
-  engine::Log::Info("anipkg  error  name=" + anipkg);
+  engine::Log::Error("anipkg  error  name=" + anipkg);
   std::weak_ptr<int> alive = alive_;
   ResourceManager::Instance().CreateResource(
       anipkg, AssetLoadFinish::Keyed(this, "unit anipkg " + anipkg + "/" + name,
@@ -254,7 +254,7 @@ void Unit::CreateHeadTextComponent() {
   text->GetTransform()->SetLocalScale(Vector3::One());
   auto* follow = holder->AddComponent<UIFollowTarget>();
   follow->target = getBindPoint(GlobalVariable::V_UNIT_HEAD_POINT);
-  if (follow->target.Get() == nullptr) engine::Log::Info("AddHeadTextInfo   getBindPoint==null ");
+  if (follow->target.Get() == nullptr) engine::Log::Error("AddHeadTextInfo   getBindPoint==null ");
   follow->followObject = text;
   follow->gameCamera = GlobalScripts::g_Instance()->mGameCamera;
   headTextHolder_ = holder;

@@ -7,6 +7,7 @@
 class BUnitbase;
 class UIBehaviourBase;
 namespace engine {
+class ObjectTemplate;
 class Transform;
 }  // namespace engine
 
@@ -28,6 +29,12 @@ class BattleUnitViews {
   void Update();
   // The model asset of a unit: the record's model, the reinforcement's own.
   static std::string ModelName(const BUnitbase& unit);
+  // The unit's scene objects once its model has arrived: the container (ModelTrans) named
+  // "hero"/"jiubing_"/"enemy_" + its place under `parent`, its "m" child holding the model copy
+  // "m/model", the head point "point_tou", the bar beside it (BarTrans) with its colours and the
+  // boss's big bar, the leader's marker, and a monster's tap focus.
+  static void Build(BUnitbase& unit, const engine::ObjectTemplate& prefab, engine::Transform* parent,
+                    UIBehaviourBase* ui);
 
  private:
   void Request(const std::shared_ptr<BUnitbase>& unit);

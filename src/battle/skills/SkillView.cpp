@@ -86,6 +86,10 @@ struct CastRequest {
   float life = 1.0f;
   int token = 0;
 };
+struct ArrivalRequest {
+  std::string asset;
+  std::function<void()> arrived;
+};
 struct PlacementRequest {
   std::vector<SkillEffectPlacement> placements;
   std::vector<std::weak_ptr<BUnitbase>> units;  // one per placement (empty for the field)
@@ -109,6 +113,11 @@ class Deliveries {
       obj->AddComponent<FollowTarget>()->Target = shoot;
     }
     if (r->life <= 0) KeptCastEffects()[r->token] = obj;
+  }
+  void OnArrival(int, const std::any& param) {
+    const auto* r = std::any_cast<ArrivalRequest>(&param);
+    if (r == nullptr || !r->arrived || TemplateOf(r->asset) == nullptr) return;
+    r->arrived();
   }
   void OnPlacements(int, const std::any& param) {
     const auto* r = std::any_cast<PlacementRequest>(&param);
@@ -226,6 +235,11 @@ void SceneSkillView::PlaceWhenLoaded(const std::vector<SkillEffectPlacement>& pl
                                              AssetLoadFinish(&Deliveries::Get(), &Deliveries::OnPlacements), r);
 }
 
+void SceneSkillView::WhenLoaded(const std::string& asset, std::function<void()> arrived) {
+  ArrivalRequest r{asset, std::move(arrived)};
+  ResourceManager::Instance().CreateResource(asset, AssetLoadFinish(&Deliveries::Get(), &Deliveries::OnArrival), r);
+}
+
 void SceneSkillView::ShowCachedEffect(BUnitbase& unit, const std::string& asset, Vector3 position, float time) {
   BattleFuncion::ShowEffect(asset, HeadPoint(&unit), position, time);
 }
@@ -245,6 +259,13 @@ void SceneSkillView::Lunge(BUnitbase& unit, Vector3 from, Vector3 to, float seco
   tween->from = from;
   tween->to = to;
   tween->duration = seconds;
+  // The curve of the bar template's "model" tween: out to `to` and back to `from`.
+  Transform* bar = unit.View().BarTrans();
+  Transform* shape = bar != nullptr ? bar->Find("model") : nullptr;
+  if (auto* curve = shape != nullptr ? shape->GetGameObject()->GetComponent<engine::ui::TweenPosition>() : nullptr) {
+    tween->curve = curve->curve;
+    tween->method = curve->method;
+  }
   tween->ResetToBeginning();
   tween->PlayForward();
 }
@@ -323,6 +344,10 @@ void RecordingSkillView::Place(const SkillEffectPlacement& p) {
 
 void RecordingSkillView::PlaceWhenLoaded(const std::vector<SkillEffectPlacement>& placements) {
   for (const SkillEffectPlacement& p : placements) Place(p);
+}
+
+void RecordingSkillView::WhenLoaded(const std::string& asset, std::function<void()> arrived) {
+  if (Arrived(asset) && arrived) arrived();
 }
 
 void RecordingSkillView::ShowCachedEffect(BUnitbase& unit, const std::string& asset, Vector3 position, float time) {

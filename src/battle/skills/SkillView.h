@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class SkillView {
   virtual void Place(const SkillEffectPlacement& placement) = 0;
   // Requests the asset now and places the copies when it arrives (the delayed field effects).
   virtual void PlaceWhenLoaded(const std::vector<SkillEffectPlacement>& placements) = 0;
+  // Requests the asset now and runs `arrived` once it has arrived; never when it does not.
+  virtual void WhenLoaded(const std::string& asset, std::function<void()> arrived) = 0;
   // BattleFuncion::ShowEffect on the unit's head point.
   virtual void ShowCachedEffect(BUnitbase& unit, const std::string& asset, engine::Vector3 position,
                                 float time) = 0;
@@ -79,6 +82,7 @@ class SceneSkillView : public SkillView {
   void RemoveCastEffect(int token) override;
   void Place(const SkillEffectPlacement& placement) override;
   void PlaceWhenLoaded(const std::vector<SkillEffectPlacement>& placements) override;
+  void WhenLoaded(const std::string& asset, std::function<void()> arrived) override;
   void ShowCachedEffect(BUnitbase& unit, const std::string& asset, engine::Vector3 position,
                         float time) override;
   void SetSortingOrder(BUnitbase& unit, int order) override;
@@ -101,6 +105,7 @@ class RecordingSkillView : public SkillView {
   void RemoveCastEffect(int token) override;
   void Place(const SkillEffectPlacement& placement) override;
   void PlaceWhenLoaded(const std::vector<SkillEffectPlacement>& placements) override;
+  void WhenLoaded(const std::string& asset, std::function<void()> arrived) override;
   void ShowCachedEffect(BUnitbase& unit, const std::string& asset, engine::Vector3 position,
                         float time) override;
   void SetSortingOrder(BUnitbase& unit, int order) override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/skills/SkillBase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 // The eight boss skills (ids 1100 to 1107): a skeletal animation of the boss, effects, shakes and
 // one to four waves of hits on the heroes with fixed percentages. The record gives only the
@@ -10,6 +12,9 @@ class BossSkillBase : public SkillBase {
  public:
   using SkillBase::SkillBase;
   std::string GetAniName() override { return ""; }
+
+  // The boss's cast effect object; no boss skill sets it.
+  engine::Ref<engine::GameObject> shifaeffect;
 
  protected:
   // Every enemy of the boss alive now becomes the target list.

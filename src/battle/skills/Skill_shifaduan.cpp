@@ -200,9 +200,12 @@ void Skill_dadi_62::OnPlay() {
   SkillBase::OnPlay();
   View().CastEffect(*player, "huangshifa_effectpkg", kCastEffectLife);
   const float x = FieldX(*player);
+  // The field effect is asked for 0.4 s after the cast; the shake comes with its arrival.
   ScheduleOnce(0.4f, [x] {
-    View().PlaceWhenLoaded({FieldPlacement("dadi_effectpkg", {350, 350, 300}, {x, 197, 0}, 1)});
-    Shake(0.3f, 20);
+    View().WhenLoaded("dadi_effectpkg", [x] {
+      View().Place(FieldPlacement("dadi_effectpkg", {350, 350, 300}, {x, 197, 0}, 1));
+      Shake(0.3f, 20);
+    });
   });
 }
 
@@ -221,22 +224,24 @@ void Skill_gezhe_80::OnPlay() {
   View().CastEffect(*player, "huangshifa_effectpkg", kCastEffectLife);
   std::weak_ptr<SkillBase> self = weak_from_this();
   const unsigned serial = CastSerial();
+  // The field effect is asked for 0.4 s after the cast; on its arrival the targets become every
+  // living friend, each with a copy in its container.
   ScheduleOnce(0.4f, [self, serial] {
-    auto skill = self.lock();
-    if (!skill || skill->CastSerial() != serial) return;  // a later cast has its own timer
-    skill->TargetList = BattleField::Current().GetSkillTarget(*skill->player, ETarget_friend_all);
-    std::vector<SkillEffectPlacement> placements;
-    for (const auto& u : skill->TargetList.Lock()) {
-      SkillEffectPlacement p;
-      p.asset = "gezhe_effectpkg";
-      p.anchor = SkillEffectAnchor::Container;
-      p.unit = u.get();
-      p.scale = Uniform(35);
-      p.position = {0, 20, 0};
-      p.life = 1;
-      placements.push_back(p);
-    }
-    View().PlaceWhenLoaded(placements);
+    View().WhenLoaded("gezhe_effectpkg", [self, serial] {
+      auto skill = self.lock();
+      if (!skill || skill->CastSerial() != serial) return;  // a later cast has its own timer
+      skill->TargetList = BattleField::Current().GetSkillTarget(*skill->player, ETarget_friend_all);
+      for (const auto& u : skill->TargetList.Lock()) {
+        SkillEffectPlacement p;
+        p.asset = "gezhe_effectpkg";
+        p.anchor = SkillEffectAnchor::Container;
+        p.unit = u.get();
+        p.scale = Uniform(35);
+        p.position = {0, 20, 0};
+        p.life = 1;
+        View().Place(p);
+      }
+    });
   });
 }
 

@@ -326,7 +326,7 @@ TEST_F(Controller, ARankOneHeroGivesNoPassive) {
   EXPECT_EQ(Logic().HeroList[0]->baseAtt[2], 10);
 }
 
-TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardIsSkipped) {
+TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardEndsTheAssembly) {
   ItemConfigTable items;
   items.Data = {CardRecord(50, 3, 1, 10), CardRecord(51, 2, 2, 5, 5, 2, 50), CardRecord(52, 1, 3, 1, 9, 3, 100)};
   Put(ETXT_NAME::ItemConfig, items);
@@ -339,13 +339,20 @@ TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardIsSki
     card->Level = 2;
     game.CardList.push_back(card);
   }
-  // Slots: card 50 (3 stars), a card uid that does not exist, card 51 (2 stars), card 52.
-  game.HeroDataList[0]->EquipCardUID = {1, 99, 2, 3, 0};
+  // Slots: card 50 (3 stars), card 51 (2 stars), card 52, a card uid that does not exist.
+  game.HeroDataList[0]->EquipCardUID = {1, 2, 3, 99, 0};
   Launch(1);
   auto& hero = *Logic().HeroList[0];
   EXPECT_EQ(hero.baseAtt[1], 200 + 2 * 10);  // first set
   EXPECT_EQ(hero.baseAtt[2], 10 + 2 * 50);   // 3 + 2 stars reach its limit 5: second set
   EXPECT_EQ(hero.baseAtt[3], 40 + 2 * 1);    // limit 9 not reached (slot 3 is not counted)
+  // A missing card in a slot ends the card pass there: the cards after it give nothing.
+  game.HeroDataList[0]->EquipCardUID = {1, 99, 2, 3, 0};
+  Launch(1);
+  auto& second = *Logic().HeroList[0];
+  EXPECT_EQ(second.baseAtt[1], 200 + 2 * 10);
+  EXPECT_EQ(second.baseAtt[2], 10) << "card 51 after the missing one gives nothing";
+  EXPECT_EQ(second.baseAtt[3], 40);
 }
 
 TEST_F(Controller, TheTrialPartyAssemblesOnTheEnemySideWithItsLeaderAndItsOwnCards) {
@@ -701,6 +708,9 @@ TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) 
   auto& enemy = *Logic().EnemyList[0];
   EXPECT_EQ(enemy.HP(), 1234);  // what earlier attempts left
   EXPECT_EQ(Logic().GetKongjianBossLeftHP(), 1234);
+  auto recording = std::make_unique<RecordingUnitView>();
+  RecordingUnitView* view = recording.get();
+  enemy.SetView(std::move(recording));
   std::vector<int> offers;
   int rageAt = 0;
   for (int round = 0; round < 12; ++round) {
@@ -715,6 +725,37 @@ TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) 
   EXPECT_EQ(offers, (std::vector<int>{5, 10}));
   EXPECT_EQ(rageAt, 11);
   EXPECT_EQ(enemy.TempAddAttack, static_cast<int>(static_cast<float>(boss->GetLevel()) * 0.4f + 13.0f));
+  // The rage bar fills from 18 to 180 over ten rounds; the rage shows two red texts.
+  std::vector<std::string> widths;
+  for (const std::string& line : view->LinesStartingWith("rage ")) widths.push_back(line.substr(5));
+  EXPECT_EQ(widths, (std::vector<std::string>{"18", "36", "54", "72", "90", "108", "126", "144", "162", "180", "18",
+                                              "36"}));
+  EXPECT_EQ(view->LinesStartingWith("text ").size(), 2u);
+  for (const std::string& line : view->LinesStartingWith("text ")) EXPECT_NE(line.find(" DecHp"), std::string::npos);
+}
+
+TEST_F(Controller, HitsKnockMonstersBackAndFlashOnlyTheSpriteModels) {
+  Party({{1, 1}});
+  Launch(1);
+  struct Case {
+    std::shared_ptr<BUnitbase> unit;
+    const char* reaction;
+  };
+  Logic().currentStage = 3;  // an elite at position 4
+  Logic().CreateEnemy();
+  auto reinforcement = std::make_shared<Jiubing>(1, engine::Vector3{});
+  reinforcement->Instance();
+  for (const Case& c : {Case{Logic().EnemyList[0], "hit-reaction colour"}, Case{Logic().EnemyList[4], "hit-reaction"},
+                        Case{reinforcement, "hit-reaction colour"}}) {
+    auto recording = std::make_unique<RecordingUnitView>();
+    RecordingUnitView* view = recording.get();
+    c.unit->SetView(std::move(recording));
+    DamageResult hit;
+    hit.Damage = 1;
+    c.unit->DecHp(hit, false, "");
+    EXPECT_EQ(view->LinesStartingWith("hit-reaction"), (std::vector<std::string>{c.reaction})) << c.unit->ID;
+  }
+  EXPECT_EQ(static_cast<Enemy*>(Logic().EnemyList[4].get())->type, 2);
 }
 
 TEST_F(Controller, HitAndKillPerksActThroughTheController) {

@@ -217,6 +217,21 @@ TEST_P(HeroTimeline, MatchesItsSteps) {
 INSTANTIATE_TEST_SUITE_P(Skills, HeroTimeline, ::testing::ValuesIn(kHeroCases),
                          [](const auto& info) { return "skill" + std::to_string(info.param.id); });
 
+// The earth hero's shake and the guard's new targets come with their field asset: an asset that
+// never arrives shows nothing, shakes nothing and leaves the cast's targets.
+TEST_F(TimelineTest, TheEarthHerosShakeComesWithItsFieldAsset) {
+  view.missing = {"dadi_effectpkg"};
+  EXPECT_EQ(Play(62), (Lines{"0 cast huangshifa_effectpkg u1 l1", "1 entry 0", "1 hit u2 100", "1 entry 1",
+                             "1 hit u2 100", "1 hit u3 100", "1 shake 0.4 40", "1.5 end"}));
+}
+
+TEST_F(TimelineTest, TheGuardTakesItsNewTargetsWithItsFieldAsset) {
+  view.missing = {"gezhe_effectpkg"};
+  EXPECT_EQ(Play(80), (Lines{"0 cast huangshifa_effectpkg u1 l1", "0.8125 entry 0", "0.8125 hit u2 100",
+                             "0.8125 entry 1", "0.8125 hit u2 100", "0.8125 hit u3 100", "1.21875 end"}))
+      << "the first entry keeps the cast's target";
+}
+
 const std::vector<Case> kBossCases = {
       {1100,
        {"0 skel u1 skill_1,skill_2,idle loop speed 1.6",

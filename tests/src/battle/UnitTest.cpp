@@ -274,7 +274,7 @@ TEST_F(UnitTest, TheDeathCountdownReleasesAfterOneSecond) {
   EXPECT_EQ(unit->HP(), 0);
 }
 
-TEST_F(UnitTest, ARevivalDuringTheCountdownCancelsIt) {
+TEST_F(UnitTest, ARevivalDuringTheCountdownIsUndoneWhenTheCountdownEnds) {
   auto unit = std::make_shared<CountingUnit>();
   unit->unitType = EUnitType::Hero;
   unit->baseAtt[EAID_MaxHP] = 100;
@@ -289,9 +289,9 @@ TEST_F(UnitTest, ARevivalDuringTheCountdownCancelsIt) {
     bed.step();
     unit->Update();
   }
-  EXPECT_EQ(unit->releases, 0);
-  EXPECT_EQ(unit->HP(), 30) << "the revival is not undone";
-  EXPECT_EQ(unit->AIState, EAIState_idle);
+  EXPECT_EQ(unit->releases, 1);
+  EXPECT_EQ(unit->HP(), 0) << "set back to 0 and released";
+  EXPECT_EQ(unit->AIState, EAIState_null);
 }
 
 TEST_F(UnitTest, ADeadMonsterAcceptsOnlyDeathButATrialHeroAnyState) {

@@ -12,7 +12,19 @@
 #include "battle/GlodFlyBehaviour.h"
 #include "battle/PickupFlights.h"
 #include "battle/base/BattleFuncion.h"
+#include "battle/BHero.h"
 #include "battle/Battlelogic.h"
+#include "battle/Enemy.h"
+#include "battle/screens/BattleUnitViews.h"
+#include "battle/skills/SkillBase.h"
+#include "battle/skills/SkillManager.h"
+#include "battle/skills/SkillView.h"
+#include "data/save/GameData.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Widget.h"
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/BattleUI.h"
 #include "battle/screens/FuhuoUI.h"
@@ -513,6 +525,195 @@ TEST_F(BattleScreen, AFocusedMonsterTakesTheHeroesSingleTargets) {
   first->SetHP(0);
   EXPECT_NE(logic().GetSkillTarget(*hero, ETarget_enemy_one).front(), first);
   EXPECT_FALSE(logic().jihuoEnmey.lock());
+}
+
+// ---- The units on the field ----
+
+engine::ui::Widget* WidgetAt(engine::Transform* root, const char* path) {
+  engine::Transform* t = root != nullptr ? root->Find(path) : nullptr;
+  return t != nullptr ? t->GetGameObject()->GetComponent<engine::ui::Widget>() : nullptr;
+}
+
+TEST_F(BattleScreen, EachUnitStandsInItsContainerWithItsModelHeadPointAndBar) {
+  Launch();
+  bed.step(20);
+  auto hero = FirstHero();
+  ASSERT_TRUE(hero);
+  const std::string h = std::string(kBattle) + "c/hero" + std::to_string(hero->PosIndex);
+  for (const char* part : {"/m/model", "/point_tou", "/m/model/weapon1/fazhangpos", "/m/model/point_tou"}) {
+    EXPECT_NE(bed.find(h + part), nullptr) << h << part;
+  }
+  EXPECT_EQ(hero->ModelTrans(), bed.find(h)->GetTransform());
+  EXPECT_EQ(hero->GetPointTou(), bed.find(h + "/point_tou")->GetTransform());
+  EXPECT_EQ(hero->GetPointShoot(), bed.find(h + "/m/model/weapon1/fazhangpos")->GetTransform());
+  // The head point stands where the model's own head point is; the model sits 12 up in "m".
+  const engine::Vector3 own = bed.find(h + "/m/model/point_tou")->GetTransform()->Position();
+  EXPECT_NEAR(hero->GetPointTou()->Position().x, own.x, 0.01f);
+  EXPECT_NEAR(hero->GetPointTou()->Position().y, own.y, 0.01f);
+  EXPECT_EQ(bed.find(h + "/m/model")->GetTransform()->LocalPosition(), (engine::Vector3{0, 12, 0}));
+  // The bar stands beside the container at the unit's place, with its mana bar.
+  ASSERT_NE(hero->BarTrans(), nullptr);
+  EXPECT_EQ(hero->BarTrans()->Parent(), hero->ModelTrans()->Parent());
+  EXPECT_EQ(hero->BarTrans()->LocalPosition(), hero->startPosition);
+  EXPECT_TRUE(hero->BarTrans()->Find("bar/mp")->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(hero->View().HasMpBar());
+
+  auto monster = logic().EnemyList.front();
+  const std::string e = std::string(kBattle) + "c/enemypos/enemy_" + std::to_string(monster->PosIndex);
+  for (const char* part : {"/m/model", "/point_tou"}) EXPECT_NE(bed.find(e + part), nullptr) << e << part;
+  EXPECT_EQ(monster->GetPointTou(), bed.find(e + "/point_tou")->GetTransform());
+  EXPECT_EQ(monster->GetPointTou()->LocalPosition(), (engine::Vector3{0, 40, 0}));
+  ASSERT_NE(monster->BarTrans(), nullptr);
+  EXPECT_FALSE(monster->BarTrans()->Find("bar/mp")->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(monster->BarTrans()->Find("bar/hp/Sprite")->GetGameObject()->ActiveSelf());
+  const engine::Color red{228.0f / 255, 0, 0, 1};
+  EXPECT_EQ(WidgetAt(monster->BarTrans(), "bar/hp/Foreground")->color, red);
+}
+
+TEST_F(BattleScreen, AHitShowsItsEffectUnderTheHeadPointAndKnocksTheMonsterBack) {
+  Launch();
+  bed.step(20);
+  auto monster = logic().EnemyList.front();
+  engine::Transform* head = monster->GetPointTou();
+  ASSERT_NE(head, nullptr);
+  const int before = head->ChildCount();
+  DamageResult hit;
+  hit.Damage = 1;
+  monster->DecHp(hit, true, "shouji1_effectpkg");
+  bed.step(3);
+  EXPECT_GT(head->ChildCount(), before) << "the hit effect goes under the head point";
+  engine::Transform* model = monster->ModelTrans()->Find("m/model");
+  auto* knock = model->GetGameObject()->GetComponent<engine::ui::TweenPosition>();
+  ASSERT_NE(knock, nullptr);
+  EXPECT_EQ(knock->to, (engine::Vector3{10, 0, 0}));
+  EXPECT_TRUE(knock->IsEnabled());
+  bed.run(0.5f);
+  EXPECT_FALSE(knock->IsEnabled()) << "the knock-back plays once";
+  EXPECT_EQ(model->LocalPosition(), (engine::Vector3{0, 0, 0})) << "and comes back";
+}
+
+TEST_F(BattleScreen, TheLungeGoesOutAndComesBack) {
+  Launch();
+  bed.step(20);
+  auto hero = FirstHero();
+  const engine::Vector3 start = hero->startPosition;
+  SkillView::Current().Lunge(*hero, start, start + engine::Vector3{50, 0, 0}, 0.25f);
+  bed.run(0.12f);
+  EXPECT_GT(hero->ModelTrans()->LocalPosition().x, start.x + 20) << "out";
+  bed.run(0.3f);
+  EXPECT_NEAR(hero->ModelTrans()->LocalPosition().x, start.x, 0.01f) << "and back";
+}
+
+TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
+  Launch();
+  bed.step(20);
+  auto hero = FirstHero();
+  engine::Transform* container = hero->ModelTrans();
+  ASSERT_NE(container, nullptr);
+  hero->DieRelease();
+  auto* fallen = dynamic_cast<BHero*>(hero.get());
+  ASSERT_NE(fallen, nullptr);
+  engine::GameObject* stone = fallen->mubieobj.Get();
+  ASSERT_NE(stone, nullptr);
+  EXPECT_FALSE(container->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(stone->ActiveSelf());
+  EXPECT_EQ(stone->GetTransform()->Parent(), bed.find(std::string(kBattle) + "c")->GetTransform());
+  EXPECT_NEAR(stone->GetTransform()->Position().x, container->Position().x, 0.01f);
+  EXPECT_NEAR(stone->GetTransform()->Position().y, container->Position().y, 0.01f);
+  hero->SetHP(0);
+  hero->ReviveHero(1);
+  bed.step();
+  EXPECT_FALSE(fallen->mubieobj);
+  EXPECT_TRUE(container->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(hero->BarTrans()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(BattleScreen, ABossHasItsBigBarAndInTheBossChallengeTheRageBar) {
+  Launch();
+  bed.step(5);
+  auto prefab = engine::Resources::Load<engine::ObjectTemplate>("BuildResData/ResModel/ModelPKG/boss_1000_modelpkg");
+  ASSERT_TRUE(prefab);
+  engine::Transform* row = bed.find(std::string(kBattle) + "c/enemypos")->GetTransform();
+  const int map = logic().mapID;
+  logic().mapID = 200;
+  auto boss = std::make_shared<Enemy>(1000, engine::Vector3{200, 50, 0});
+  boss->PosIndex = 1;
+  boss->Instance();
+  BattleUnitViews::Build(*boss, *prefab, row, nullptr);
+  logic().mapID = map;
+  engine::Transform* bar = boss->BarTrans();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->Find("bar/hp")->LocalPosition(), (engine::Vector3{-40, 0, 0}));
+  EXPECT_EQ(WidgetAt(bar, "bar/hp/Foreground")->width, 176);
+  EXPECT_EQ(WidgetAt(bar, "bar/hp/Foreground")->height, 18);
+  EXPECT_EQ(WidgetAt(bar, "bar/hp/Background")->width, 180);
+  EXPECT_EQ(bar->Find("bar/hp/Label")->LocalPosition(), (engine::Vector3{90, 0, 0}));
+  EXPECT_EQ(WidgetAt(bar, "bar/hp/Foreground")->color, (engine::Color{1, 181.0f / 255, 0, 1}));
+  EXPECT_TRUE(bar->Find("eshadow")->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(boss->ModelTrans()->Find("m/model")->LocalScale(), (engine::Vector3{-1, 1, 1})) << "facing left";
+  engine::ui::Widget* rage = WidgetAt(bar, "bar/hp/Foreground(Clone)");
+  ASSERT_NE(rage, nullptr);
+  EXPECT_EQ(rage->GetGameObject()->GetTransform()->LocalPosition(), (engine::Vector3{0, -15, 0}));
+  EXPECT_EQ(rage->width, 18);
+  EXPECT_EQ(rage->height, 6);
+  for (auto [round, width] : {std::pair{1, 18}, {5, 90}, {10, 180}, {11, 18}, {20, 180}}) {
+    boss->Updatekb(round);
+    EXPECT_EQ(rage->width, width) << round;
+  }
+}
+
+// The elite's and boss's basic attack lasts its skeletal attack's length / 1.5 from the model
+// template, with the unit's scene objects or without them; 0.9 s without a skeletal model.
+TEST_F(BattleScreen, EliteAndBossAttacksLastTheirAnimationWithOrWithoutTheField) {
+  Launch();
+  bed.step(5);
+  engine::Transform* row = bed.find(std::string(kBattle) + "c/enemypos")->GetTransform();
+  struct Case {
+    int id;
+    const char* idle;
+    const char* attack;
+    bool skeletal;
+    float seconds;
+  };
+  for (const Case& c : {Case{130, "m130_idle", "m130_attack", true, 0.8f}, Case{527, "m527_idle", "m527_attack", true, 0.8f},
+                        Case{1000, "idle", "attack", true, 0.8f}, Case{1101, "b207_idle", "b207_attack", true, 0.8f},
+                        Case{1102, "b315_idle", "b315_attack", true, 0.8f}, Case{130, "m130_idle", "m130_attack", false, 0.9f}}) {
+    auto unit = std::make_shared<Enemy>(c.id, engine::Vector3{200, 50, 0});
+    unit->PosIndex = 1;
+    unit->Instance();
+    if (!c.skeletal) unit->SetSkeletalAnimations({});
+    EXPECT_EQ(unit->Ani_idle, c.idle) << c.id;
+    EXPECT_EQ(unit->Ani_attack, c.attack) << c.id;
+    auto attack = unit->skillManager->SkillList.back();
+    ASSERT_EQ(attack->SkillID, 1000);
+    attack->OnPlay();
+    EXPECT_FLOAT_EQ(attack->MaxTime, c.seconds) << c.id << " without the field";
+    auto prefab = engine::Resources::Load<engine::ObjectTemplate>("BuildResData/ResModel/ModelPKG/" + unit->modelstr);
+    ASSERT_TRUE(prefab) << unit->modelstr;
+    BattleUnitViews::Build(*unit, *prefab, row, nullptr);
+    ASSERT_NE(unit->ModelTrans(), nullptr);
+    attack->OnPlay();
+    EXPECT_FLOAT_EQ(attack->MaxTime, c.seconds) << c.id << " on the field";
+    unit->ReleaseUnit();
+  }
+}
+
+TEST_F(BattleScreen, ThePartyLeadersMarkerRidesOnItsModelsHead) {
+  int slot = 0;
+  while (slot < 5 && GameData::Instance().TeamIdList[static_cast<size_t>(slot)] <= 0) ++slot;
+  GameData::Instance().TeamLeaderID = GameData::Instance().TeamIdList[static_cast<size_t>(slot)];
+  Launch();
+  bed.step(20);
+  auto leader = logic().GetMyhero(slot);
+  ASSERT_TRUE(leader);
+  engine::Transform* marker = leader->ModelTrans()->Find("m/model/head/leader");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->GetGameObject()->ActiveSelf());
+  for (const auto& other : logic().HeroList) {
+    if (other != leader) {
+      EXPECT_EQ(other->ModelTrans()->Find("m/model/head/leader"), nullptr);
+    }
+  }
 }
 
 class ReviveOffer : public BattleScreen {
