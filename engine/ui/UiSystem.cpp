@@ -246,20 +246,8 @@ GameObject* UiSystem::HitTest(Vector2 pixels, const GameObject* ignore) const {
   return search.best;
 }
 
-namespace {
-GameObject* g_delivering = nullptr;
-}  // namespace
-
-GameObject* UiSystem::Delivering() { return g_delivering; }
-
 void UiSystem::Send(GameObject* target, const std::function<void(PointerHandler&)>& call) {
   if (target == nullptr || target->IsDestroyed()) return;
-  GameObject* const outer = g_delivering;
-  g_delivering = target;
-  struct Restore {
-    GameObject* outer;
-    ~Restore() { g_delivering = outer; }
-  } restore{outer};
   auto components = target->Components();
   for (auto& component : components) {
     if (component->IsDestroyed()) continue;

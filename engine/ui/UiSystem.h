@@ -63,10 +63,6 @@ class UiSystem : public EngineSystem {
   int AddPressListener(std::function<void(Vector2 pixels)> listener) { return pressListeners_.Add(std::move(listener)); }
   bool RemovePressListener(int id) { return pressListeners_.Remove(id); }
 
-  // The object whose pointer handlers are being called now (a click's, a press's), if any: what
-  // a handler was started from.
-  static GameObject* Delivering();
-
   // The button whose click handlers are running, if any (the "other button" rule).
   Button* ClickingButton() const;
   void SetClickingButton(Button* button);

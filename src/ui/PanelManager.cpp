@@ -314,10 +314,8 @@ void PanelManager::CreatePanel(const std::string& name, Callback callback, engin
 int PanelManager::OpenerDepth(const engine::GameObject* except) {
   engine::Transform* layer = Parent();
   if (layer == nullptr) return -1;
-  // The screen it is opened from: the one being set up, else the one whose widget the player is
-  // touching (a click's handler), else the highest shown.
+  // The screen it is opened from: the one being set up, else the highest shown.
   engine::GameObject* from = creating_.Get();
-  if (from == nullptr) from = UIDrawOrder::ScreenOf(engine::ui::UiSystem::Delivering());
   if (from != nullptr && from != except && from->GetTransform()->Parent() == layer &&
       UIDrawOrder::LayerOf(from->Name()) != EUIDrawLayer::Busy) {
     return PanelDepth(from);
