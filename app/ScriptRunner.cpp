@@ -195,10 +195,19 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
       }
     } else if (*command == "tap") {
       if (auto p = path()) {
-        if (engine::GameObject* target = object(*p)) {
+        // An optional point of the object, in its local units from its centre (a backdrop is
+        // tapped beside the frame that covers its centre).
+        auto dx = NextWord(line, at);
+        auto dy = dx ? NextWord(line, at) : std::nullopt;
+        float offset[2] = {0, 0};
+        if (dx && (!dy || std::from_chars(dx->data(), dx->data() + dx->size(), offset[0]).ec != std::errc() ||
+                   std::from_chars(dy->data(), dy->data() + dy->size(), offset[1]).ec != std::errc())) {
+          failure = "tap takes a path and, optionally, two numbers: a point of the object from its centre";
+        } else if (engine::GameObject* target = object(*p)) {
           // A player can tap only what is on the screen and not covered.
-          failure = engine::ui::InputDriver::Unreachable(*target);
-          if (failure.empty()) driver.Tap(target);
+          const engine::Vector2 point = engine::ui::InputDriver::ScreenPointOf(*target, {offset[0], offset[1]});
+          failure = engine::ui::InputDriver::Unreachable(*target, point);
+          if (failure.empty()) driver.TapAt(point);
         }
       }
     } else if (*command == "drag") {
@@ -210,6 +219,14 @@ int ScriptRunner::Run(std::istream& script, const std::string& name, std::ostrea
         if (a != nullptr && b != nullptr) {
           failure = engine::ui::InputDriver::Unreachable(*a);
           if (failure.empty()) driver.Drag(a, b);
+        }
+      }
+    } else if (*command == "expect-reachable") {
+      if (auto p = path()) {
+        if (engine::GameObject* target = object(*p)) {
+          for (const std::string& fault : engine::ui::InputDriver::UnreachableButtons(*target)) {
+            failure += (failure.empty() ? "" : "\n  ") + fault;
+          }
         }
       }
     } else if (*command == "expect-active") {

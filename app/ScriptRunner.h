@@ -13,11 +13,15 @@
 //   wait SECONDS            run frames for that much time (at most 3600 s)
 //   wait-until PATH [SECONDS]  run frames until an active object has the path; fails when none
 //                           has after SECONDS (default 10, at most 3600)
-//   tap PATH                press and release at the object (one frame) through the same hit
-//                           test as a finger; fails when its centre is off the screen or
-//                           covered (by another screen, or by nothing that answers)
+//   tap PATH [X Y]          press and release at the object (one frame) through the same hit
+//                           test as a finger, at its centre or X, Y units from it; fails when
+//                           that point is off the screen or covered (by another screen, or by
+//                           nothing that answers)
 //   drag PATH PATH          press at the first, move to the second, release there; the first
 //                           must be reachable as for tap
+//   expect-reachable PATH   every enabled button below the object answers a tap at its centre:
+//                           on the screen and not covered (those scrolled out of a list's
+//                           window aside); fails listing each one that does not
 //   expect-active PATH      an active object has the path
 //   expect-inactive PATH    an object has the path, and none with it is active
 //   expect-gone PATH        no active object has the path

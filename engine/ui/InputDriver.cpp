@@ -6,6 +6,8 @@
 #include "engine/core/Application.h"
 
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -40,9 +42,11 @@ void DumpInto(const GameObject& object, int indent, std::string& out) {
 
 }  // namespace
 
-Vector2 InputDriver::ScreenPointOf(const GameObject& object) {
-  Vector3 local{};
-  if (auto* box = object.GetComponent<BoxCollider>()) local = box->center;
+Vector2 InputDriver::ScreenPointOf(const GameObject& object) { return ScreenPointOf(object, {0, 0}); }
+
+Vector2 InputDriver::ScreenPointOf(const GameObject& object, Vector2 offset) {
+  Vector3 local{offset.x, offset.y, 0};
+  if (auto* box = object.GetComponent<BoxCollider>()) local = local + box->center;
   const Vector3 world = object.GetTransform()->LocalToWorld().MultiplyPoint(local);
   return UiSystem::Current().WorldToScreen(world);
 }
@@ -52,8 +56,9 @@ bool InputDriver::Reaches(const GameObject& object) {
   return hit != nullptr && hit->GetTransform()->IsChildOf(object.GetTransform());
 }
 
-std::string InputDriver::Unreachable(const GameObject& object) {
-  const Vector2 at = ScreenPointOf(object);
+std::string InputDriver::Unreachable(const GameObject& object) { return Unreachable(object, ScreenPointOf(object)); }
+
+std::string InputDriver::Unreachable(const GameObject& object, Vector2 at) {
   const std::string where = "(" + Number(std::round(at.x)) + ", " + Number(std::round(at.y)) + ")";
   const auto w = static_cast<float>(Application::ScreenWidth());
   const auto h = static_cast<float>(Application::ScreenHeight());
@@ -61,9 +66,30 @@ std::string InputDriver::Unreachable(const GameObject& object) {
     return "it is off the screen at " + where;
   }
   GameObject* hit = UiSystem::Current().HitTest(at);
-  if (hit == nullptr) return "nothing answers a tap at its centre " + where;
+  if (hit == nullptr) return "nothing answers a tap at " + where;
   if (hit->GetTransform()->IsChildOf(object.GetTransform())) return "";
   return "it is covered at " + where + " by " + hit->Path();
+}
+
+std::vector<std::string> InputDriver::UnreachableButtons(const GameObject& screen) {
+  std::vector<std::string> faults;
+  for (Button* button : screen.GetComponentsInChildren<Button>()) {
+    if (!button->isEnabled || !button->IsEnabled()) continue;
+    const GameObject& object = *button->GetGameObject();
+    auto* box = object.GetComponent<BoxCollider>();
+    if (box == nullptr || !box->enabled) continue;
+    // One scrolled out of its list's window shows when the list is scrolled: not a fault.
+    const Vector3 centre = object.GetTransform()->LocalToWorld().MultiplyPoint(box->center);
+    bool clippedAway = false;
+    for (const Transform* node = object.GetTransform(); node != nullptr && !clippedAway; node = node->Parent()) {
+      if (auto* panel = node->GetGameObject()->GetComponent<Panel>(); panel != nullptr && panel->clipping) {
+        clippedAway = !panel->ClipContainsLocal(node->WorldToLocal().MultiplyPoint(centre));
+      }
+    }
+    if (clippedAway) continue;
+    if (std::string why = Unreachable(object); !why.empty()) faults.push_back(object.Path() + ": " + why);
+  }
+  return faults;
 }
 
 bool InputDriver::TapAt(Vector2 pixels) {

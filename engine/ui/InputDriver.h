@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -16,11 +17,17 @@ class InputDriver {
 
   // The screen pixel of an object's collider centre (its position when it has no collider).
   static Vector2 ScreenPointOf(const GameObject& object);
+  // The screen pixel of a point `offset` local units away from the object's collider centre.
+  static Vector2 ScreenPointOf(const GameObject& object, Vector2 offset);
   // Whether a press at the object's point reaches the object (or something inside it).
   static bool Reaches(const GameObject& object);
   // Why a press at the object's point does not reach it, as a player would see it: off the
   // screen, nothing there answers, or what covers it; "" when it does reach it.
   static std::string Unreachable(const GameObject& object);
+  static std::string Unreachable(const GameObject& object, Vector2 pixels);
+  // "path: reason" for every enabled button below `screen` that a tap at its centre does not
+  // reach; a button scrolled out of its list's window is left out (scrolling shows it).
+  static std::vector<std::string> UnreachableButtons(const GameObject& screen);
 
   // Press and release at the object in one frame. False (and nothing sent) without an object;
   // otherwise whether the press reached it.

@@ -314,6 +314,12 @@ void PanelManager::CreatePanel(const std::string& name, Callback callback, engin
 int PanelManager::OpenerDepth(const engine::GameObject* except) {
   engine::Transform* layer = Parent();
   if (layer == nullptr) return -1;
+  // The screen it is opened from: the one being set up, else the highest shown.
+  engine::GameObject* from = creating_.Get();
+  if (from != nullptr && from != except && from->GetTransform()->Parent() == layer &&
+      UIDrawOrder::LayerOf(from->Name()) != EUIDrawLayer::Busy) {
+    return PanelDepth(from);
+  }
   int highest = -1;
   for (int i = 0; i < layer->ChildCount(); ++i) {
     engine::Transform* child = layer->GetChild(i);
@@ -364,7 +370,10 @@ void PanelManager::StartCreatePanel(const std::string& name, const engine::Objec
   }
   PlaceOnLayer(screen, name, layer);
   UIDrawOrder::Place(screen, depth, 0, true);
+  engine::Ref<engine::GameObject> outer = creating_;
+  creating_ = screen;  // what its set-up opens is opened from it
   screen->AddComponent<UIBehaviourBase>();
+  creating_ = outer;
   if (auto* pad = screen->GetComponent<UIScaleSizeForPad>()) {
     const float width = GlobalScripts::ScreenWidth();
     const float ratio = width > 0 ? GlobalScripts::ScreenHeight() / width : 0.0f;

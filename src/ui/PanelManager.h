@@ -126,6 +126,7 @@ class PanelManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> closing;
   };
   std::vector<Reopen> reopens_;
+  engine::Ref<engine::GameObject> creating_;  // the screen whose set-up runs now
   engine::Ref<engine::GameObject> touchEffectobj;
   engine::Vector2 currentTouchpos;
   bool touchEffectRequested_ = false;

@@ -110,7 +110,8 @@ bool UIDrawOrder::OnTipLayer(EUIDrawLayer layer) { return layer >= EUIDrawLayer:
 
 int UIDrawOrder::DepthFor(EUIDrawLayer layer, int openerDepth) {
   const int base = BaseDepth(layer);
-  if (OnTipLayer(layer) || openerDepth < 0) return base;
+  // The frame is the bottom of its stack whatever opened it; the tips lie above all screens.
+  if (layer == EUIDrawLayer::Frame || OnTipLayer(layer) || openerDepth < 0) return base;
   return std::max(base, openerDepth + kScreenStep);
 }
 

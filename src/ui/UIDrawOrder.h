@@ -45,8 +45,8 @@ class UIDrawOrder {
   static EUIDrawLayer LayerOf(EUILogicType type);
   static int BaseDepth(EUIDrawLayer layer);
   static bool OnTipLayer(EUIDrawLayer layer);
-  // The depth of a screen of `layer` opened while `openerDepth` (or none, < 0) was the highest
-  // screen: its layer's base, or one step above the opener when that is higher.
+  // The depth of a screen of `layer` opened from a screen at `openerDepth` (none: < 0): its
+  // layer's base, or one step above the opener when that is higher. The frame stays at its base.
   static int DepthFor(EUIDrawLayer layer, int openerDepth);
 
   // The screen root an object belongs to (the child of a layer node above it), or none.

@@ -35,4 +35,13 @@ TEST(MenuScreensScript, ShortAndDamagedSlotFilesShowAsEmptySlotsAndAreLogged) {
   EXPECT_FALSE(Has(run, "LoadGameUI: slot 2 cannot be read")) << run.output;
 }
 
+// Every screen opened the way its flow opens it (over the screens it is opened from): each of its
+// enabled buttons lies on the screen, is not covered and answers a tap at its centre. Among them
+// the party screen created from the save slots, the message box over a dialog, the dialogs over
+// the battle and the battle loaded from a slot with the stage map beneath it.
+TEST(ScreenSweepScript, EveryScreenOfEveryFlowHasItsButtonsWithinReach) {
+  const ScriptRun run = PlayScript("screen_sweep.txt", kSettings);
+  EXPECT_TRUE(run.passed) << run.output;
+}
+
 }  // namespace

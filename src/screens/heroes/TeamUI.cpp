@@ -147,18 +147,27 @@ void TeamUI::Awake(UIBehaviourBase* ui) {
   for (std::string_view path : kCardPaths) {
     ui->AddClick(FindChild(path), [this](engine::GameObject* go) { EquipCardClick(go); });
   }
-  if (engine::GameObject* close = FindChild(kClose)) {
-    PanelManager* panels = PanelManager::Instance();
-    const bool overMain = panels != nullptr && panels->GetPanelState("MainUI");
-    close->GetTransform()->Parent()->GetGameObject()->SetActive(!overMain);
-    ui->AddClick(close, [this](engine::GameObject* go) { Close(go); });
-  }
+  ui->AddClick(FindChild(kClose), [this](engine::GameObject* go) { Close(go); });
+  ShowClose();
   InitAllHero();
   updateAddHeroTip();
   UpdateEquipCard();
   SetLabel(FindChild(kTeamSkillLabel), Language::GetLanguage(kPartySkillTextId));
   SetActive(FindChild(kGuide), ShowGuide(GameData::Instance()));
   initTag();
+}
+
+void TeamUI::Open() {
+  UILogicBase::Open();
+  if (IsBuilt()) ShowClose();
+}
+
+void TeamUI::ShowClose() {
+  engine::GameObject* close = FindChild(kClose);
+  if (close == nullptr) return;
+  PanelManager* panels = PanelManager::Instance();
+  const bool overMain = panels != nullptr && panels->GetPanelState("MainUI");
+  close->GetTransform()->Parent()->GetGameObject()->SetActive(!overMain);
 }
 
 void TeamUI::Show() {

@@ -16,7 +16,9 @@ class HeroData;
 // party in the player state only; nothing here writes the save file.
 class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
  public:
-  using UILogicBase::Open;
+  // Opens the page; a shown or hidden one shows its close button again when the main screen is
+  // not there.
+  void Open() override;
 
   // Widget paths below the screen root.
   static constexpr std::string_view kTeamGrid = "info/teamGrid";  // slots "0" to "5" below it
@@ -120,6 +122,8 @@ class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
   void Changpos(int start, int end);
   void TagClick(engine::GameObject* tab);
   void Close(engine::GameObject*) { CloseUI(); }
+  // The close button is shown only when the main screen is not behind the page.
+  void ShowClose();
 
   // The slot tapped last (0 to 5).
   int addindex = 0;

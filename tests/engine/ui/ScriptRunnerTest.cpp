@@ -4,6 +4,7 @@
 
 #include "ScriptRunner.h"
 #include "UiFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -45,7 +46,7 @@ class ScriptRunnerTest : public UiFixture {
     // A button of one screen under the frame of a screen drawn above it.
     GameObject* list = GameObject::Create("List", root->GetTransform());
     list->AddComponent<Panel>()->depth = 1;
-    Box("Under", {0, -300, 0}, 100, 1, list);
+    Box("Under", {0, -300, 0}, 100, 1, list)->AddComponent<Button>();
     GameObject* dialog = GameObject::Create("Dialog", root->GetTransform());
     dialog->AddComponent<Panel>()->depth = 2;
     GameObject* frame = GameObject::Create("frame", dialog->GetTransform());
@@ -75,6 +76,7 @@ TEST_F(ScriptRunnerTest, PlaysCommandsAndChecksExpectations) {
                 "drag Root/a Root/b\n"
                 "wait 0.5\n"
                 "expect-active Root/Popup\n"
+                "expect-reachable Root/Popup\n"
                 "dump Root/Popup\n"),
             0)
       << err.str();
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"dump Root/Nothing\n", "no object at Root/Nothing"},
                       Case{"tap Root/Far\n", "off the screen at (360, 1540)"},
                       Case{"tap Root/List/Under\n", "covered at (360, 340) by Root/Dialog/frame"},
-                      Case{"drag Root/List/Under Root/b\n", "covered at"}));
+                      Case{"drag Root/List/Under Root/b\n", "covered at"},
+                      Case{"expect-reachable Root/List\n", "Root/List/Under: it is covered at (360, 340)"}));
 
 TEST_F(ScriptRunnerTest, ALineWhoseCommandCannotBeReadFailsInsteadOfBeingSkipped) {
   EXPECT_EQ(Run("\"expect-gone Root/Label\n"), 1);  // the quote never closes
