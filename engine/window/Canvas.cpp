@@ -20,6 +20,9 @@ constexpr float kTileUnits = 48;
 constexpr int kMostTiles = 64;  // along each side
 constexpr uint64_t kTextKeptFrames = 120;  // a texture unused this long is let go
 constexpr size_t kMostTexts = 1024;
+// Scaled copies of pictures: none bigger than a screen, at most about six screens' worth in all.
+constexpr int64_t kMostScaledPixels = 1280 * 1280;
+constexpr int64_t kMostScaledPixelsKept = 6 * 720 * 1280;
 
 Uint8 Byte(float v) {
   if (!(v > 0)) return 0;
@@ -104,12 +107,9 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbac
 }
 
 Canvas::~Canvas() {
+  for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
   for (auto& [key, art] : art_) SDL_DestroyTexture(art.texture);
-  for (auto& [key, layout] : layouts_) {
-    for (LaidLine& line : layout.lines) {
-      for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
-    }
-  }
+  for (auto& [key, layout] : layouts_) Release(layout);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   for (auto& [key, font] : fallbackFonts_) TTF_CloseFont(font);
 }
@@ -218,7 +218,48 @@ void Canvas::Forget(SDL_Texture* texture) {
   panels_.erase(texture);
   opaque_.erase(texture);
   bodies_.erase(texture);
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (it->first.texture == texture) {
+      scaledPixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* Canvas::Scaled(SDL_Texture* texture, int width, int height) {
+  const ScaledKey key{texture, width, height};
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  const int64_t pixels = static_cast<int64_t>(width) * height;
+  if (pixels > kMostScaledPixels || scaledPixels_ + pixels > kMostScaledPixelsKept) return nullptr;
+  // Scaled by the renderer itself, as a copy without blending into a picture of the size: the
+  // same texels a scaled copy onto the screen takes.
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (made == nullptr) return nullptr;
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  Uint8 alpha = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureAlphaMod(texture, &alpha);
+  SDL_GetTextureBlendMode(texture, &blend);
+  if (SDL_SetRenderTarget(renderer_, made) != 0) {
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(texture, blend);
+  scaled_[key] = CachedTexture{made, width, height, frame_};
+  scaledPixels_ += pixels;
+  return made;
 }
 
 TTF_Font* Canvas::Font(int pixels, ui::Label::FontStyle style) {
@@ -393,6 +434,23 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
     const float w = br.x - tl.x, h = br.y - tl.y;
     const bool whole = colour.a == 255 && opaque_.count(texture) != 0;
     const bool nineSliced = columns == 4 && rows == 4;
+    // A whole picture drawn at another size than its own: its copy scaled once to that size, drawn
+    // as it is. The renderer takes whole pixels of the rectangle (its corner and size cut to
+    // whole numbers), as the scaled copy of the picture would.
+    if (columns == 2 && rows == 2 && us[0] == 0 && us[1] == 1 && vs[0] == 0 && vs[1] == 1) {
+      const SDL_FRect dst{tl.x + xs[0] * w, tl.y + ys[0] * h, (xs[1] - xs[0]) * w, (ys[1] - ys[0]) * h};
+      const int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
+      if (iw < 1 || ih < 1) return;
+      if (iw != tw || ih != th) {
+        if (SDL_Texture* scaled = Scaled(texture, iw, ih)) {
+          SDL_SetTextureAlphaMod(scaled, colour.a);
+          SDL_SetTextureBlendMode(scaled, whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          const SDL_FRect at{dst.x, dst.y, static_cast<float>(iw), static_cast<float>(ih)};
+          SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
+          return;
+        }
+      }
+    }
     const bool sliced = colour.a == 255 && nineSliced && panels_.count(texture) != 0;
     const auto body = nineSliced ? bodies_.find(texture) : bodies_.end();
     for (int r = 0; r + 1 < rows; ++r) {
@@ -483,6 +541,40 @@ void Canvas::DrawTiled(const DrawItem& item) {
   }
 }
 
+void Canvas::Release(TextLayout& layout) {
+  for (LaidLine& line : layout.lines) {
+    for (LaidRun& run : line.runs) {
+      SDL_DestroyTexture(run.text.texture);
+      if (run.own.texture != nullptr) SDL_DestroyTexture(run.own.texture);
+      if (run.effect.texture != nullptr) SDL_DestroyTexture(run.effect.texture);
+      run = LaidRun{};
+    }
+  }
+}
+
+SDL_Texture* Canvas::Tint(const CachedTexture& white, SDL_Color colour, Tinted& kept) {
+  const uint32_t rgba = static_cast<uint32_t>(colour.r) << 24 | static_cast<uint32_t>(colour.g) << 16 |
+                        static_cast<uint32_t>(colour.b) << 8 | colour.a;
+  if (kept.texture != nullptr && kept.colour == rgba) return kept.texture;
+  if (kept.texture == nullptr) {
+    kept.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, white.width,
+                                     white.height);
+    if (kept.texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_BLEND);
+  }
+  // The white run copied in with the colour and alpha applied, as a tinted copy would apply them.
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, kept.texture) != 0) return nullptr;
+  SDL_SetTextureColorMod(white.texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(white.texture, colour.a);
+  SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, white.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  kept.colour = rgba;
+  return kept.texture;
+}
+
 Canvas::TextLayout* Canvas::Layout(const TextLook& look, int pixels, float spacingY, float maxWidth, float maxHeight) {
   uint64_t key = NameHash(look.text);
   key = Mix(key, static_cast<uint64_t>(pixels) << 8 | static_cast<uint64_t>(look.style) << 4 |
@@ -499,9 +591,7 @@ Canvas::TextLayout* Canvas::Layout(const TextLook& look, int pixels, float spaci
       kept.lastUsed = frame_;
       return kept.font != nullptr ? &kept : nullptr;
     }
-    for (LaidLine& line : kept.lines) {
-      for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
-    }
+    Release(kept);
     layouts_.erase(it);
   }
 
@@ -611,16 +701,20 @@ void Canvas::DrawText(const DrawItem& item) {
       const Color colour =
           laid.run.base ? item.color : Color{laid.run.color.r, laid.run.color.g, laid.run.color.b, item.color.a};
       if (text != nullptr) {
-        auto blit = [&](Color c, float ox, float oy) {
+        auto blit = [&](Color c, Tinted& kept, float ox, float oy) {
           const SDL_Color sc = ColorOf(c);
-          SDL_SetTextureColorMod(text->texture, sc.r, sc.g, sc.b);
-          SDL_SetTextureAlphaMod(text->texture, sc.a);
+          SDL_Texture* tinted = Tint(*text, sc, kept);
+          if (tinted == nullptr) {
+            tinted = text->texture;
+            SDL_SetTextureColorMod(tinted, sc.r, sc.g, sc.b);
+            SDL_SetTextureAlphaMod(tinted, sc.a);
+          }
           const SDL_FRect dst{std::round(x + ox), std::round(y + rise + oy), static_cast<float>(text->width),
                               static_cast<float>(text->height)};
-          SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
+          SDL_RenderCopyF(renderer_, tinted, nullptr, &dst);
         };
-        for (const Vector2& o : offsets_) blit(effect, o.x, o.y);
-        blit(colour, 0, 0);
+        for (const Vector2& o : offsets_) blit(effect, laid.effect, o.x, o.y);
+        blit(colour, laid.own, 0, 0);
         if (laid.run.underline) {
           const SDL_Color sc = ColorOf(colour);
           SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
@@ -639,10 +733,17 @@ void Canvas::Evict() {
   if (frame_ % 60 != 0 && layouts_.size() < kMostTexts && art_.size() < kMostTexts) return;
   for (auto it = layouts_.begin(); it != layouts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeptFrames || layouts_.size() >= kMostTexts) {
-      for (LaidLine& line : it->second.lines) {
-        for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
-      }
+      Release(it->second);
       it = layouts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeptFrames) {
+      scaledPixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
     } else {
       ++it;
     }

@@ -65,11 +65,18 @@ class Canvas {
     std::string name;
   };
   // A label's lines as drawn: what they depend on, then the runs with their widths and textures.
+  // A texture of a run in one colour: the white run with the colour and alpha baked in, drawn
+  // without colour modulation (the software renderer's quick way to blend a picture).
+  struct Tinted {
+    SDL_Texture* texture = nullptr;
+    uint32_t colour = 0;  // RGBA
+  };
   struct LaidRun {
     Run run;
     float advance = 0;
     CachedTexture text;  // made when first drawn
     bool made = false;
+    Tinted own, effect;  // in the label's colour and in its effect colour
   };
   struct LaidLine {
     float width = 0;
@@ -116,6 +123,12 @@ class Canvas {
   void DrawText(const DrawItem& item);
   void Evict();
   void Forget(SDL_Texture* texture);  // destroys an art texture and what is known of it
+  // The whole of an art texture scaled once to width by height pixels, or nothing when it is too
+  // big to keep: drawn unscaled, it skips the software renderer's per-pixel scaling each frame.
+  SDL_Texture* Scaled(SDL_Texture* texture, int width, int height);
+  // The run's texture in `colour`, made again when the colour changes; nothing when it cannot be.
+  SDL_Texture* Tint(const CachedTexture& white, SDL_Color colour, Tinted& kept);
+  static void Release(TextLayout& layout);  // its textures
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
@@ -126,6 +139,19 @@ class Canvas {
   std::set<SDL_Texture*> opaque_;  // art whose pixels are all solid
   std::set<SDL_Texture*> panels_;  // nine-slice art: solid but for its four corner texels
   std::unordered_map<SDL_Texture*, SDL_Color> bodies_;  // nine-slice art: its middle texel
+  struct ScaledKey {
+    SDL_Texture* texture;
+    int width, height;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& key) const {
+      return std::hash<const void*>()(key.texture) ^ (static_cast<size_t>(key.width) << 20) ^
+             static_cast<size_t>(key.height);
+    }
+  };
+  std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> scaled_;
+  int64_t scaledPixels_ = 0;  // kept in scaled_
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::pair<int, int>, TTF_Font*> fallbackFonts_;
   std::unordered_map<uint64_t, TextLayout> layouts_;  // by a hash of what the layout depends on
