@@ -410,14 +410,16 @@ void Canvas::SetClip(const DrawItem& item, bool filled) {
     clip = any ? clip.Intersect(shown) : shown;
     any = true;
   }
+  clippedNow_ = any;
   if (!any) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!measuring_) SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
   const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
   const int x1 = static_cast<int>(std::ceil(clip.x + clip.w)), y1 = static_cast<int>(std::ceil(clip.y + clip.h));
   const SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  clipNow_ = Box{rect.x, rect.y, rect.w, rect.h};
+  if (!measuring_) SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const float* xs, const float* us,
@@ -468,19 +470,41 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
           // software renderer draws without scaling a picture. A copy covers the whole pixels of
           // its rectangle, as the fill does; one less than a pixel wide or high shows nothing.
           if (static_cast<int>(dst.w) >= 1 && static_cast<int>(dst.h) >= 1) {
+            // The whole pixels the fill covers: its corner and size cut to whole numbers.
+            const Box filled{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                             static_cast<int>(dst.h)};
+            if (measuring_) {
+              measured_ = clippedNow_ ? filled.Intersect(clipNow_) : filled;
+              return;
+            }
             SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, body->second.r, body->second.g, body->second.b, colour.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            const Box hole = colour.a == 255 ? Box{} : hole_.Intersect(filled);
+            if (hole.Empty()) {
+              SDL_RenderFillRectF(renderer_, &dst);
+            } else {
+              // Blended around the part a later opaque body covers: the same pixels where they show.
+              const SDL_Rect parts[] = {
+                  {filled.x, filled.y, filled.w, hole.y - filled.y},
+                  {filled.x, hole.y + hole.h, filled.w, filled.y + filled.h - hole.y - hole.h},
+                  {filled.x, hole.y, hole.x - filled.x, hole.h},
+                  {hole.x + hole.w, hole.y, filled.x + filled.w - hole.x - hole.w, hole.h}};
+              for (const SDL_Rect& part : parts) {
+                if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer_, &part);
+              }
+            }
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
           }
           continue;
         }
+        if (measuring_) continue;
         SDL_SetTextureBlendMode(texture, whole || (sliced && !corner) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
       }
     }
     return;
   }
+  if (measuring_) return;  // a turned quad is no occluder
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   vertices.reserve(static_cast<size_t>(columns * rows));
@@ -758,13 +782,63 @@ void Canvas::Evict() {
   }
 }
 
+Canvas::Box Canvas::Box::Intersect(const Box& o) const {
+  const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  return x1 > x0 && y1 > y0 ? Box{x0, y0, x1 - x0, y1 - y0} : Box{};
+}
+
+bool Canvas::Covered(const DrawItem& item, size_t index) const {
+  // Labels may reach past their box (a line wider than it, a shadow): never taken as covered.
+  if (item.kind == DrawItem::Kind::Text) return false;
+  // A pixel of margin round the quad: the renderer cuts coordinates to whole numbers.
+  const PixelRect b = item.Bounds();
+  const Box reach{static_cast<int>(std::floor(b.x)) - 1, static_cast<int>(std::floor(b.y)) - 1,
+                  static_cast<int>(std::ceil(b.w)) + 3, static_cast<int>(std::ceil(b.h)) + 3};
+  for (const Occluder& occluder : occluders_) {
+    if (occluder.index > index && occluder.rect.Contains(reach)) return true;
+  }
+  return false;
+}
+
 void Canvas::Draw(const std::vector<DrawItem>& items) {
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
   SDL_RenderClear(renderer_);
-  for (const DrawItem& item : items) {
+  occluders_.clear();
+  if (culling_) {
+    measuring_ = true;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const DrawItem& item = items[i];
+      if (item.kind != DrawItem::Kind::Sliced || Byte(item.color.a) != 255) continue;
+      measured_ = Box{};
+      DrawSliced(item);
+      if (!measured_.Empty()) occluders_.push_back({i, measured_});
+    }
+    measuring_ = false;
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (culling_ && Covered(item, i)) continue;
+    hole_ = Box{};
+    if (item.kind == DrawItem::Kind::Sliced && Byte(item.color.a) != 255) {
+      // The largest later opaque body over it.
+      const PixelRect b = item.Bounds();
+      const Box bounds{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
+                       static_cast<int>(std::ceil(b.w)) + 1, static_cast<int>(std::ceil(b.h)) + 1};
+      int64_t best = 0;
+      for (const Occluder& occluder : occluders_) {
+        if (occluder.index <= i) continue;
+        const Box over = occluder.rect.Intersect(bounds);
+        const int64_t area = over.Empty() ? 0 : static_cast<int64_t>(over.w) * over.h;
+        if (area > best) {
+          best = area;
+          hole_ = occluder.rect;
+        }
+      }
+    }
     switch (item.kind) {
       case DrawItem::Kind::Art: DrawArt(item); break;
       case DrawItem::Kind::Sliced: DrawSliced(item); break;

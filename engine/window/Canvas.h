@@ -30,8 +30,11 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  // Clears to the backdrop and draws the items in their order.
+  // Clears to the backdrop and draws the items in their order. What a later opaque panel body
+  // covers whole is not drawn, and a see-through panel body is not blended where one covers it:
+  // the frame comes out pixel for pixel the same. SetCulling(false) draws everything (tests).
   void Draw(const std::vector<DrawItem>& items);
+  void SetCulling(bool on) { culling_ = on; }
 
   size_t ArtTextureCount() const { return art_.size(); }
   // The laid-out labels kept (each with the textures of its runs), and how many times a label
@@ -122,6 +125,8 @@ class Canvas {
   void DrawTiled(const DrawItem& item);
   void DrawText(const DrawItem& item);
   void Evict();
+  // Whether the pixels `item` may touch all lie in the body of an opaque panel drawn after it.
+  bool Covered(const DrawItem& item, size_t index) const;
   void Forget(SDL_Texture* texture);  // destroys an art texture and what is known of it
   // The whole of an art texture scaled once to width by height pixels, or nothing when it is too
   // big to keep: drawn unscaled, it skips the software renderer's per-pixel scaling each frame.
@@ -156,6 +161,24 @@ class Canvas {
   std::map<std::pair<int, int>, TTF_Font*> fallbackFonts_;
   std::unordered_map<uint64_t, TextLayout> layouts_;  // by a hash of what the layout depends on
   uint64_t layoutsMade_ = 0;
+  // Opaque panel bodies of this frame: the item and the whole pixels its fill covers (clipped).
+  struct Box {  // whole pixels
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+    bool Contains(const Box& o) const { return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
+    Box Intersect(const Box& o) const;
+  };
+  struct Occluder {
+    size_t index;
+    Box rect;
+  };
+  bool culling_ = true;
+  std::vector<Occluder> occluders_;
+  bool measuring_ = false;  // DrawSliced only notes the body it would fill, in measured_
+  Box measured_;
+  bool clippedNow_ = false;  // the item being drawn is clipped, to clipNow_
+  Box clipNow_;
+  Box hole_;  // a part of a see-through body that a later opaque body covers
   uint64_t frame_ = 0;
   std::vector<Vector2> offsets_;  // a label's shadow or outline offsets, kept for its storage
 };
