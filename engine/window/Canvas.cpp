@@ -108,6 +108,7 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbac
 
 Canvas::~Canvas() {
   for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
+  for (auto& [key, same] : sameFormat_) SDL_DestroyTexture(same);
   for (auto& [key, art] : art_) SDL_DestroyTexture(art.texture);
   for (auto& [key, layout] : layouts_) Release(layout);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -197,6 +198,20 @@ SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color
         const Rgba p = image.At(middle, middle);
         if (p.a == 255) bodies_[texture] = SDL_Color{p.r, p.g, p.b, 255};
       }
+      if (targetFormat_ != 0) {
+        std::vector<uint32_t> converted(image.pixels.size());
+        SDL_Texture* same =
+            SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (same != nullptr && SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                                 image.width * 4, targetFormat_, converted.data(), image.width * 4) == 0) {
+          SDL_UpdateTexture(same, nullptr, converted.data(), image.width * 4);
+          SDL_SetTextureBlendMode(same, SDL_BLENDMODE_NONE);
+          SDL_SetTextureScaleMode(same, SDL_ScaleModeNearest);
+          sameFormat_[texture] = same;
+        } else if (same != nullptr) {
+          SDL_DestroyTexture(same);
+        }
+      }
     } else if (std::all_of(image.pixels.begin(), image.pixels.end(), [](Rgba p) { return p.a == 255; })) {
       opaque_.insert(texture);
     }
@@ -218,6 +233,10 @@ void Canvas::Forget(SDL_Texture* texture) {
   panels_.erase(texture);
   opaque_.erase(texture);
   bodies_.erase(texture);
+  if (auto same = sameFormat_.find(texture); same != sameFormat_.end()) {
+    SDL_DestroyTexture(same->second);
+    sameFormat_.erase(same);
+  }
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (it->first.texture == texture) {
       scaledPixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
@@ -455,6 +474,7 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
     }
     const bool sliced = colour.a == 255 && nineSliced && panels_.count(texture) != 0;
     const auto body = nineSliced ? bodies_.find(texture) : bodies_.end();
+    const auto same = sliced ? sameFormat_.find(texture) : sameFormat_.end();
     for (int r = 0; r + 1 < rows; ++r) {
       for (int c = 0; c + 1 < columns; ++c) {
         // Opaque parts are copied without blending, the software renderer's quickest path; the
@@ -498,6 +518,10 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
           continue;
         }
         if (measuring_) continue;
+        if (!corner && same != sameFormat_.end()) {
+          SDL_RenderCopyF(renderer_, same->second, &src, &dst);  // opaque: the same pixels, unconverted
+          continue;
+        }
         SDL_SetTextureBlendMode(texture, whole || (sliced && !corner) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
       }

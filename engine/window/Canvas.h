@@ -35,6 +35,10 @@ class Canvas {
   // the frame comes out pixel for pixel the same. SetCulling(false) draws everything (tests).
   void Draw(const std::vector<DrawItem>& items);
   void SetCulling(bool on) { culling_ = on; }
+  // The pixel format of what the renderer draws into (an SDL_PIXELFORMAT_ value; 0 unknown). When
+  // known, the opaque parts of panels are copied from a copy of their picture in that format,
+  // which the software renderer scales without converting each pixel.
+  void SetTargetFormat(uint32_t format) { targetFormat_ = format; }
 
   size_t ArtTextureCount() const { return art_.size(); }
   // The laid-out labels kept (each with the textures of its runs), and how many times a label
@@ -144,6 +148,8 @@ class Canvas {
   std::set<SDL_Texture*> opaque_;  // art whose pixels are all solid
   std::set<SDL_Texture*> panels_;  // nine-slice art: solid but for its four corner texels
   std::unordered_map<SDL_Texture*, SDL_Color> bodies_;  // nine-slice art: its middle texel
+  uint32_t targetFormat_ = 0;
+  std::unordered_map<SDL_Texture*, SDL_Texture*> sameFormat_;  // nine-slice art in targetFormat_
   struct ScaledKey {
     SDL_Texture* texture;
     int width, height;

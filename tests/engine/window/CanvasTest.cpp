@@ -129,6 +129,7 @@ TEST(Canvas, PanelBodiesComeOutAsTheStretchedPictureWouldDrawThem) {
       Surface drawn, expected, below;
       {
         Canvas canvas(drawn.renderer, "");
+        canvas.SetTargetFormat(SDL_PIXELFORMAT_RGB888);
         canvas.Draw(items);
       }
       for (Surface* reference : {&expected, &below}) {
