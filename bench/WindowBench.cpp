@@ -2,7 +2,8 @@
 // driver and software renderer), as a player sees them: the agreement dialog of a first start,
 // the main screen after it, a battle with the full field, the shop list and the card list.
 // Frames per second, and one frame's cost as a share of the 33.3 ms a frame has at 30 frames per
-// second ("budget" 1.0 is the whole frame). And the start-up to the first drawn frame, with the
+// second ("budget" 1.0 is the whole frame), and the heap allocations of a frame ("allocs"). And the
+// start-up to the first drawn frame, with the
 // window and without.
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include "GameBenchBoot.h"
+#include "bench/AllocationCounter.h"
 
+#include "battle/BUnitbase.h"
 #include "battle/Battlelogic.h"
 #include "battle/screens/BattleScriptCommands.h"
 #include "core/boot/GameBoot.h"
@@ -96,7 +99,9 @@ struct MainScreen {
   bool ready = false;
 };
 
-void Report(benchmark::State& state) {
+void Report(benchmark::State& state, uint64_t allocations = 0) {
+  // Heap allocations a frame, over the timed loop.
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations())));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   // Seconds a frame over 1/30 s.
   state.counters["budget"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudget,
@@ -111,8 +116,9 @@ bool Ready(const MainScreen& screen, benchmark::State& state) {
 // Draws the screen as it stands, frame after frame.
 void DrawFrames(MainScreen& screen, benchmark::State& state) {
   screen.window->Draw();  // what a screen shows first is made once
+  const uint64_t before = bench::Allocations();
   for (auto _ : state) screen.window->Draw();
-  Report(state);
+  Report(state, bench::Allocations() - before);
 }
 
 // A first start: the agreement dialog over the main screen, its see-through backdrop over all.
@@ -170,14 +176,17 @@ void BM_BattleFullFieldDraw(benchmark::State& state) {
   if (living(logic.HeroList) < 6 || living(logic.EnemyList) < 6) return state.SkipWithError("the field did not fill");
   screen.window->Draw();
   int64_t enemies = 0;
+  uint64_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     if (!logic.finished) screen.bed.step();
     enemies += living(logic.EnemyList);
+    const uint64_t before = bench::Allocations();
     state.ResumeTiming();
     screen.window->Draw();
+    allocations += bench::Allocations() - before;
   }
-  Report(state);
+  Report(state, allocations);
   state.counters["enemies"] = benchmark::Counter(static_cast<double>(enemies) / static_cast<double>(state.iterations()));
 }
 

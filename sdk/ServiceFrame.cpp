@@ -13,6 +13,11 @@ struct FrameState {
   std::mutex mutex;
   std::deque<std::function<void()>> work;
   std::vector<std::weak_ptr<FrameClient>> clients;
+  // A frame's clients and work, kept between frames for their storage: a steady frame allocates
+  // nothing (a frame run from inside a frame's work makes its own).
+  std::vector<std::shared_ptr<FrameClient>> running;
+  std::deque<std::function<void()>> runningWork;
+  bool inFrame = false;
 };
 
 FrameState& State() {
@@ -36,10 +41,10 @@ void AddFrameClient(const std::shared_ptr<FrameClient>& client) {
   state.clients.push_back(client);
 }
 
-void RunServiceFrame() {
-  FrameState& state = State();
-  std::vector<std::shared_ptr<FrameClient>> clients;
-  std::deque<std::function<void()>> work;
+namespace {
+
+void RunFrame(FrameState& state, std::vector<std::shared_ptr<FrameClient>>& clients,
+              std::deque<std::function<void()>>& work) {
   {
     std::lock_guard lock(state.mutex);
     std::erase_if(state.clients, [](const std::weak_ptr<FrameClient>& client) { return client.expired(); });
@@ -67,6 +72,29 @@ void RunServiceFrame() {
     }
   }
   if (first) std::rethrow_exception(first);
+}
+
+}  // namespace
+
+void RunServiceFrame() {
+  FrameState& state = State();
+  if (state.inFrame) {
+    std::vector<std::shared_ptr<FrameClient>> clients;
+    std::deque<std::function<void()>> work;
+    RunFrame(state, clients, work);
+    return;
+  }
+  // The kept storage, emptied and handed back however the frame ends.
+  struct Frame {
+    FrameState& state;
+    explicit Frame(FrameState& s) : state(s) { state.inFrame = true; }
+    ~Frame() {
+      state.running.clear();
+      state.runningWork.clear();
+      state.inFrame = false;
+    }
+  } frame(state);
+  RunFrame(state, state.running, state.runningWork);
 }
 
 int PendingMainThreadWork() {

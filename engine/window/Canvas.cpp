@@ -20,6 +20,9 @@ constexpr float kTileUnits = 48;
 constexpr int kMostTiles = 64;  // along each side
 constexpr uint64_t kTextKeptFrames = 120;  // a texture unused this long is let go
 constexpr size_t kMostTexts = 1024;
+// Scaled copies of pictures: none bigger than a screen, at most about six screens' worth in all.
+constexpr int64_t kMostScaledPixels = 1280 * 1280;
+constexpr int64_t kMostScaledPixelsKept = 6 * 720 * 1280;
 
 Uint8 Byte(float v) {
   if (!(v > 0)) return 0;
@@ -104,12 +107,10 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbac
 }
 
 Canvas::~Canvas() {
+  for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
+  for (auto& [key, same] : sameFormat_) SDL_DestroyTexture(same);
   for (auto& [key, art] : art_) SDL_DestroyTexture(art.texture);
-  for (auto& [key, layout] : layouts_) {
-    for (LaidLine& line : layout.lines) {
-      for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
-    }
-  }
+  for (auto& [key, layout] : layouts_) Release(layout);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   for (auto& [key, font] : fallbackFonts_) TTF_CloseFont(font);
 }
@@ -197,6 +198,20 @@ SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color
         const Rgba p = image.At(middle, middle);
         if (p.a == 255) bodies_[texture] = SDL_Color{p.r, p.g, p.b, 255};
       }
+      if (targetFormat_ != 0) {
+        std::vector<uint32_t> converted(image.pixels.size());
+        SDL_Texture* same =
+            SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (same != nullptr && SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                                 image.width * 4, targetFormat_, converted.data(), image.width * 4) == 0) {
+          SDL_UpdateTexture(same, nullptr, converted.data(), image.width * 4);
+          SDL_SetTextureBlendMode(same, SDL_BLENDMODE_NONE);
+          SDL_SetTextureScaleMode(same, SDL_ScaleModeNearest);
+          sameFormat_[texture] = same;
+        } else if (same != nullptr) {
+          SDL_DestroyTexture(same);
+        }
+      }
     } else if (std::all_of(image.pixels.begin(), image.pixels.end(), [](Rgba p) { return p.a == 255; })) {
       opaque_.insert(texture);
     }
@@ -218,7 +233,52 @@ void Canvas::Forget(SDL_Texture* texture) {
   panels_.erase(texture);
   opaque_.erase(texture);
   bodies_.erase(texture);
+  if (auto same = sameFormat_.find(texture); same != sameFormat_.end()) {
+    SDL_DestroyTexture(same->second);
+    sameFormat_.erase(same);
+  }
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (it->first.texture == texture) {
+      scaledPixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* Canvas::Scaled(SDL_Texture* texture, int width, int height) {
+  const ScaledKey key{texture, width, height};
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  const int64_t pixels = static_cast<int64_t>(width) * height;
+  if (pixels > kMostScaledPixels || scaledPixels_ + pixels > kMostScaledPixelsKept) return nullptr;
+  // Scaled by the renderer itself, as a copy without blending into a picture of the size: the
+  // same texels a scaled copy onto the screen takes.
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (made == nullptr) return nullptr;
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  Uint8 alpha = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureAlphaMod(texture, &alpha);
+  SDL_GetTextureBlendMode(texture, &blend);
+  if (SDL_SetRenderTarget(renderer_, made) != 0) {
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(texture, blend);
+  scaled_[key] = CachedTexture{made, width, height, frame_};
+  scaledPixels_ += pixels;
+  return made;
 }
 
 TTF_Font* Canvas::Font(int pixels, ui::Label::FontStyle style) {
@@ -369,14 +429,16 @@ void Canvas::SetClip(const DrawItem& item, bool filled) {
     clip = any ? clip.Intersect(shown) : shown;
     any = true;
   }
+  clippedNow_ = any;
   if (!any) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!measuring_) SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
   const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
   const int x1 = static_cast<int>(std::ceil(clip.x + clip.w)), y1 = static_cast<int>(std::ceil(clip.y + clip.h));
   const SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  clipNow_ = Box{rect.x, rect.y, rect.w, rect.h};
+  if (!measuring_) SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const float* xs, const float* us,
@@ -393,8 +455,26 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
     const float w = br.x - tl.x, h = br.y - tl.y;
     const bool whole = colour.a == 255 && opaque_.count(texture) != 0;
     const bool nineSliced = columns == 4 && rows == 4;
+    // A whole picture drawn at another size than its own: its copy scaled once to that size, drawn
+    // as it is. The renderer takes whole pixels of the rectangle (its corner and size cut to
+    // whole numbers), as the scaled copy of the picture would.
+    if (columns == 2 && rows == 2 && us[0] == 0 && us[1] == 1 && vs[0] == 0 && vs[1] == 1) {
+      const SDL_FRect dst{tl.x + xs[0] * w, tl.y + ys[0] * h, (xs[1] - xs[0]) * w, (ys[1] - ys[0]) * h};
+      const int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
+      if (iw < 1 || ih < 1) return;
+      if (iw != tw || ih != th) {
+        if (SDL_Texture* scaled = Scaled(texture, iw, ih)) {
+          SDL_SetTextureAlphaMod(scaled, colour.a);
+          SDL_SetTextureBlendMode(scaled, whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          const SDL_FRect at{dst.x, dst.y, static_cast<float>(iw), static_cast<float>(ih)};
+          SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
+          return;
+        }
+      }
+    }
     const bool sliced = colour.a == 255 && nineSliced && panels_.count(texture) != 0;
     const auto body = nineSliced ? bodies_.find(texture) : bodies_.end();
+    const auto same = sliced ? sameFormat_.find(texture) : sameFormat_.end();
     for (int r = 0; r + 1 < rows; ++r) {
       for (int c = 0; c + 1 < columns; ++c) {
         // Opaque parts are copied without blending, the software renderer's quickest path; the
@@ -410,11 +490,36 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
           // software renderer draws without scaling a picture. A copy covers the whole pixels of
           // its rectangle, as the fill does; one less than a pixel wide or high shows nothing.
           if (static_cast<int>(dst.w) >= 1 && static_cast<int>(dst.h) >= 1) {
+            // The whole pixels the fill covers: its corner and size cut to whole numbers.
+            const Box filled{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                             static_cast<int>(dst.h)};
+            if (measuring_) {
+              measured_ = clippedNow_ ? filled.Intersect(clipNow_) : filled;
+              return;
+            }
             SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, body->second.r, body->second.g, body->second.b, colour.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            const Box hole = colour.a == 255 ? Box{} : hole_.Intersect(filled);
+            if (hole.Empty()) {
+              SDL_RenderFillRectF(renderer_, &dst);
+            } else {
+              // Blended around the part a later opaque body covers: the same pixels where they show.
+              const SDL_Rect parts[] = {
+                  {filled.x, filled.y, filled.w, hole.y - filled.y},
+                  {filled.x, hole.y + hole.h, filled.w, filled.y + filled.h - hole.y - hole.h},
+                  {filled.x, hole.y, hole.x - filled.x, hole.h},
+                  {hole.x + hole.w, hole.y, filled.x + filled.w - hole.x - hole.w, hole.h}};
+              for (const SDL_Rect& part : parts) {
+                if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer_, &part);
+              }
+            }
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
           }
+          continue;
+        }
+        if (measuring_) continue;
+        if (!corner && same != sameFormat_.end()) {
+          SDL_RenderCopyF(renderer_, same->second, &src, &dst);  // opaque: the same pixels, unconverted
           continue;
         }
         SDL_SetTextureBlendMode(texture, whole || (sliced && !corner) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -423,6 +528,7 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
     }
     return;
   }
+  if (measuring_) return;  // a turned quad is no occluder
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   vertices.reserve(static_cast<size_t>(columns * rows));
@@ -483,6 +589,40 @@ void Canvas::DrawTiled(const DrawItem& item) {
   }
 }
 
+void Canvas::Release(TextLayout& layout) {
+  for (LaidLine& line : layout.lines) {
+    for (LaidRun& run : line.runs) {
+      SDL_DestroyTexture(run.text.texture);
+      if (run.own.texture != nullptr) SDL_DestroyTexture(run.own.texture);
+      if (run.effect.texture != nullptr) SDL_DestroyTexture(run.effect.texture);
+      run = LaidRun{};
+    }
+  }
+}
+
+SDL_Texture* Canvas::Tint(const CachedTexture& white, SDL_Color colour, Tinted& kept) {
+  const uint32_t rgba = static_cast<uint32_t>(colour.r) << 24 | static_cast<uint32_t>(colour.g) << 16 |
+                        static_cast<uint32_t>(colour.b) << 8 | colour.a;
+  if (kept.texture != nullptr && kept.colour == rgba) return kept.texture;
+  if (kept.texture == nullptr) {
+    kept.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, white.width,
+                                     white.height);
+    if (kept.texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_BLEND);
+  }
+  // The white run copied in with the colour and alpha applied, as a tinted copy would apply them.
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, kept.texture) != 0) return nullptr;
+  SDL_SetTextureColorMod(white.texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(white.texture, colour.a);
+  SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, white.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  kept.colour = rgba;
+  return kept.texture;
+}
+
 Canvas::TextLayout* Canvas::Layout(const TextLook& look, int pixels, float spacingY, float maxWidth, float maxHeight) {
   uint64_t key = NameHash(look.text);
   key = Mix(key, static_cast<uint64_t>(pixels) << 8 | static_cast<uint64_t>(look.style) << 4 |
@@ -499,9 +639,7 @@ Canvas::TextLayout* Canvas::Layout(const TextLook& look, int pixels, float spaci
       kept.lastUsed = frame_;
       return kept.font != nullptr ? &kept : nullptr;
     }
-    for (LaidLine& line : kept.lines) {
-      for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
-    }
+    Release(kept);
     layouts_.erase(it);
   }
 
@@ -611,16 +749,20 @@ void Canvas::DrawText(const DrawItem& item) {
       const Color colour =
           laid.run.base ? item.color : Color{laid.run.color.r, laid.run.color.g, laid.run.color.b, item.color.a};
       if (text != nullptr) {
-        auto blit = [&](Color c, float ox, float oy) {
+        auto blit = [&](Color c, Tinted& kept, float ox, float oy) {
           const SDL_Color sc = ColorOf(c);
-          SDL_SetTextureColorMod(text->texture, sc.r, sc.g, sc.b);
-          SDL_SetTextureAlphaMod(text->texture, sc.a);
+          SDL_Texture* tinted = Tint(*text, sc, kept);
+          if (tinted == nullptr) {
+            tinted = text->texture;
+            SDL_SetTextureColorMod(tinted, sc.r, sc.g, sc.b);
+            SDL_SetTextureAlphaMod(tinted, sc.a);
+          }
           const SDL_FRect dst{std::round(x + ox), std::round(y + rise + oy), static_cast<float>(text->width),
                               static_cast<float>(text->height)};
-          SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
+          SDL_RenderCopyF(renderer_, tinted, nullptr, &dst);
         };
-        for (const Vector2& o : offsets_) blit(effect, o.x, o.y);
-        blit(colour, 0, 0);
+        for (const Vector2& o : offsets_) blit(effect, laid.effect, o.x, o.y);
+        blit(colour, laid.own, 0, 0);
         if (laid.run.underline) {
           const SDL_Color sc = ColorOf(colour);
           SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
@@ -639,10 +781,17 @@ void Canvas::Evict() {
   if (frame_ % 60 != 0 && layouts_.size() < kMostTexts && art_.size() < kMostTexts) return;
   for (auto it = layouts_.begin(); it != layouts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeptFrames || layouts_.size() >= kMostTexts) {
-      for (LaidLine& line : it->second.lines) {
-        for (LaidRun& run : line.runs) SDL_DestroyTexture(run.text.texture);
-      }
+      Release(it->second);
       it = layouts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeptFrames) {
+      scaledPixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
     } else {
       ++it;
     }
@@ -657,13 +806,63 @@ void Canvas::Evict() {
   }
 }
 
+Canvas::Box Canvas::Box::Intersect(const Box& o) const {
+  const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  return x1 > x0 && y1 > y0 ? Box{x0, y0, x1 - x0, y1 - y0} : Box{};
+}
+
+bool Canvas::Covered(const DrawItem& item, size_t index) const {
+  // Labels may reach past their box (a line wider than it, a shadow): never taken as covered.
+  if (item.kind == DrawItem::Kind::Text) return false;
+  // A pixel of margin round the quad: the renderer cuts coordinates to whole numbers.
+  const PixelRect b = item.Bounds();
+  const Box reach{static_cast<int>(std::floor(b.x)) - 1, static_cast<int>(std::floor(b.y)) - 1,
+                  static_cast<int>(std::ceil(b.w)) + 3, static_cast<int>(std::ceil(b.h)) + 3};
+  for (const Occluder& occluder : occluders_) {
+    if (occluder.index > index && occluder.rect.Contains(reach)) return true;
+  }
+  return false;
+}
+
 void Canvas::Draw(const std::vector<DrawItem>& items) {
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
   SDL_RenderClear(renderer_);
-  for (const DrawItem& item : items) {
+  occluders_.clear();
+  if (culling_) {
+    measuring_ = true;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const DrawItem& item = items[i];
+      if (item.kind != DrawItem::Kind::Sliced || Byte(item.color.a) != 255) continue;
+      measured_ = Box{};
+      DrawSliced(item);
+      if (!measured_.Empty()) occluders_.push_back({i, measured_});
+    }
+    measuring_ = false;
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (culling_ && Covered(item, i)) continue;
+    hole_ = Box{};
+    if (item.kind == DrawItem::Kind::Sliced && Byte(item.color.a) != 255) {
+      // The largest later opaque body over it.
+      const PixelRect b = item.Bounds();
+      const Box bounds{static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y)),
+                       static_cast<int>(std::ceil(b.w)) + 1, static_cast<int>(std::ceil(b.h)) + 1};
+      int64_t best = 0;
+      for (const Occluder& occluder : occluders_) {
+        if (occluder.index <= i) continue;
+        const Box over = occluder.rect.Intersect(bounds);
+        const int64_t area = over.Empty() ? 0 : static_cast<int64_t>(over.w) * over.h;
+        if (area > best) {
+          best = area;
+          hole_ = occluder.rect;
+        }
+      }
+    }
     switch (item.kind) {
       case DrawItem::Kind::Art: DrawArt(item); break;
       case DrawItem::Kind::Sliced: DrawSliced(item); break;

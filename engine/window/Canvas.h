@@ -30,8 +30,15 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  // Clears to the backdrop and draws the items in their order.
+  // Clears to the backdrop and draws the items in their order. What a later opaque panel body
+  // covers whole is not drawn, and a see-through panel body is not blended where one covers it:
+  // the frame comes out pixel for pixel the same. SetCulling(false) draws everything (tests).
   void Draw(const std::vector<DrawItem>& items);
+  void SetCulling(bool on) { culling_ = on; }
+  // The pixel format of what the renderer draws into (an SDL_PIXELFORMAT_ value; 0 unknown). When
+  // known, the opaque parts of panels are copied from a copy of their picture in that format,
+  // which the software renderer scales without converting each pixel.
+  void SetTargetFormat(uint32_t format) { targetFormat_ = format; }
 
   size_t ArtTextureCount() const { return art_.size(); }
   // The laid-out labels kept (each with the textures of its runs), and how many times a label
@@ -65,11 +72,18 @@ class Canvas {
     std::string name;
   };
   // A label's lines as drawn: what they depend on, then the runs with their widths and textures.
+  // A texture of a run in one colour: the white run with the colour and alpha baked in, drawn
+  // without colour modulation (the software renderer's quick way to blend a picture).
+  struct Tinted {
+    SDL_Texture* texture = nullptr;
+    uint32_t colour = 0;  // RGBA
+  };
   struct LaidRun {
     Run run;
     float advance = 0;
     CachedTexture text;  // made when first drawn
     bool made = false;
+    Tinted own, effect;  // in the label's colour and in its effect colour
   };
   struct LaidLine {
     float width = 0;
@@ -115,7 +129,15 @@ class Canvas {
   void DrawTiled(const DrawItem& item);
   void DrawText(const DrawItem& item);
   void Evict();
+  // Whether the pixels `item` may touch all lie in the body of an opaque panel drawn after it.
+  bool Covered(const DrawItem& item, size_t index) const;
   void Forget(SDL_Texture* texture);  // destroys an art texture and what is known of it
+  // The whole of an art texture scaled once to width by height pixels, or nothing when it is too
+  // big to keep: drawn unscaled, it skips the software renderer's per-pixel scaling each frame.
+  SDL_Texture* Scaled(SDL_Texture* texture, int width, int height);
+  // The run's texture in `colour`, made again when the colour changes; nothing when it cannot be.
+  SDL_Texture* Tint(const CachedTexture& white, SDL_Color colour, Tinted& kept);
+  static void Release(TextLayout& layout);  // its textures
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
@@ -126,10 +148,43 @@ class Canvas {
   std::set<SDL_Texture*> opaque_;  // art whose pixels are all solid
   std::set<SDL_Texture*> panels_;  // nine-slice art: solid but for its four corner texels
   std::unordered_map<SDL_Texture*, SDL_Color> bodies_;  // nine-slice art: its middle texel
+  uint32_t targetFormat_ = 0;
+  std::unordered_map<SDL_Texture*, SDL_Texture*> sameFormat_;  // nine-slice art in targetFormat_
+  struct ScaledKey {
+    SDL_Texture* texture;
+    int width, height;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& key) const {
+      return std::hash<const void*>()(key.texture) ^ (static_cast<size_t>(key.width) << 20) ^
+             static_cast<size_t>(key.height);
+    }
+  };
+  std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> scaled_;
+  int64_t scaledPixels_ = 0;  // kept in scaled_
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::map<std::pair<int, int>, TTF_Font*> fallbackFonts_;
   std::unordered_map<uint64_t, TextLayout> layouts_;  // by a hash of what the layout depends on
   uint64_t layoutsMade_ = 0;
+  // Opaque panel bodies of this frame: the item and the whole pixels its fill covers (clipped).
+  struct Box {  // whole pixels
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+    bool Contains(const Box& o) const { return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
+    Box Intersect(const Box& o) const;
+  };
+  struct Occluder {
+    size_t index;
+    Box rect;
+  };
+  bool culling_ = true;
+  std::vector<Occluder> occluders_;
+  bool measuring_ = false;  // DrawSliced only notes the body it would fill, in measured_
+  Box measured_;
+  bool clippedNow_ = false;  // the item being drawn is clipped, to clipNow_
+  Box clipNow_;
+  Box hole_;  // a part of a see-through body that a later opaque body covers
   uint64_t frame_ = 0;
   std::vector<Vector2> offsets_;  // a label's shadow or outline offsets, kept for its storage
 };

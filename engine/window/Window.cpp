@@ -87,6 +87,10 @@ std::shared_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
   }
   const std::string labelFont = FindLabelFont();
   window->canvas_ = std::make_unique<Canvas>(window->renderer_, labelFont, FindFallbackFont(labelFont));
+  // The software renderer draws into the window's surface, of the window's pixel format.
+  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(window->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    window->canvas_->SetTargetFormat(SDL_GetWindowPixelFormat(window->window_));
+  }
   if (options.sound && !options.offscreen) {
     window->sound_ = std::make_unique<SoundOutput>();
     if (!window->sound_->OpenDevice()) window->sound_.reset();

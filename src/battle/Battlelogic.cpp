@@ -58,6 +58,13 @@ std::vector<std::shared_ptr<BUnitbase>> Living(const std::vector<std::shared_ptr
   return out;
 }
 
+bool AnyLiving(const std::vector<std::shared_ptr<BUnitbase>>& list) {
+  for (const auto& unit : list) {
+    if (unit && !unit->BDie()) return true;
+  }
+  return false;
+}
+
 int SideHp(const std::vector<std::shared_ptr<BUnitbase>>& list) {
   long long sum = 0;
   for (const auto& unit : list) {
@@ -409,8 +416,8 @@ void Battlelogic::PlaySkillBack(BUnitbase& unit) {
 }
 
 int Battlelogic::ChectResult() const {
-  if (Living(EnemyList).empty()) return 1;
-  if (Living(HeroList).empty()) return 2;
+  if (!AnyLiving(EnemyList)) return 1;
+  if (!AnyLiving(HeroList)) return 2;
   return 0;
 }
 

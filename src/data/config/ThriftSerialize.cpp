@@ -52,10 +52,18 @@ uint32_t BoundedCompactProtocol::readBinary(std::string& str) {
   int32_t length = 0;
   uint32_t read = readVarint32(length);
   CheckCount(length, string_limit_);
-  str.resize(static_cast<size_t>(length));
-  if (length > 0) {
-    trans_->readAll(reinterpret_cast<uint8_t*>(str.data()), static_cast<uint32_t>(length));
+  if (length == 0) {
+    str.clear();
+    return read;
   }
+  // The count is within the bytes left: the text is copied straight out of the buffer.
+  uint32_t want = static_cast<uint32_t>(length);
+  const uint8_t* bytes = buffer_->borrow(nullptr, &want);
+  if (bytes == nullptr) {
+    throw TTransportException(TTransportException::END_OF_FILE, "a length past the end of the data");
+  }
+  str.assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
+  buffer_->consume(static_cast<uint32_t>(length));
   return read + static_cast<uint32_t>(length);
 }
 

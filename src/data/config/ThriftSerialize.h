@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include <thrift/protocol/TCompactProtocol.h>
@@ -45,11 +47,49 @@ class BoundedCompactProtocol final
   uint32_t readBinary_virt(std::string& str) override { return readBinary(str); }
   uint32_t skip_virt(TType type) override { return skip(type); }
 
+  // The bytes not yet read.
+  uint32_t BytesLeft() const { return buffer_->available_read(); }
+
  private:
   void CheckCount(int32_t count, int32_t limit) const;
 
   apache::thrift::transport::TMemoryBuffer* buffer_;
 };
+
+// The generated readers fill their lists through these (see GrowingListReads.cmake). A list starts
+// with room for at most 64 elements; when it is full, it grows to what the bytes left would hold
+// at the size of the elements read so far (never past the count announced, and at least
+// doubling). So a list of many records is sized once or twice, not once per doubling, while a
+// count the data does not hold still costs no more than the records actually read: the room
+// reserved is what an input of that size could fill with real records.
+struct ListStart {
+  uint32_t count = 0;
+  uint64_t bytesLeft = 0;  // when the list began
+};
+
+template <class List, class Protocol>
+ListStart BeginList(List& list, uint32_t count, Protocol* protocol) {
+  list.reserve(count < 64u ? count : 64u);
+  ListStart start;
+  start.count = count;
+  if constexpr (std::is_same_v<Protocol, BoundedCompactProtocol>) start.bytesLeft = protocol->BytesLeft();
+  return start;
+}
+
+template <class List, class Protocol>
+typename List::reference NextElement(List& list, const ListStart& start, Protocol* protocol) {
+  if constexpr (std::is_same_v<Protocol, BoundedCompactProtocol>) {
+    if (list.size() == list.capacity() && list.size() < start.count) {
+      const uint64_t read = list.size();
+      const uint64_t left = protocol->BytesLeft();
+      const uint64_t used = start.bytesLeft > left ? start.bytesLeft - left : 0;
+      uint64_t room = std::max<uint64_t>(read * 2, 1);
+      if (read > 0 && used > 0) room = std::max(room, read + left * read / used);
+      list.reserve(static_cast<size_t>(std::min<uint64_t>(room, start.count)));
+    }
+  }
+  return list.emplace_back();
+}
 
 // Runs `read` over the bytes on a bounded protocol.
 void Decode(std::span<const uint8_t> bytes, const std::function<void(BoundedCompactProtocol&)>& read);

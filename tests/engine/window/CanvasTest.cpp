@@ -129,6 +129,7 @@ TEST(Canvas, PanelBodiesComeOutAsTheStretchedPictureWouldDrawThem) {
       Surface drawn, expected, below;
       {
         Canvas canvas(drawn.renderer, "");
+        canvas.SetTargetFormat(SDL_PIXELFORMAT_RGB888);
         canvas.Draw(items);
       }
       for (Surface* reference : {&expected, &below}) {
@@ -232,6 +233,47 @@ TEST(Canvas, AGlyphTheLabelFontLacksIsDrawnInTheFallbackFont) {
   const auto mixed = both.Pixels();
   plain.Draw(items);
   EXPECT_GT(lit(mixed), lit(alone.Pixels()));
+}
+
+}  // namespace
+}  // namespace engine::window
+
+namespace engine::window {
+namespace {
+
+DrawItem Picture(PixelRect rect, ArtKind art, const char* name, float alpha) {
+  DrawItem item = Panel(rect, {1, 1, 1, alpha}, art, name);
+  item.kind = DrawItem::Kind::Art;
+  return item;
+}
+
+TEST(Canvas, WhatOpaquePanelsCoverIsSkippedWithTheSamePixels) {
+  // A screen under a see-through backdrop, a dialog over it, and things on and under the dialog.
+  std::vector<DrawItem> items{
+      Panel({0, 0, kWidth, kHeight}, {0.3f, 0.6f, 0.2f, 1}, ArtKind::Plain, ""),
+      Picture({10.5f, 10.5f, 300.2f, 200.7f}, ArtKind::Picture, "bg_main", 1),
+      Picture({60.25f, 120.75f, 64.5f, 64.5f}, ArtKind::Icon, "ui_main:tab1", 1),    // under the dialog
+      Picture({150.5f, 300.5f, 40.0f, 40.0f}, ArtKind::Icon, "ui_main:tab2", 0.6f),  // under it, faded
+      Picture({2.5f, 380.5f, 60.0f, 60.0f}, ArtKind::Icon, "ui_main:tab3", 1),       // half out of it
+      Panel({-40.5f, -20.5f, 400.2f, 450.3f}, {0, 0, 0, 0.55f}, ArtKind::Plain, ""),  // the backdrop
+      Panel({40.3f, 100.6f, 240.4f, 280.2f}, {1, 1, 1, 1}, ArtKind::Frame, "ui_dialog:bg"),
+      Picture({80.5f, 150.5f, 48.3f, 48.3f}, ArtKind::Icon, "ui_dialog:icon", 1),  // on the dialog
+      Panel({100.7f, 250.2f, 120.1f, 40.6f}, {0.8f, 0.2f, 0.2f, 1}, ArtKind::Frame, "ui_dialog:btn"),
+  };
+  items[8].clipped = true;  // a clipped button: only its clipped body covers
+  items[8].clip = {90.5f, 240.5f, 80.25f, 60.0f};
+  std::vector<uint32_t> pixels[2];
+  for (int culling = 0; culling < 2; ++culling) {
+    Surface surface;
+    Canvas canvas(surface.renderer, "");
+    canvas.SetCulling(culling == 1);
+    canvas.Draw(items);
+    SDL_RenderFlush(surface.renderer);
+    pixels[culling] = surface.Pixels();
+  }
+  size_t differ = 0;
+  for (size_t i = 0; i < pixels[0].size(); ++i) differ += pixels[0][i] != pixels[1][i];
+  EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace

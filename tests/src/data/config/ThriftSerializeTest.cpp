@@ -251,6 +251,19 @@ TEST(ThriftSerialize, ListsGrowWithTheRecordsReadNotWithTheCountAnnounced) {
   EXPECT_LT(items.GetDataList()->front().Att_type.capacity(), 100u);
 }
 
+TEST(ThriftSerialize, ALongListIsSizedToItsRecordsNotByDoubling) {
+  // 700 like records: once 64 are read, the bytes left say how many more there are.
+  CB b;
+  b.Begin().Field(1, CB::kList).List(CB::kStruct, 700);
+  for (int id = 1; id <= 700; ++id) ItemWithId(b.Begin(), id).FieldStr(2, "item").Stop();
+  b.Stop();
+  ItemDataBase items;
+  items.ParseData(b.bytes());
+  ASSERT_EQ(items.GetDataList()->size(), 700u);
+  EXPECT_EQ(items.GetDataList()->back().Id, 700);
+  EXPECT_LT(items.GetDataList()->capacity(), 800u);  // doubling from 64 would give 1024
+}
+
 TEST(ThriftSerialize, ATextLongerThanTheFileEndsInEndOfData) {
   CB b;
   b.Begin().Field(1, CB::kList).List(CB::kStruct, 1).Begin();
