@@ -1015,3 +1015,115 @@ TEST_F(Controller, KillDropsCountOnArrivalAndPickupsStillFlyingWhenTheRunEndsCou
   EXPECT_EQ(Logic().GetGoldNum(), gold);
   EXPECT_EQ(Logic().GetGutouNum(), bones);
 }
+
+// ---- Monster attributes by mode, map, row and rank ----
+
+// Every adventure map here has 30 stages (boss in the last), the arena 60; in stages that are
+// multiples of 3 the elites stand at place 4 (maps 1-6, arena below stage 30) or at places 3
+// and 5. Expected values are worked
+// out by hand from the attribute rules (level, d, the attack bracket, row, rank, leader).
+TEST_F(Controller, MonsterAttributesByMapRowRankAndLeader) {
+  SceneConfigTable st;
+  for (int map : {1, 2, 3, 4, 7, 8}) st.Data.push_back(Scene(map, 30, {1}, {2}, {500}, 900));
+  st.Data.push_back(Scene(100, 60, {1}, {2}, {500}, 900));
+  Put(ETXT_NAME::SceneConfig, st);
+  Party({{1, 1}, {9, 1}});
+  struct Row {
+    int map, stage, pos, leader;
+    EEnemyType type;
+    int level, hp, attack;
+  };
+  const Row rows[] = {
+      // map 1: d = 25, no attack bracket (it would add 1 at level 12)
+      {1, 12, 0, 0, EEnemyType_normal, 12, 390, 26},    // front row x1.2
+      {1, 12, 2, 0, EEnemyType_normal, 12, 390, 26},    // last front place
+      {1, 12, 3, 0, EEnemyType_normal, 12, 325, 26},    // back row
+      {1, 12, 4, 0, EEnemyType_elit, 12, 812, 57},      // maps 1-3 elite: x2.5
+      // map 3: d = 31, bracket 1
+      {3, 15, 1, 0, EEnemyType_normal, 19, 736, 41},
+      {3, 15, 4, 0, EEnemyType_elit, 19, 1535, 87},
+      // map 4: d = 34; elites of maps 4+ gain 3H + 80L
+      {4, 21, 4, 0, EEnemyType_elit, 27, 5932, 123},
+      {4, 21, 4, 9, EEnemyType_elit, 27, 5339, 123},    // hero 9 leads: x0.9 rounded
+      // from map 7 the elites stand at places 3 and 5
+      {7, 3, 3, 0, EEnemyType_elit, 16, 4132, 75},
+      {7, 3, 4, 0, EEnemyType_normal, 16, 713, 35},
+      // bosses stand at place 1 (front row); maps 4-7 add 120L, map 8 not
+      {4, 30, 1, 0, EEnemyType_boss, 36, 17802, 149},
+      {7, 30, 1, 0, EEnemyType_boss, 58, 34158, 233},
+      {8, 30, 1, 0, EEnemyType_boss, 60, 30078, 248},
+      // arena: d = 30; elites gain 3H + 180L, bosses 260L
+      {100, 21, 0, 0, EEnemyType_normal, 45, 1650, 100},
+      {100, 21, 4, 0, EEnemyType_elit, 45, 13600, 205},
+      {100, 33, 5, 0, EEnemyType_elit, 62, 18700, 283},  // from stage 30 at places 3 and 5
+      {100, 20, 1, 0, EEnemyType_boss, 44, 25966, 181},
+  };
+  for (const Row& r : rows) {
+    GameData::Instance().TeamLeaderID = r.leader;
+    Launch(r.map);
+    Logic().currentStage = r.stage;
+    Logic().CreateEnemy();
+    Enemy* e = At(r.pos);
+    ASSERT_NE(e, nullptr) << "map " << r.map << " stage " << r.stage << " place " << r.pos;
+    SCOPED_TRACE("map " + std::to_string(r.map) + " stage " + std::to_string(r.stage) + " place " +
+                 std::to_string(r.pos) + " leader " + std::to_string(r.leader));
+    EXPECT_EQ(e->enemyType, r.type);
+    EXPECT_EQ(e->Level, r.level);
+    EXPECT_EQ(e->MaxHp(), r.hp);
+    EXPECT_EQ(e->HP(), r.hp);
+    EXPECT_EQ(e->Attack(), r.attack);
+    EXPECT_EQ(e->MaxMP(), 10000);
+    EXPECT_EQ(e->MP(), 10000);
+    EXPECT_EQ(e->GetAtt(EAID_Crit), 5);
+  }
+}
+
+TEST_F(Controller, SlimeAndChallengeBossAttributesComeFromTheirRecords) {
+  Party({{1, 1}});
+  struct Slime {
+    int level, kills, id, hp, attack;
+  };
+  // 50 (L/2) + 50 and L/2; ids from 604 add 15L and L/3. The hunted level counts 5 per kill.
+  for (const Slime& r : {Slime{7, 0, 600, 200, 3}, Slime{7, 0, 603, 200, 3}, Slime{7, 0, 604, 305, 5},
+                         Slime{2, 2, 606, 530, 10}}) {
+    auto hunted = std::make_shared<BossData>(1, r.level, 0);
+    hunted->killNum = r.kills;
+    Logic().ShilaimuData = hunted;
+    Logic().ShilaimuMonsterID = r.id;
+    Launch(300);
+    ASSERT_EQ(Logic().EnemyList.size(), 6u);
+    for (auto& e : Logic().EnemyList) {
+      SCOPED_TRACE("slime " + std::to_string(r.id) + " level " + std::to_string(r.level));
+      EXPECT_EQ(e->ID, r.id);
+      EXPECT_EQ(e->MaxHp(), r.hp);
+      EXPECT_EQ(e->HP(), r.hp);
+      EXPECT_EQ(e->Attack(), r.attack);
+      EXPECT_EQ(e->MaxMP(), 1000000);
+      EXPECT_EQ(e->GetAtt(EAID_Crit), 5);
+    }
+  }
+  struct Boss {
+    int level, kills, left, maxHp, attack;
+  };
+  // Max HP G (G + 60) (G + 61) + 1000 and attack (G + 30) / 2 with G = level + 5 x kills; the
+  // boss starts with what earlier attempts left.
+  for (const Boss& r : {Boss{10, 0, 1234, 50700, 20}, Boss{25, 0, 183750, 183750, 27},
+                        Boss{15, 2, 999, 183750, 27}}) {
+    auto boss = std::make_shared<BossData>(900, r.level, 0);
+    boss->Init();
+    boss->killNum = r.kills;
+    boss->SetHP(r.left);
+    Logic().KongjianBossData = boss;
+    Launch(200);
+    ASSERT_EQ(Logic().EnemyList.size(), 1u);
+    auto& e = *Logic().EnemyList[0];
+    SCOPED_TRACE("boss level " + std::to_string(r.level) + " kills " + std::to_string(r.kills));
+    EXPECT_EQ(e.Level, 10);
+    EXPECT_EQ(e.MaxHp(), r.maxHp);
+    EXPECT_EQ(e.HP(), r.left);
+    EXPECT_EQ(e.Attack(), r.attack);
+    EXPECT_EQ(e.MaxMP(), 1000000);
+    EXPECT_EQ(e.MP(), 1000000);
+    EXPECT_EQ(e.GetAtt(EAID_Crit), 5);
+  }
+}
