@@ -459,7 +459,7 @@ void Engine::Register(Behaviour* behaviour) {
   behaviour->order_ = nextOrder_++;
   const Behaviour& held = *behaviour;
   const ComponentType* type = ComponentRegistry::FindByType(typeid(held));
-  behaviour->passes_ = type != nullptr ? type->passes : Behaviour::kAllPasses;
+  behaviour->passes_ = type != nullptr ? type->passes : static_cast<uint8_t>(Behaviour::kAllPasses);
   ++registered_;
   behaviours_.push_back(std::static_pointer_cast<Behaviour>(behaviour->shared_from_this()));
 }

@@ -176,7 +176,9 @@ TEST_F(BoxDrawTest, TheHeroBiasWithFourToSevenHeroes) {
       BattleFuncion::SetRandomSeed(seed);
       ASSERT_EQ(Draws().GetHeroID(), expected) << c.name << " seed " << seed;
     }
-    if (!c.favoured.empty()) EXPECT_EQ(rolls.size(), 101u) << c.name << ": every roll of 0-100 was tried";
+    if (!c.favoured.empty()) {
+      EXPECT_EQ(rolls.size(), 101u) << c.name << ": every roll of 0-100 was tried";
+    }
   }
 }
 
