@@ -1127,3 +1127,53 @@ TEST_F(Controller, SlimeAndChallengeBossAttributesComeFromTheirRecords) {
     EXPECT_EQ(e.GetAtt(EAID_Crit), 5);
   }
 }
+
+// Gold GetRandom((b + L/2) / 2 + 2, 2L/3 + b) and bones GetRandom(c/2 + 1, c), c = L/2 + 3, with
+// b = 10, in the slime hunt 2 x the hunted level + 110; counted when the pieces arrive.
+TEST_F(Controller, KillDropsStayInTheirRangesAndReachBothEnds) {
+  SceneConfigTable st;
+  st.Data.push_back(Scene(1, 30, {1}, {2}, {500}, 900));
+  Put(ETXT_NAME::SceneConfig, st);
+  Party({{1, 1}});
+  struct Row {
+    int map, stage, slimeLevel, level, goldLo, goldHi, boneLo, boneHi;
+    bool goldEnds;
+  };
+  for (const Row& r : {Row{1, 1, 0, 1, 7, 10, 2, 3, true}, Row{1, 20, 0, 20, 12, 23, 7, 13, true},
+                       Row{300, 0, 12, 12, 72, 142, 5, 9, false}}) {
+    SCOPED_TRACE("map " + std::to_string(r.map) + " level " + std::to_string(r.level));
+    int goldMin = 1 << 30, goldMax = -1, boneMin = 1 << 30, boneMax = -1;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      if (r.map == 300) {
+        Logic().ShilaimuData = std::make_shared<BossData>(1, r.slimeLevel, 0);
+        Logic().ShilaimuMonsterID = 600;
+      }
+      Launch(r.map);
+      if (r.stage > 1) {
+        Logic().currentStage = r.stage;
+        Logic().CreateEnemy();
+      }
+      Frames(1);
+      ASSERT_NE(At(3), nullptr);
+      ASSERT_EQ(At(3)->Level, r.level);
+      const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
+      BattleFuncion::SetRandomSeed(seed);
+      At(3)->OnDie();
+      Frames(96);  // every piece has arrived, before the first round's attacks
+      ASSERT_EQ(Logic().pickups.Flying(), 0u);
+      const int g = Logic().GetGoldNum() - gold, b = Logic().GetGutouNum() - bones;
+      goldMin = std::min(goldMin, g);
+      goldMax = std::max(goldMax, g);
+      boneMin = std::min(boneMin, b);
+      boneMax = std::max(boneMax, b);
+    }
+    EXPECT_GE(goldMin, r.goldLo);
+    EXPECT_LE(goldMax, r.goldHi);
+    if (r.goldEnds) {
+      EXPECT_EQ(goldMin, r.goldLo);
+      EXPECT_EQ(goldMax, r.goldHi);
+    }
+    EXPECT_EQ(boneMin, r.boneLo);
+    EXPECT_EQ(boneMax, r.boneHi);
+  }
+}
