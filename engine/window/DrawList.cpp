@@ -164,7 +164,11 @@ struct Collector {
       } else if (auto* sprite = dynamic_cast<ui::Sprite*>(widget)) {
         std::string spriteName = sprite->spriteName;
         if (auto* frames = object.GetComponent<SpriteAnimation>(); frames != nullptr && frames->IsEnabled()) {
-          if (std::string frame = frames->CurrentFrame(); !frame.empty()) spriteName = std::move(frame);
+          if (std::string frame = frames->CurrentFrame(); !frame.empty()) {
+            spriteName = std::move(frame);
+          } else if (spriteName.empty() && !frames->NamePrefix().empty()) {
+            spriteName = frames->NamePrefix();  // no frames to show: the animation's own name
+          }
         }
         if (spriteName.empty()) {
           Unnamed(item, object, button);
@@ -241,7 +245,8 @@ struct Collector {
     DrawItem item;
     item.kind = DrawItem::Kind::Art;
     item.art = ArtKind::Figure;
-    item.name = ArtName(object);
+    // A model is drawn by the template it was made from, whatever the code renamed it to.
+    item.name = object.TemplateName().empty() ? ArtName(object) : object.TemplateName();
     item.width = kModelWidth;
     item.height = kModelHeight;
     item.color.a = panel.alpha;

@@ -225,6 +225,11 @@ TEST_F(DrawListTest, ModelsAndEffectsAreDrawnFromTheirNamesAndFollowTheirPose) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].art, ArtKind::Figure);
   EXPECT_EQ(items[0].name, "hero_3/model");
+  // A model made from a template keeps the template's name, whatever the code renames it to.
+  model->SetTemplateName("hero3_modelpkg");
+  EXPECT_EQ(Items()[0].name, "hero3_modelpkg");
+  model->SetTemplateName("");
+  items = Items();
   const PixelRect standing = items[0].Bounds();
   EXPECT_NEAR(standing.w, kModelWidth, 0.01f);
   EXPECT_NEAR(standing.h, kModelHeight, 0.01f);
