@@ -232,12 +232,18 @@ struct Collector {
   void Model(GameObject& object, const Matrix4& toWorld, const PanelState& panel) {
     std::string pose;
     float progress = 0;  // 0..1 through the current animation
+    bool still = false;
     if (auto* skeleton = object.GetComponent<SkeletalAnimation>(); skeleton != nullptr && skeleton->IsEnabled()) {
       pose = skeleton->CurrentAnimation(0);
       const float duration = skeleton->Duration(pose);
       if (duration > 0) progress = std::fmod(skeleton->TrackTime(0), duration) / duration;
-    } else if (auto* animator = object.GetComponent<Animator>(); animator != nullptr && animator->IsEnabled()) {
-      pose = animator->CurrentState();
+    } else if (auto* animator = object.GetComponent<Animator>(); animator != nullptr) {
+      // A stopped animator (a model shown as a picture, as in a party panel) stands still.
+      if (animator->IsEnabled()) {
+        pose = animator->CurrentState();
+      } else {
+        still = true;
+      }
     } else {
       return;
     }
@@ -263,7 +269,7 @@ struct Collector {
       posed = toWorld * Matrix4::TRS({-6 * std::sin(kPi * progress), 0, 0}, {}, Vector3::One());
     } else if (Has(pose, {"run", "walk", "move"})) {
       posed = toWorld * Matrix4::TRS({0, 6 * std::fabs(std::sin(t * 10)), 0}, {}, Vector3::One());
-    } else {
+    } else if (!still) {
       posed = toWorld * Matrix4::TRS({0, 3 * std::sin(t * 3), 0}, {}, Vector3::One());
     }
     item.color = Times(item.color, MaterialTint(object));

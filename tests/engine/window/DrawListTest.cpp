@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/BoxCollider.h"
@@ -209,6 +210,22 @@ TEST_F(DrawListTest, AButtonHeldDownIsDarkerAndADisabledOneGrey) {
   EXPECT_LT(grey.a, 0.6f) << "half faded: plainly not tappable";
   EXPECT_LT(items[1].color.a, 0.6f) << "its caption fades with it";
   EXPECT_LT(items[1].color.r, 1.0f);
+}
+
+TEST_F(DrawListTest, AModelWithAStoppedAnimatorIsAStillFigureAndOneWithoutAnyIsNothing) {
+  GameObject* picture = GameObject::Create("hero", root->GetTransform());
+  picture->SetTemplateName("hero5_modelpkg");
+  auto* animator = picture->AddComponent<Animator>();
+  animator->SetEnabled(false);
+  GameObject::Create("bare", root->GetTransform());
+  const auto first = Items();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].art, ArtKind::Figure);
+  EXPECT_EQ(first[0].name, "hero5_modelpkg");
+  bed.run(0.4f);
+  const auto later = Items();
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_FLOAT_EQ(later[0].corner[0].y, first[0].corner[0].y) << "a still figure does not bob";
 }
 
 TEST_F(DrawListTest, ModelsAndEffectsAreDrawnFromTheirNamesAndFollowTheirPose) {
