@@ -24,6 +24,7 @@
 #include "sdk/SimulatorOptions.h"
 #ifdef QUESSEL_HAS_WINDOW
 #include "WindowRunner.h"
+#include "engine/window/PictureSource.h"
 #endif
 #ifdef QUESSEL_HAS_GAME
 #include "core/boot/GameBoot.h"
@@ -292,6 +293,8 @@ int main(int argc, char** argv) {
     options.offscreen = !inWindow;
     if (!inWindow) options.width = 720, options.height = 1280;
     if (width > 0) options.width = width, options.height = height;
+    // The pictures drawn from the tile set, by name; without the table every picture is generated.
+    options.spriteTable = engine::window::ReadSpriteTable("ResArt/SpriteTable");
     std::string error;
     window = engine::window::Window::Open(engine, options, error);
     if (window == nullptr) {

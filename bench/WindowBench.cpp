@@ -32,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/testing/TestBed.h"
 #include "engine/window/DrawList.h"
+#include "engine/window/PictureSource.h"
 #include "engine/window/Window.h"
 #include "screens/heroes/CardScriptCommands.h"
 #include "screens/main/MainScriptCommands.h"
@@ -51,6 +52,7 @@ struct MainScreen {
     options.offscreen = true;
     options.width = 720;
     options.height = 1280;
+    options.spriteTable = engine::window::ReadSpriteTable("ResArt/SpriteTable");  // the drawn pictures too
     std::string error;
     window = engine::window::Window::Open(bed.engine(), options, error);
     if (window == nullptr) return;

@@ -371,7 +371,12 @@ GameObject* BuildTemplateNode(const TemplateNode& node, const std::string& file,
 }
 
 GameObject* Instantiate(const ObjectTemplate& original, Transform* parent) {
-  return BuildTree(original.Root(), original.File(), parent, true, original.Root().name + "(Clone)");
+  // Taken first: the template may be let go while the copy wakes.
+  const std::string& path = original.Path();
+  std::string templateName = path.substr(path.rfind('/') + 1);
+  GameObject* root = BuildTree(original.Root(), original.File(), parent, true, original.Root().name + "(Clone)");
+  if (root != nullptr) root->SetTemplateName(std::move(templateName));
+  return root;
 }
 
 }  // namespace engine

@@ -98,6 +98,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
         auto copy = std::make_shared<GameObject>(source.name_);
         copy->activeSelf_ = source.activeSelf_;
         copy->layer_ = source.layer_;
+        copy->templateName_ = source.templateName_;
         map.Add(&source, copy.get());
         for (auto& component : source.components_) {
           std::shared_ptr<Component> clone;

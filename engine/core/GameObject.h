@@ -33,6 +33,10 @@ class GameObject : public Object {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // The name of the object template this object is the root of an instance of ("hero1_modelpkg"),
+  // kept when the object is renamed; empty for other objects. Copies keep it.
+  const std::string& TemplateName() const { return templateName_; }
+  void SetTemplateName(std::string name) { templateName_ = std::move(name); }
   bool ActiveSelf() const { return activeSelf_; }
   // Cached: worked out again only after an object was activated, deactivated or moved.
   bool ActiveInHierarchy() const;
@@ -113,6 +117,7 @@ class GameObject : public Object {
   static uint64_t HierarchyEpoch();
 
   std::string name_;
+  std::string templateName_;
   bool activeSelf_ = true;
   mutable bool activeInHierarchy_ = false;
   mutable uint64_t activeEpoch_ = 0;  // activeInHierarchy_ holds for this epoch of changes

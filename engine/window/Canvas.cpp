@@ -97,8 +97,12 @@ Uint32 NextCodePoint(const std::string& text, size_t& at) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbackPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)), fallbackPath_(std::move(fallbackPath)) {
+Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbackPath,
+               std::shared_ptr<PictureSource> pictures)
+    : renderer_(renderer),
+      fontPath_(std::move(fontPath)),
+      fallbackPath_(std::move(fallbackPath)),
+      pictures_(std::move(pictures)) {
   if (!fontPath_.empty() && TTF_WasInit() == 0 && TTF_Init() != 0) {
     Log::Warning(std::string("Labels are not drawn: the font library did not start: ") + TTF_GetError());
     fontPath_.clear();
@@ -109,7 +113,10 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbac
 Canvas::~Canvas() {
   for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
   for (auto& [key, same] : sameFormat_) SDL_DestroyTexture(same);
-  for (auto& [key, art] : art_) SDL_DestroyTexture(art.texture);
+  for (auto& [key, art] : art_) {
+    SDL_DestroyTexture(art.texture);
+    if (art.edge != nullptr) SDL_DestroyTexture(art.edge);
+  }
   for (auto& [key, layout] : layouts_) Release(layout);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   for (auto& [key, font] : fallbackFonts_) TTF_CloseFont(font);
@@ -163,23 +170,9 @@ std::vector<Canvas::Line> Canvas::ParseText(const std::string& text, bool encode
   return lines;
 }
 
-SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint) {
+SDL_Texture* Canvas::MakeTexture(Image image, SDL_Color tint, bool panel) {
   // The tint is baked into the pixels: an untinted copy is the software renderer's quick path
   // (its colour-modulated scaling is several times slower).
-  const std::string_view named = kind == ArtKind::Plain ? std::string_view() : std::string_view(name);
-  const uint32_t rgb = static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 | tint.b;
-  const uint64_t key = Mix(Mix(NameHash(named), static_cast<uint64_t>(kind)), rgb);
-  if (auto it = art_.find(key); it != art_.end()) {
-    Art& art = it->second;
-    if (art.kind == kind && art.tint == rgb && art.name == named) {
-      art.lastUsed = frame_;
-      return art.texture;
-    }
-    // Another picture under the same hash: this one takes its place.
-    Forget(art.texture);
-    art_.erase(it);
-  }
-  Image image = MakeArt(kind, name);
   for (Rgba& p : image.pixels) {
     p.r = static_cast<uint8_t>(p.r * tint.r / 255);
     p.g = static_cast<uint8_t>(p.g * tint.g / 255);
@@ -187,45 +180,86 @@ SDL_Texture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color
   }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-  if (texture != nullptr) {
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-    // Whole pictures without clear pixels, and the nine-slice panels (clear only in the corners).
-    if (kind == ArtKind::Plain || kind == ArtKind::Frame || kind == ArtKind::Bar) {
-      panels_.insert(texture);
-      // The body of a panel is its middle texel stretched: drawn as a plain fill of its colour.
-      const int middle = kSliceBorder;
-      if (image.width == 2 * kSliceBorder + 1 && image.height == 2 * kSliceBorder + 1) {
-        const Rgba p = image.At(middle, middle);
-        if (p.a == 255) bodies_[texture] = SDL_Color{p.r, p.g, p.b, 255};
-      }
-      if (targetFormat_ != 0) {
-        std::vector<uint32_t> converted(image.pixels.size());
-        SDL_Texture* same =
-            SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-        if (same != nullptr && SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                                                 image.width * 4, targetFormat_, converted.data(), image.width * 4) == 0) {
-          SDL_UpdateTexture(same, nullptr, converted.data(), image.width * 4);
-          SDL_SetTextureBlendMode(same, SDL_BLENDMODE_NONE);
-          SDL_SetTextureScaleMode(same, SDL_ScaleModeNearest);
-          sameFormat_[texture] = same;
-        } else if (same != nullptr) {
-          SDL_DestroyTexture(same);
-        }
-      }
-    } else if (std::all_of(image.pixels.begin(), image.pixels.end(), [](Rgba p) { return p.a == 255; })) {
-      opaque_.insert(texture);
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  } else {
+  if (texture == nullptr) {
     Log::Warning(std::string("A picture could not be made: ") + SDL_GetError());
+    return nullptr;
   }
-  Art& art = art_[key];
-  static_cast<CachedTexture&>(art) = CachedTexture{texture, image.width, image.height, frame_};
-  art.kind = kind;
-  art.tint = rgb;
-  art.name = std::string(named);
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  // Whole pictures without clear pixels, and the nine-slice panels (clear only in the corners).
+  if (panel) {
+    panels_.insert(texture);
+    // The body of a panel is its middle texel stretched: drawn as a plain fill of its colour.
+    const int middle = kSliceBorder;
+    if (image.width == 2 * kSliceBorder + 1 && image.height == 2 * kSliceBorder + 1) {
+      const Rgba p = image.At(middle, middle);
+      if (p.a == 255) bodies_[texture] = SDL_Color{p.r, p.g, p.b, 255};
+    }
+    if (targetFormat_ != 0) {
+      std::vector<uint32_t> converted(image.pixels.size());
+      SDL_Texture* same =
+          SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+      if (same != nullptr && SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                               image.width * 4, targetFormat_, converted.data(), image.width * 4) == 0) {
+        SDL_UpdateTexture(same, nullptr, converted.data(), image.width * 4);
+        SDL_SetTextureBlendMode(same, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(same, SDL_ScaleModeNearest);
+        sameFormat_[texture] = same;
+      } else if (same != nullptr) {
+        SDL_DestroyTexture(same);
+      }
+    }
+  } else if (std::all_of(image.pixels.begin(), image.pixels.end(), [](Rgba p) { return p.a == 255; })) {
+    opaque_.insert(texture);
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   return texture;
+}
+
+const Canvas::CachedTexture* Canvas::ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint) {
+  const std::string_view named = kind == ArtKind::Plain ? std::string_view() : std::string_view(name);
+  const uint32_t rgb = static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 | tint.b;
+  const uint64_t key = Mix(Mix(NameHash(named), static_cast<uint64_t>(kind)), rgb);
+  if (auto it = art_.find(key); it != art_.end()) {
+    Art& art = it->second;
+    if (art.kind == kind && art.tint == rgb && art.name == named) {
+      art.lastUsed = frame_;
+      return art.texture != nullptr ? &art : nullptr;
+    }
+    // Another picture under the same hash: this one takes its place.
+    Forget(art.texture);
+    Forget(art.edge);
+    art_.erase(it);
+  }
+  Art made;
+  made.lastUsed = frame_;
+  made.kind = kind;
+  made.tint = rgb;
+  made.name = std::string(named);
+  // Pictures, icons and figures may be drawn tiles; frames, panels, bars and bursts are always
+  // generated.
+  const bool drawable = kind == ArtKind::Icon || kind == ArtKind::Picture || kind == ArtKind::Figure;
+  const PictureSource::Picture* picture = drawable && pictures_ != nullptr ? pictures_->Find(name) : nullptr;
+  if (picture != nullptr) {
+    made.texture = MakeTexture(picture->image, tint, false);
+    made.width = picture->image.width;
+    made.height = picture->image.height;
+    made.drawn = true;
+    made.repeat = picture->repeat;
+    if (picture->edge) {
+      made.edge = MakeTexture(*picture->edge, tint, false);
+      made.edgeWidth = picture->edge->width;
+      made.edgeHeight = picture->edge->height;
+    }
+  } else {
+    Image image = MakeArt(kind, name);
+    made.width = image.width;
+    made.height = image.height;
+    made.texture =
+        MakeTexture(std::move(image), tint, kind == ArtKind::Plain || kind == ArtKind::Frame || kind == ArtKind::Bar);
+  }
+  Art& stored = art_[key] = std::move(made);
+  return stored.texture != nullptr ? &stored : nullptr;
 }
 
 void Canvas::Forget(SDL_Texture* texture) {
@@ -550,16 +584,64 @@ void Canvas::Quad(SDL_Texture* texture, const DrawItem& item, int columns, const
 }
 
 void Canvas::DrawArt(const DrawItem& item) {
-  SDL_Texture* texture = ArtTexture(item.art, item.name, ColorOf(item.color));
-  if (texture == nullptr) return;
+  const CachedTexture* art = ArtTexture(item.art, item.name, ColorOf(item.color));
+  if (art == nullptr) return;
   SetClip(item, false);
+  if (art->drawn) {
+    if (art->repeat) {
+      DrawRepeated(*art, item);
+    } else {
+      DrawWhole(*art, item);
+    }
+    return;
+  }
   const float xs[] = {0, 1}, us[] = {0, 1};
-  Quad(texture, item, 2, xs, us, 2, xs, us);
+  Quad(art->texture, item, 2, xs, us, 2, xs, us);
+}
+
+void Canvas::DrawWhole(const CachedTexture& art, const DrawItem& item) {
+  const float widthPx = (item.corner[1] - item.corner[0]).Length();
+  const float heightPx = (item.corner[3] - item.corner[0]).Length();
+  if (!(widthPx > 0) || !(heightPx > 0)) return;
+  // A standing figure keeps its feet on the quad's bottom edge; the rest sit in the middle.
+  const Fit fit = FitWhole(art.width, art.height, widthPx, heightPx, item.art == ArtKind::Figure);
+  float x = fit.x, y = fit.y;
+  if (item.AxisAligned()) {
+    // Whole screen pixels: every texel the same number of pixels across.
+    x = std::round(item.corner[0].x + x) - item.corner[0].x;
+    y = std::round(item.corner[0].y + y) - item.corner[0].y;
+  }
+  const float xs[] = {x / widthPx, (x + fit.w) / widthPx}, ys[] = {y / heightPx, (y + fit.h) / heightPx};
+  const float us[] = {0, 1};
+  Quad(art.texture, item, 2, xs, us, 2, ys, us);
+}
+
+void Canvas::DrawRepeated(const CachedTexture& art, const DrawItem& item) {
+  const float widthPx = (item.corner[1] - item.corner[0]).Length();
+  const float heightPx = (item.corner[3] - item.corner[0]).Length();
+  if (!(widthPx > 0) || !(heightPx > 0)) return;
+  const int scale = RepeatScale(art.width, art.height, widthPx, heightPx);
+  const float tileW = static_cast<float>(art.width * scale), tileH = static_cast<float>(art.height * scale);
+  const int across = std::min(kMostTiles * 4, static_cast<int>(std::ceil(widthPx / tileW)));
+  const int down = std::min(kMostTiles * 4, static_cast<int>(std::ceil(heightPx / tileH)));
+  for (int r = 0; r < down; ++r) {
+    const bool top = r == 0 && art.edge != nullptr;
+    SDL_Texture* texture = top ? art.edge : art.texture;
+    for (int c = 0; c < across; ++c) {
+      // The last row and column show only the part of a tile that fits.
+      const float x0 = c * tileW, y0 = r * tileH;
+      const float x1 = std::min(widthPx, x0 + tileW), y1 = std::min(heightPx, y0 + tileH);
+      const float xs[] = {x0 / widthPx, x1 / widthPx}, us[] = {0, (x1 - x0) / tileW};
+      const float ys[] = {y0 / heightPx, y1 / heightPx}, vs[] = {0, (y1 - y0) / tileH};
+      Quad(texture, item, 2, xs, us, 2, ys, vs);
+    }
+  }
 }
 
 void Canvas::DrawSliced(const DrawItem& item) {
-  SDL_Texture* texture = ArtTexture(item.art, item.name, ColorOf(item.color));
-  if (texture == nullptr) return;
+  const CachedTexture* art = ArtTexture(item.art, item.name, ColorOf(item.color));
+  if (art == nullptr) return;
+  SDL_Texture* texture = art->texture;
   SetClip(item, true);
   const float widthPx = (item.corner[1] - item.corner[0]).Length();
   const float heightPx = (item.corner[3] - item.corner[0]).Length();
@@ -574,8 +656,9 @@ void Canvas::DrawSliced(const DrawItem& item) {
 }
 
 void Canvas::DrawTiled(const DrawItem& item) {
-  SDL_Texture* texture = ArtTexture(item.art, item.name, ColorOf(item.color));
-  if (texture == nullptr || !(item.width > 0) || !(item.height > 0)) return;
+  const CachedTexture* art = ArtTexture(item.art, item.name, ColorOf(item.color));
+  if (art == nullptr || !(item.width > 0) || !(item.height > 0)) return;
+  SDL_Texture* texture = art->texture;
   SetClip(item, false);
   const int across = std::clamp(static_cast<int>(std::ceil(item.width / kTileUnits)), 1, kMostTiles);
   const int down = std::clamp(static_cast<int>(std::ceil(item.height / kTileUnits)), 1, kMostTiles);
@@ -799,6 +882,7 @@ void Canvas::Evict() {
   for (auto it = art_.begin(); it != art_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeptFrames || art_.size() >= kMostTexts) {
       Forget(it->second.texture);
+      Forget(it->second.edge);
       it = art_.erase(it);
     } else {
       ++it;

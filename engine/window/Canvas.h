@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/window/DrawList.h"
+#include "engine/window/PictureSource.h"
 
 struct SDL_Color;
 struct SDL_Renderer;
@@ -17,15 +19,19 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::window {
 
-// Draws a draw list with an SDL renderer: generated art as textures (made once per name and
-// kept), nine-sliced panels, tiled and filled sprites, labels in the label font with their
-// colour codes, underlines, shadow and outline. Works on any SDL renderer, the software one of
+// Draws a draw list with an SDL renderer: the pictures of the picture source where it has one
+// (whole tiles scaled by whole factors, nearest-neighbour; repeated tiles over backgrounds),
+// else generated art, as textures (made once per name and kept), nine-sliced panels, tiled and
+// filled sprites, labels in the label font with their colour codes, underlines, shadow and
+// outline. Works on any SDL renderer, the software one of
 // the offscreen driver included.
 class Canvas {
  public:
   // `fontPath` empty: labels are not drawn. A glyph the label font lacks is drawn in the font of
-  // `fallbackPath` when that one has it (none when empty).
-  Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbackPath = "");
+  // `fallbackPath` when that one has it (none when empty). Without `pictures` every picture is
+  // generated.
+  Canvas(SDL_Renderer* renderer, std::string fontPath, std::string fallbackPath = "",
+         std::shared_ptr<PictureSource> pictures = nullptr);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -65,6 +71,10 @@ class Canvas {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
+    bool drawn = false;             // a tile of the picture source, not generated art
+    bool repeat = false;            // drawn: repeated over the quad
+    SDL_Texture* edge = nullptr;    // drawn and repeated: the tile along the top row, if any
+    int edgeWidth = 0, edgeHeight = 0;
   };
   struct Art : CachedTexture {
     ArtKind kind = ArtKind::Plain;
@@ -106,7 +116,8 @@ class Canvas {
     uint64_t lastUsed = 0;
   };
 
-  SDL_Texture* ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint);
+  const CachedTexture* ArtTexture(ArtKind kind, const std::string& name, SDL_Color tint);
+  SDL_Texture* MakeTexture(Image image, SDL_Color tint, bool panel);
   TTF_Font* Font(int pixels, ui::Label::FontStyle style);
   TTF_Font* FallbackFont(int pixels, ui::Label::FontStyle style);
   // Splits each run where its glyphs go from the label font to the fallback font and back: a
@@ -127,6 +138,8 @@ class Canvas {
   void DrawArt(const DrawItem& item);
   void DrawSliced(const DrawItem& item);
   void DrawTiled(const DrawItem& item);
+  void DrawWhole(const CachedTexture& art, const DrawItem& item);
+  void DrawRepeated(const CachedTexture& art, const DrawItem& item);
   void DrawText(const DrawItem& item);
   void Evict();
   // Whether the pixels `item` may touch all lie in the body of an opaque panel drawn after it.
@@ -144,6 +157,7 @@ class Canvas {
   bool fontFailed_ = false;
   std::string fallbackPath_;
   bool fallbackFailed_ = false;
+  std::shared_ptr<PictureSource> pictures_;
   std::unordered_map<uint64_t, Art> art_;  // by a hash of kind, tint and name
   std::set<SDL_Texture*> opaque_;  // art whose pixels are all solid
   std::set<SDL_Texture*> panels_;  // nine-slice art: solid but for its four corner texels

@@ -164,7 +164,11 @@ struct Collector {
       } else if (auto* sprite = dynamic_cast<ui::Sprite*>(widget)) {
         std::string spriteName = sprite->spriteName;
         if (auto* frames = object.GetComponent<SpriteAnimation>(); frames != nullptr && frames->IsEnabled()) {
-          if (std::string frame = frames->CurrentFrame(); !frame.empty()) spriteName = std::move(frame);
+          if (std::string frame = frames->CurrentFrame(); !frame.empty()) {
+            spriteName = std::move(frame);
+          } else if (spriteName.empty() && !frames->NamePrefix().empty()) {
+            spriteName = frames->NamePrefix();  // no frames to show: the animation's own name
+          }
         }
         if (spriteName.empty()) {
           Unnamed(item, object, button);
@@ -228,12 +232,18 @@ struct Collector {
   void Model(GameObject& object, const Matrix4& toWorld, const PanelState& panel) {
     std::string pose;
     float progress = 0;  // 0..1 through the current animation
+    bool still = false;
     if (auto* skeleton = object.GetComponent<SkeletalAnimation>(); skeleton != nullptr && skeleton->IsEnabled()) {
       pose = skeleton->CurrentAnimation(0);
       const float duration = skeleton->Duration(pose);
       if (duration > 0) progress = std::fmod(skeleton->TrackTime(0), duration) / duration;
-    } else if (auto* animator = object.GetComponent<Animator>(); animator != nullptr && animator->IsEnabled()) {
-      pose = animator->CurrentState();
+    } else if (auto* animator = object.GetComponent<Animator>(); animator != nullptr) {
+      // A stopped animator (a model shown as a picture, as in a party panel) stands still.
+      if (animator->IsEnabled()) {
+        pose = animator->CurrentState();
+      } else {
+        still = true;
+      }
     } else {
       return;
     }
@@ -241,7 +251,8 @@ struct Collector {
     DrawItem item;
     item.kind = DrawItem::Kind::Art;
     item.art = ArtKind::Figure;
-    item.name = ArtName(object);
+    // A model is drawn by the template it was made from, whatever the code renamed it to.
+    item.name = object.TemplateName().empty() ? ArtName(object) : object.TemplateName();
     item.width = kModelWidth;
     item.height = kModelHeight;
     item.color.a = panel.alpha;
@@ -258,7 +269,7 @@ struct Collector {
       posed = toWorld * Matrix4::TRS({-6 * std::sin(kPi * progress), 0, 0}, {}, Vector3::One());
     } else if (Has(pose, {"run", "walk", "move"})) {
       posed = toWorld * Matrix4::TRS({0, 6 * std::fabs(std::sin(t * 10)), 0}, {}, Vector3::One());
-    } else {
+    } else if (!still) {
       posed = toWorld * Matrix4::TRS({0, 3 * std::sin(t * 3), 0}, {}, Vector3::One());
     }
     item.color = Times(item.color, MaterialTint(object));

@@ -85,8 +85,17 @@ std::shared_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
     error = std::string("no renderer: ") + SDL_GetError();
     return nullptr;
   }
+  std::shared_ptr<PictureSource> pictures;
+  if (!options.spriteTable.empty()) {
+    std::vector<std::string> faults;
+    SpriteTable table = ParseSpriteTable(options.spriteTable, faults);
+    for (const std::string& fault : faults) Log::Warning("Sprite table: " + fault);
+    pictures = std::make_shared<PictureSource>(
+        options.tileFolder.empty() ? TileFolder() : std::filesystem::path(options.tileFolder), std::move(table));
+  }
   const std::string labelFont = FindLabelFont();
-  window->canvas_ = std::make_unique<Canvas>(window->renderer_, labelFont, FindFallbackFont(labelFont));
+  window->canvas_ =
+      std::make_unique<Canvas>(window->renderer_, labelFont, FindFallbackFont(labelFont), std::move(pictures));
   // The software renderer draws into the window's surface, of the window's pixel format.
   if (SDL_RendererInfo info{}; SDL_GetRendererInfo(window->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     window->canvas_->SetTargetFormat(SDL_GetWindowPixelFormat(window->window_));

@@ -24,6 +24,10 @@ struct WindowOptions {
   bool offscreen = false;
   bool sound = true;
   std::string title = "Quessel";
+  // The sprite table's JSON (see SpriteTable.h): the names drawn as tiles of the tile set's
+  // atlases, read from `tileFolder` (empty: TileFolder()). Empty: every picture is generated.
+  std::string spriteTable;
+  std::string tileFolder;
 };
 
 // The engine's desktop front end: a window drawn with SDL2 at step 9 of every frame (the draw

@@ -17,6 +17,7 @@
 #include "data/config/ItemPools.h"
 #include "data/config/ThriftSerialize.h"
 #include "engine/assets/Resources.h"
+#include "engine/window/SpriteTable.h"
 
 namespace contentcheck {
 
@@ -798,6 +799,13 @@ std::vector<std::string> CheckAssetNames(const Tables& tables, const std::vector
     faults.push_back(who + "asks for \"" + name + "\", which no asset root has at " + path);
   }
   engine::Resources::SetRoots(previous);
+  return faults;
+}
+
+std::vector<std::string> CheckSpriteTable(std::string_view json) {
+  std::vector<std::string> faults;
+  engine::window::ParseSpriteTable(json, faults);
+  for (std::string& fault : faults) fault = "SpriteTable: " + fault;
   return faults;
 }
 

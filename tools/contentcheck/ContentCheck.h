@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/config/GameConfig_types.h"
@@ -36,5 +37,10 @@ std::vector<std::string> Check(const Tables& tables);
 // FilePath::GetBuiltinPath places it). The roots are searched in order, as the game searches
 // them; each entry names the table and record, or the template file, that asks.
 std::vector<std::string> CheckAssetNames(const Tables& tables, const std::vector<std::filesystem::path>& roots);
+
+// Every fault of the sprite table's JSON (the drawn pictures by name), each starting with
+// "SpriteTable": damaged JSON, a pick without an atlas file name, rectangle or the words of what
+// it shows, a name both drawn and listed as generated.
+std::vector<std::string> CheckSpriteTable(std::string_view json);
 
 }  // namespace contentcheck

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/BoxCollider.h"
@@ -211,6 +212,22 @@ TEST_F(DrawListTest, AButtonHeldDownIsDarkerAndADisabledOneGrey) {
   EXPECT_LT(items[1].color.r, 1.0f);
 }
 
+TEST_F(DrawListTest, AModelWithAStoppedAnimatorIsAStillFigureAndOneWithoutAnyIsNothing) {
+  GameObject* picture = GameObject::Create("hero", root->GetTransform());
+  picture->SetTemplateName("hero5_modelpkg");
+  auto* animator = picture->AddComponent<Animator>();
+  animator->SetEnabled(false);
+  GameObject::Create("bare", root->GetTransform());
+  const auto first = Items();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].art, ArtKind::Figure);
+  EXPECT_EQ(first[0].name, "hero5_modelpkg");
+  bed.run(0.4f);
+  const auto later = Items();
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_FLOAT_EQ(later[0].corner[0].y, first[0].corner[0].y) << "a still figure does not bob";
+}
+
 TEST_F(DrawListTest, ModelsAndEffectsAreDrawnFromTheirNamesAndFollowTheirPose) {
   GameObject* unit = GameObject::Create("hero_3", root->GetTransform());
   unit->GetTransform()->SetLocalPosition({-100, 0, 0});
@@ -225,6 +242,11 @@ TEST_F(DrawListTest, ModelsAndEffectsAreDrawnFromTheirNamesAndFollowTheirPose) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].art, ArtKind::Figure);
   EXPECT_EQ(items[0].name, "hero_3/model");
+  // A model made from a template keeps the template's name, whatever the code renames it to.
+  model->SetTemplateName("hero3_modelpkg");
+  EXPECT_EQ(Items()[0].name, "hero3_modelpkg");
+  model->SetTemplateName("");
+  items = Items();
   const PixelRect standing = items[0].Bounds();
   EXPECT_NEAR(standing.w, kModelWidth, 0.01f);
   EXPECT_NEAR(standing.h, kModelHeight, 0.01f);

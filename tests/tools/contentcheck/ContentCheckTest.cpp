@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -82,6 +83,18 @@ TEST(ContentCheck, AMissingIconModelOrTextureIsNamedWithWhoAsksForIt) {
       << all;
   EXPECT_EQ(all.find("skill_1000"), std::string::npos) << all;
   EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3) << all;
+}
+
+TEST(ContentCheck, TheShippedSpriteTablePassesAndItsFaultsAreNamed) {
+  std::ifstream file(kCompiled / ".." / "ResArt" / "SpriteTable.bytes");
+  ASSERT_TRUE(file) << "the build copies the sprite table beside the tables";
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::vector<std::string> faults = contentcheck::CheckSpriteTable(text);
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
+  const std::vector<std::string> damaged = contentcheck::CheckSpriteTable(
+      R"({"pictures": {"n120": {"atlas": "player.png", "rect": [0, 0, 32, 32]}}, "generated": {"n120": "x"}})");
+  ASSERT_EQ(damaged.size(), 1u);
+  EXPECT_EQ(damaged[0], "SpriteTable: picture \"n120\": does not say what it shows");
 }
 
 TEST(ContentCheck, TheShippedTablesHoldTheExpectedRecordCounts) {
@@ -275,16 +288,20 @@ TEST(ContentCheck, AVeryWideTrialQualityRangeIsReportedOnce) {
 class ContentCheckTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("contentcheck_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
+    root_ = std::filesystem::temp_directory_path() /
+            ("contentcheck_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = root_ / "ResTxt";
+    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(dir_);
     for (const auto& entry : std::filesystem::directory_iterator(kCompiled)) {
       std::filesystem::copy_file(entry.path(), dir_ / entry.path().filename());
     }
+    // The sprite table beside the tables, as the build lays them out.
+    std::filesystem::create_directories(root_ / "ResArt");
+    std::filesystem::copy_file(kCompiled / ".." / "ResArt" / "SpriteTable.bytes", root_ / "ResArt" / "SpriteTable.bytes");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override { std::filesystem::remove_all(root_); }
 
   template <typename Table>
   void Write(const char* name, const Table& table) {
@@ -299,7 +316,7 @@ class ContentCheckTool : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::filesystem::path dir_;
+  std::filesystem::path root_, dir_;
 };
 
 TEST_F(ContentCheckTool, PassesOnTheShippedTables) { EXPECT_EQ(Run(dir_), 0); }
@@ -322,6 +339,14 @@ TEST_F(ContentCheckTool, FailsOnATextMissingInOneLanguage) {
   LanguageConfigTable texts = Real().language;
   Find(texts.Data, 2001).En.clear();
   Write("LanguageConfig", texts);
+  EXPECT_EQ(Run(dir_), 1);
+}
+
+TEST_F(ContentCheckTool, FailsOnADamagedOrMissingSpriteTable) {
+  std::ofstream(root_ / "ResArt" / "SpriteTable.bytes", std::ios::trunc)
+      << R"({"pictures": {"hero1_modelpkg": {"atlas": "player.png", "rect": [0, 0, 0, 32], "shows": "x"}}})";
+  EXPECT_EQ(Run(dir_), 1);
+  std::filesystem::remove(root_ / "ResArt" / "SpriteTable.bytes");
   EXPECT_EQ(Run(dir_), 1);
 }
 
