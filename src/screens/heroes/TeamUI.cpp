@@ -23,6 +23,7 @@
 #include "screens/heroes/TeamHeroDrageDropItem.h"
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UIDrawOrder.h"
 
 QUESSEL_SCREEN(TeamUI);
 
@@ -268,7 +269,9 @@ void TeamUI::RequestSlotModel(engine::GameObject* item, int heroid) {
 
 void TeamUI::RequestListModel(engine::GameObject* item, int heroid) {
   if (!uibase) return;
-  RequestHeroModel(*uibase, item, heroid, {false, 0, false},
+  // The picture keeps a panel of its own just above the screen's, so the item's tiles do not
+  // cover it.
+  RequestHeroModel(*uibase, item, heroid, {true, UIDrawOrder::ModelDepth(item), false},
                    [](engine::GameObject* at) { return LiveAt(at, "model/hero") == nullptr; });
 }
 

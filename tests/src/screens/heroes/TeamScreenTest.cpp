@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/UIDrawOrder.h"
 #include "screens/heroes/HeroInfoUI.h"
 #include "screens/heroes/SelectCardUI.h"
 #include "screens/heroes/SelectHeroUI.h"
@@ -218,7 +219,10 @@ TEST_F(TeamScreenTest, ANewGameOpensWithHeroOneLeadingInSlotOne) {
   // The model is drawn just above its item, not above the screens opened over the party.
   const int itemDepth = At("info/teamGrid/1/hero")->GetComponent<engine::ui::Panel>()->depth;
   EXPECT_EQ(At("info/teamGrid/1/hero/model/hero")->GetComponent<engine::ui::Panel>()->depth, itemDepth + 1);
-  EXPECT_EQ(At("info2/ScrollView/Grid/1/model/hero")->GetComponent<engine::ui::Panel>(), nullptr);
+  // The roster's picture draws over its own tiles, still below the screens opened over the party.
+  const auto* listPanel = At("info2/ScrollView/Grid/1/model/hero")->GetComponent<engine::ui::Panel>();
+  ASSERT_NE(listPanel, nullptr);
+  EXPECT_EQ(listPanel->depth, UIDrawOrder::ModelDepth(At("info2/ScrollView/Grid/1")));
   EXPECT_EQ(At("info/teamGrid/0/hero"), nullptr);
   EXPECT_TRUE(Shown("info2/ScrollView/Grid/1/chuzhan"));
   EXPECT_TRUE(Shown("info2/ScrollView/Grid/1/model/hero"));
