@@ -166,16 +166,16 @@ void BHero::initAttHero() {
 void BHero::OnDecHp(BUnitbase* attacker) {
   if (attacker == nullptr) return;
   auto& perks = BattleSkillManager::Instance();
-  if (auto p = perks.GetBattleSkillItem(EBattleSkillType_shoushang_huixue); p && BattleFuncion::GetRandomPCT() < p->K()) {
-    IncHp(p->Level * p->A(), nullptr, true, "");
+  if (auto p = perks.GetBattleSkillItem(EBattleSkillType_shoushang_huixue); p && BattleFuncion::GetRandomPCT() < p->AttType0()) {
+    IncHp(p->Level * p->AttValue0(), nullptr, true, "");
   }
-  if (auto p = perks.GetBattleSkillItem(EBattleSkillType_shoushang_fantan); p && BattleFuncion::GetRandomPCT() < p->K()) {
+  if (auto p = perks.GetBattleSkillItem(EBattleSkillType_shoushang_fantan); p && BattleFuncion::GetRandomPCT() < p->AttType0()) {
     DamageResult hit;
-    hit.Damage = p->Level * p->A();
+    hit.Damage = p->Level * p->AttValue0();
     attacker->DecHp(hit, true, "");
   }
-  if (auto p = perks.GetBattleSkillItem(EBST_shoushang_addbuff); p && BattleFuncion::GetRandomPCT() < p->K()) {
-    buffManager->AddBuff(p->A(), this, false);
+  if (auto p = perks.GetBattleSkillItem(EBST_shoushang_addbuff); p && BattleFuncion::GetRandomPCT() < p->AttType0()) {
+    buffManager->AddBuff(p->AttValue0(), this, false);
   }
 }
 

@@ -22,9 +22,9 @@ BattleSkillItem::BattleSkillItem(int id, int num) : ID(id), Level(num) {
   battleSkillConfig = DataManager::Instance().GetBattleSkillConfig(id);
   if (battleSkillConfig) Type = static_cast<EBattleSkillType>(battleSkillConfig->Type);
 }
-int BattleSkillItem::A() const { return battleSkillConfig ? At(battleSkillConfig->Att_value, 0) : 0; }
-int BattleSkillItem::B() const { return battleSkillConfig ? At(battleSkillConfig->Att_value, 1) : 0; }
-int BattleSkillItem::K() const { return battleSkillConfig ? At(battleSkillConfig->Att_type, 0) : 0; }
+int BattleSkillItem::AttValue0() const { return battleSkillConfig ? At(battleSkillConfig->Att_value, 0) : 0; }
+int BattleSkillItem::AttValue1() const { return battleSkillConfig ? At(battleSkillConfig->Att_value, 1) : 0; }
+int BattleSkillItem::AttType0() const { return battleSkillConfig ? At(battleSkillConfig->Att_type, 0) : 0; }
 
 void BattleSkillManager::init() {
   heroAtt.fill(0);
@@ -46,7 +46,7 @@ void BattleSkillManager::init() {
 void BattleSkillManager::BattleStartEffect() {
   auto& logic = Battlelogic::Instance();
   if (auto p = GetBattleSkillItem(EBST_hp100_addattack)) {
-    for (auto& hero : logic.HeroList) hero->TempAddAttack += p->A() * (std::max(0, hero->HP()) / 100);
+    for (auto& hero : logic.HeroList) hero->TempAddAttack += p->AttValue0() * (std::max(0, hero->HP()) / 100);
   }
   if (GetBattleSkillItem(EBST_battlestart_zhongdu)) {
     for (auto& enemy : std::vector(logic.EnemyList)) enemy->buffManager->AddBuff(kPoisonBuff, nullptr, false);
@@ -57,41 +57,41 @@ void BattleSkillManager::RoundEffect() {
   auto& logic = Battlelogic::Instance();
   const int R = logic.RoundNum;
   const auto heroes = logic.HeroList;
-  if (auto p = GetBattleSkillItem(EBST_round_addAtt); p && ValidSlot(p->K())) {
-    heroAtt[static_cast<size_t>(p->K())] += p->Level * p->A();
+  if (auto p = GetBattleSkillItem(EBST_round_addAtt); p && ValidSlot(p->AttType0())) {
+    heroAtt[static_cast<size_t>(p->AttType0())] += p->Level * p->AttValue0();
   }
-  if (auto p = GetBattleSkillItem(EBST_round3_addAtt); p && ValidSlot(p->K())) {
-    if (R == 1) heroAtt[static_cast<size_t>(p->K())] += p->Level * p->A();
-    if (R == 4) heroAtt[static_cast<size_t>(p->K())] -= p->Level * p->A();
+  if (auto p = GetBattleSkillItem(EBST_round3_addAtt); p && ValidSlot(p->AttType0())) {
+    if (R == 1) heroAtt[static_cast<size_t>(p->AttType0())] += p->Level * p->AttValue0();
+    if (R == 4) heroAtt[static_cast<size_t>(p->AttType0())] -= p->Level * p->AttValue0();
   }
   if (auto p = GetBattleSkillItem(EBST_battlestart_damage); p && R == 1) {
     for (auto& enemy : std::vector(logic.EnemyList)) {
       DamageResult hit;
-      hit.Damage = BattleFuncion::GetRandom(p->A(), p->B()) * p->Level;
+      hit.Damage = BattleFuncion::GetRandom(p->AttValue0(), p->AttValue1()) * p->Level;
       enemy->DecHp(hit, true, "");
     }
   }
   if (auto p = GetBattleSkillItem(EBST_roundstart_addhp_round2)) {
-    for (auto& hero : heroes) hero->IncHp(R * p->Level * p->A(), nullptr, true, "");
+    for (auto& hero : heroes) hero->IncHp(R * p->Level * p->AttValue0(), nullptr, true, "");
   }
   if (auto p = GetBattleSkillItem(EBST_roundaddhp_enemynum)) {
     int n = 0;
     for (auto& enemy : logic.EnemyList) n += enemy->HP() > 0 ? 1 : 0;
     if (n > 0) {
-      for (auto& hero : heroes) hero->IncHp(n * p->Level * p->A(), nullptr, true, "");
+      for (auto& hero : heroes) hero->IncHp(n * p->Level * p->AttValue0(), nullptr, true, "");
     }
   }
   if (R == 8) {
     if (auto p = GetBattleSkillItem(EBST_addhp_round8)) {
-      for (auto& hero : heroes) hero->IncHp(p->Level * p->A(), nullptr, true, "");
+      for (auto& hero : heroes) hero->IncHp(p->Level * p->AttValue0(), nullptr, true, "");
     }
     if (GetBattleSkillItem(EBST_cleancd_round8)) {
       for (auto& hero : heroes) hero->skillManager->ClearActiveSkillCD();
     }
     if (auto p = GetBattleSkillItem(EBST_addattack_round8)) {
       for (auto& hero : heroes) {
-        hero->TempAddAttack += p->Level * p->A();
-        hero->AddHeadText(Language::AttName(EAID_Attack) + "+" + std::to_string(p->Level * p->A()));
+        hero->TempAddAttack += p->Level * p->AttValue0();
+        hero->AddHeadText(Language::AttName(EAID_Attack) + "+" + std::to_string(p->Level * p->AttValue0()));
       }
     }
   }

@@ -46,9 +46,11 @@ class BattleSkillItem {
   int Level = 1;
   std::shared_ptr<BattleSkillConfig> battleSkillConfig;
   EBattleSkillType Type = EBattleSkillType_heroatt;
-  int A() const;  // Att_value[0]
-  int B() const;  // Att_value[1]
-  int K() const;  // Att_type[0]
+  // The record's first two attribute values and its first attribute type (0 when the record or
+  // the entry is missing).
+  int AttValue0() const;
+  int AttValue1() const;
+  int AttType0() const;
 };
 
 // The perks held in the current run and the side attribute tables built from them.

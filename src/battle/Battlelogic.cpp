@@ -434,7 +434,7 @@ int Battlelogic::EnemyAtt(int etype) const {
 std::optional<BattleField::HeldPerk> Battlelogic::GetBattleSkillItem(int type) const {
   auto item = BattleSkillManager::Instance().GetBattleSkillItem(static_cast<EBattleSkillType>(type));
   if (!item) return std::nullopt;
-  return HeldPerk{item->Level, item->A(), item->B(), item->K()};
+  return HeldPerk{item->Level, item->AttValue0(), item->AttValue1(), item->AttType0()};
 }
 
 void Battlelogic::TakeFirstOffer() {

@@ -163,10 +163,10 @@ void Enemy::OnDie() {
     }
     auto& perks = BattleSkillManager::Instance();
     for (const auto& p : perks.GetBattleSkillItemList(EBST_kill_addatt)) {
-      if (p->K() <= 0 || p->K() >= EAID_max) continue;
-      const int amount = p->A() * p->Level;
-      killer->ChangAttByID(p->K(), amount);
-      killer->AddHeadText(Language::AttName(p->K()) + "+" + std::to_string(amount));
+      if (p->AttType0() <= 0 || p->AttType0() >= EAID_max) continue;
+      const int amount = p->AttValue0() * p->Level;
+      killer->ChangAttByID(p->AttType0(), amount);
+      killer->AddHeadText(Language::AttName(p->AttType0()) + "+" + std::to_string(amount));
     }
     if (perks.GetBattleSkillItem(EBST_killenemy_addrandomatt)) {
       const int r = BattleFuncion::GetRandomPCT();

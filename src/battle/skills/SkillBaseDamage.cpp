@@ -1,6 +1,6 @@
 // The damage formula, SkillBase::GetDamage: every skill hit of the game passes through it.
 
-#include "battle/DamageResult.h"
+#include "battle/skills/SkillBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 
 #include "battle/BUnitbase.h"
 #include "battle/BattleField.h"
+#include "battle/DamageResult.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/skills/BuffManager.h"
-#include "battle/skills/SkillBase.h"
 
 namespace {
 
