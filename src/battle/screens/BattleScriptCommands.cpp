@@ -128,19 +128,6 @@ std::string ExpectPickups(const std::vector<std::string>& args) {
   return label->Text() == want ? std::string() : "the gold counter reads " + label->Text() + ", not " + want;
 }
 
-std::string Defeat(const std::vector<std::string>&) {
-  Battlelogic& logic = Battlelogic::Instance();
-  if (logic.battleState == EBattleState_null || logic.battleState == EBattleState_End) return "no round is running";
-  for (auto& hero : std::vector(logic.HeroList)) {
-    if (!hero || hero->BDie()) continue;
-    hero->SetHP(0);
-    hero->UpdateHpBar();
-    hero->ChangDie();
-  }
-  logic.ChangeState(EBattleState_End);
-  return "";
-}
-
 }  // namespace
 
 namespace BattleScriptCommands {
@@ -179,7 +166,6 @@ std::map<std::string, Command> All() {
          return args[0] == now ? std::string() : std::string("the run is in ") + now;
        }},
       {"expect-heroes", ExpectHeroes},
-      {"defeat", Defeat},
       {"expect-field-shaking", ExpectFieldShaking},
       {"expect-pickups", ExpectPickups},
       {"video-reward",

@@ -17,7 +17,6 @@
 //   expect-timescale SCALE        the engine's time scale is SCALE (within 0.001)
 //   expect-battle-state NAME      the run's state is NAME (null, Start, RoundStart, End ...)
 //   expect-heroes alive|dead|full every party unit is alive, dead, or alive at full hit points
-//   defeat                        the whole party falls at once and the run ends its stage lost
 //   video-reward                  the ad service reports a watched video (the pending reward runs)
 //   remember-battle               notes the run's state, round, state timer and both sides' HP
 //   expect-battle-still           ... and they are what remember-battle noted

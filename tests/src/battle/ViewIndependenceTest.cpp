@@ -1,5 +1,6 @@
 // A unit plays the same battle with its scene objects as without them.
 
+#include "battle/ModelTemplates.h"
 #include "battle/SceneUnitView.h"
 #include "core/boot/GameBoot.h"
 #include "core/GlobalVariable.h"
@@ -57,17 +58,17 @@ TEST_F(ViewIndependenceTest, HitsHealsAndWalksComeOutTheSameWithTheSceneViewOrNo
     boss->enemyType = EEnemyType_boss;
     boss->baseAtt[EAID_Miss] = 20;
     boss->startPosition = {300, 0, 0};
+    // A boss's animations as the monster set-up names them, their lengths from the model
+    // template, with screens or without.
     boss->Ani_idle = "idle";
     boss->Ani_attack = "attack";
+    boss->SetSkeletalAnimations(ModelTemplates::SkeletalAnimations("boss_1000_modelpkg"));
     if (scene) {
       engine::GameObject* container = engine::GameObject::Create("boss");
       engine::GameObject* model = Model("boss_1000_modelpkg");
       ASSERT_NE(model, nullptr);
       model->GetTransform()->SetParent(container->GetTransform(), false);
       boss->SetView(std::make_unique<SceneUnitView>(container, Model("unitbase_modelpkg"), false, true));
-      boss->SetSkeletalAnimations(SceneUnitView::SkeletalDurations(model));
-    } else {
-      boss->SetSkeletalAnimations({{"idle", 1.0f}, {"attack", 1.2f}});
     }
     auto hero = Unit(1000, 120, EUnitType::Hero);
     hero->baseAtt[EAID_Crit] = 40;
