@@ -1,8 +1,8 @@
 #include "core/CoreComponents.h"
 
-#include "battle/GameCamera.h"
 #include "core/DelayShowBehaviour.h"
 #include "core/FollowTarget.h"
+#include "core/GameCamera.h"
 #include "core/HideWaitTime.h"
 #include "core/LookAtCamera.h"
 #include "core/LookAtCameraY.h"

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "battle/GameCamera.h"
+#include "core/GameCamera.h"
 #include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
 #include "engine/core/Application.h"

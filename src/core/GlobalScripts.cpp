@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/GameCamera.h"
+#include "core/GameCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiRoot.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/GameCamera.h"
+#include "core/GameCamera.h"
 #include "core/GlobalScripts.h"
 #include "core/LookAtCameraY.h"
 #include "engine/core/GameObject.h"

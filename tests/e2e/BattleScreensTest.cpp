@@ -4,6 +4,7 @@
 
 #include "E2eFiles.h"
 #include "ErrorLines.h"
+#include "TraceDiff.h"
 
 #include <sys/wait.h>
 
@@ -71,7 +72,7 @@ TEST(BattleScreens, ARunThroughTheScreensGivesTheHeadlessTraceOfItsSeed) {
   EXPECT_TRUE(run.passed) << run.log;
   const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / "battle_map1_seed1.txt");
   ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(Trace(run.out), golden);
+  EXPECT_TRUE(e2e::SameTrace(Trace(run.out), golden, "battle_map1_seed1.txt"));
 }
 
 TEST(BattleScreens, AKillShakesTheFieldAndItsCoinsCountOnlyWhenTheyReachTheCounter) {
@@ -80,14 +81,16 @@ TEST(BattleScreens, AKillShakesTheFieldAndItsCoinsCountOnlyWhenTheyReachTheCount
   EXPECT_NE(run.out.find("sprite=\"jinbi\""), std::string::npos) << run.out;
 }
 
-TEST(BattleScreens, ABossChallengeAndASlimeHuntThroughTheScreensGiveTheHeadlessTracesOfTheirSeeds) {
-  for (const auto& [script, golden] : {std::pair{"battle_boss_defaults.txt", "battle_map200_boss1101_seed1.txt"},
-                                       std::pair{"battle_slime_defaults.txt", "battle_map300_slime0_seed4.txt"}}) {
+TEST(BattleScreens, AnArenaRunABossChallengeAndASlimeHuntThroughTheScreensGiveTheHeadlessTracesOfTheirSeeds) {
+  for (const auto& [script, golden] : {std::pair{"battle_arena_defaults.txt", "battle_map100_party1258_seed3.txt"},
+                                       std::pair{"battle_boss_defaults.txt", "battle_map200_boss1101_seed1.txt"},
+                                       std::pair{"battle_slime_defaults.txt", "battle_map300_slime0_seed4.txt"},
+                                       std::pair{"battle_slime_party_defaults.txt", "battle_map300_slime0_party1258_seed1.txt"}}) {
     const ScriptRun run = Play(script);
     EXPECT_TRUE(run.passed) << script << "\n" << run.log;
     const std::string want = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / golden);
     ASSERT_FALSE(want.empty()) << golden;
-    EXPECT_EQ(Trace(run.out), want) << script;
+    EXPECT_TRUE(e2e::SameTrace(Trace(run.out), want, std::string(golden) + " (through " + script + ")"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "E2eFiles.h"
+#include "TraceDiff.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,17 +43,22 @@ BattleRun Battle(int map, int seed, int speed, const std::string& options = "") 
   return run;
 }
 
-TEST(BattleTrace, MapOneSeedOneAndTheArenaSeedSevenGiveTheCheckedInTraces) {
+// The arena run of seed 3 by four heroes of rank 1 clears thirteen stages: kills, elites, a perk
+// after every stage, the boss of stage 10 and the waves of the second map from stage 11, then the
+// refused revive offer and the loss. The new game's lone hero loses the arena's first stage.
+TEST(BattleTrace, MapOneAndTheArenaRunsOfTheirSeedsGiveTheCheckedInTraces) {
   struct Case {
     int map, seed;
+    const char* options;
     const char* golden;
   };
-  for (const Case& c : {Case{1, 1, "battle_map1_seed1.txt"}, Case{100, 7, "battle_map100_seed7.txt"}}) {
-    const BattleRun run = Battle(c.map, c.seed, 1);
+  for (const Case& c : {Case{1, 1, "", "battle_map1_seed1.txt"}, Case{100, 7, "", "battle_map100_seed7.txt"},
+                        Case{100, 3, "--party 1,2,5,8", "battle_map100_party1258_seed3.txt"}}) {
+    const BattleRun run = Battle(c.map, c.seed, 1, c.options);
     EXPECT_EQ(run.exitCode, 0) << c.golden;
     const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / c.golden);
     ASSERT_FALSE(golden.empty()) << c.golden;
-    EXPECT_EQ(run.trace, golden) << c.golden;
+    EXPECT_TRUE(e2e::SameTrace(run.trace, golden, c.golden));
   }
 }
 
@@ -62,13 +68,16 @@ TEST(BattleTrace, TheBossAndSlimeRunsOfTheirSeedsGiveTheCheckedInTraces) {
     const char* options;
     const char* golden;
   };
+  // The new game's hero kills five slimes before round 21 ends the hunt; four heroes make the
+  // twenty kills that end it at once.
   for (const Case& c : {Case{200, 1, "--boss 1101", "battle_map200_boss1101_seed1.txt"},
-                        Case{300, 4, "--slime 0", "battle_map300_slime0_seed4.txt"}}) {
+                        Case{300, 4, "--slime 0", "battle_map300_slime0_seed4.txt"},
+                        Case{300, 1, "--slime 0 --party 1,2,5,8", "battle_map300_slime0_party1258_seed1.txt"}}) {
     const BattleRun run = Battle(c.map, c.seed, 1, c.options);
     EXPECT_EQ(run.exitCode, 0) << c.golden;
     const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / c.golden);
     ASSERT_FALSE(golden.empty()) << c.golden;
-    EXPECT_EQ(run.trace, golden) << c.golden;
+    EXPECT_TRUE(e2e::SameTrace(run.trace, golden, c.golden));
   }
 }
 

@@ -7,22 +7,29 @@ so the rules and their description cannot drift apart):
     | Layer | Folders | May include |
     | core | `src/core` | engine, widgets, sdk, base, records |
 
-and the "Named edges" table below it:
+and the "Rules files" table below it, the files that hold game rules and state:
 
-    | From | To | Why |
-    | `src/core/*` | `src/battle/GameCamera.h` | the battle camera |
+    | Files |
+    | `src/**/*Rules.*`, `src/screens/main/BoxDraw.*` |
 
 Rules:
 - every file of engine/, sdk/ and src/ lies in one layer (the most specific folder pattern that
   holds it); a folder that no row names is an error, so a new folder gets its row;
-- a file includes only its own layer and the layers its row names, or along a named edge;
-- the folders below src/ (named edges left out) include each other in no circle; a row's "*"
-  gives one unit per folder, its trailing "**" makes the folder and all below it one unit.
+- a file includes only its own layer and the layers its row names; there are no exceptions (a
+  "Named edges" table is refused);
+- the folders below src/ include each other in no circle; a row's "*" gives one unit per folder,
+  its trailing "**" makes the folder and all below it one unit, a file pattern makes each file
+  it names a unit of its own;
+- the layer named "legacy" (what no flow of the game starts) is named by no other row, so nothing
+  live includes it;
+- a rules file includes no header of the "widgets" layer, neither directly nor through the
+  headers of the repository it includes, so its tests need no screen.
 
 A folder pattern is a path of segments; "*" stands for one segment, a trailing "**" for any
 depth below the folder and the folder itself; a pattern that ends in ".h" names files (the
-generated record headers, which live in the build tree). Exit status 0 when everything holds,
-1 with one line per fault otherwise, 2 when the table cannot be read.
+generated record headers, which live in the build tree, or single headers of a folder). In the
+rules files' patterns "**/" stands for any folders and "*" for part of one segment. Exit status
+0 when everything holds, 1 with one line per fault otherwise, 2 when the table cannot be read.
 
 Usage: layercheck.py [--table FILE] ROOT
 """
@@ -37,6 +44,8 @@ SCANNED = ("engine", "sdk", "src")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 CELL_CODE = re.compile(r"`([^`]+)`")
+LEGACY = "legacy"
+WIDGETS = "widgets"
 
 
 class TableError(Exception):
@@ -44,17 +53,19 @@ class TableError(Exception):
 
 
 def read_tables(path):
-    """The layer rows (name, patterns, may-include) and the named edges (from, to) of the doc."""
+    """The layer rows (name, patterns, may-include) and the rules files' patterns of the doc."""
     try:
         with open(path, encoding="utf-8") as handle:
             lines = handle.read().splitlines()
     except OSError as error:
         raise TableError(f"cannot read {path}: {error}")
 
+    def heading_at(heading):
+        return next((i for i, line in enumerate(lines) if line.strip() == heading), None)
+
     def table_after(heading):
-        try:
-            start = next(i for i, line in enumerate(lines) if line.strip() == heading)
-        except StopIteration:
+        start = heading_at(heading)
+        if start is None:
             raise TableError(f"{path}: no \"{heading}\" heading")
         rows = []
         for line in lines[start + 1:]:
@@ -73,6 +84,10 @@ def read_tables(path):
             raise TableError(f"{path}: the table under \"{heading}\" is empty")
         return rows[1:]  # without the header row
 
+    if heading_at("### Named edges") is not None:
+        raise TableError(f"{path}: the layer table allows no named edges; "
+                         "move the file or the include instead")
+
     layers = []
     for cells in table_after("## Layers"):
         if len(cells) < 3:
@@ -89,14 +104,11 @@ def read_tables(path):
         if unknown:
             raise TableError(f"{path}: layer \"{name}\" may include unknown layers {sorted(unknown)}")
 
-    edges = []
-    for cells in table_after("### Named edges"):
-        sources = CELL_CODE.findall(cells[0]) if cells else []
-        targets = CELL_CODE.findall(cells[1]) if len(cells) > 1 else []
-        if not sources or not targets:
-            raise TableError(f"{path}: named edge row {cells} needs a `from` and a `to`")
-        edges.append((sources, targets))
-    return layers, edges
+    rules = []
+    if heading_at("### Rules files") is not None:
+        for cells in table_after("### Rules files"):
+            rules.extend(CELL_CODE.findall(cells[0]))
+    return layers, rules
 
 
 def pattern_matches(pattern, path, is_dir):
@@ -149,12 +161,21 @@ def node_of(layers, path):
     return "/".join(path.split("/")[:len(segments)])
 
 
-def edge_matches(patterns, path):
-    return any(pattern_matches(p, path, False) or fnmatch.fnmatchcase(path, p) for p in patterns)
-
-
-def named_edge(edges, source, target):
-    return any(edge_matches(froms, source) and edge_matches(tos, target) for froms, tos in edges)
+def glob_matches(pattern, path):
+    """A rules file pattern: "**/" any folders (none included), "*" part of one segment."""
+    expression = ""
+    i = 0
+    while i < len(pattern):
+        if pattern.startswith("**/", i):
+            expression += "(?:[^/]+/)*"
+            i += 3
+        elif pattern[i] == "*":
+            expression += "[^/]*"
+            i += 1
+        else:
+            expression += re.escape(pattern[i])
+            i += 1
+    return re.fullmatch(expression, path) is not None
 
 
 def source_files(root):
@@ -230,17 +251,44 @@ def circles(graph):
     return found
 
 
+def widget_chain(includes, widget_files, source):
+    """The shortest include chain from source to a widget header through the repository's files,
+    or None."""
+    if source in widget_files:
+        return [source]
+    parents = {source: None}
+    queue = [source]
+    for node in queue:
+        for target, _ in includes.get(node, ()):
+            if target in parents:
+                continue
+            parents[target] = node
+            if target in widget_files:
+                chain = [target]
+                while parents[chain[-1]] is not None:
+                    chain.append(parents[chain[-1]])
+                return list(reversed(chain))
+            queue.append(target)
+    return None
+
+
 def check(root, table):
-    layers, edges = read_tables(table)
+    layers, rules = read_tables(table)
     allowed = {name: may | {name} for name, _, may in layers}
     faults = []
+    for name, _, may in layers:
+        if name != LEGACY and LEGACY in may:
+            faults.append(f"layer \"{name}\" names \"{LEGACY}\": no live layer may include the {LEGACY} layer")
     graph = {}
     witness = {}
+    includes = {}
+    placed = {}
     for source in source_files(root):
         source_layer = layer_of(layers, source)
         if source_layer is None:
             faults.append(f"{source}: its folder is in no layer of the table; give it a row")
             continue
+        placed[source] = source_layer
         with open(os.path.join(root, source), encoding="utf-8", errors="replace") as handle:
             for number, line in enumerate(handle, 1):
                 match = INCLUDE.match(line)
@@ -253,11 +301,12 @@ def check(root, table):
                 if target_layer is None:
                     faults.append(f"{source}:{number}: includes \"{match.group(2)}\", which is in no layer")
                     continue
-                named = named_edge(edges, source, target)
-                if target_layer not in allowed[source_layer] and not named:
+                placed[target] = target_layer
+                includes.setdefault(source, []).append((target, number))
+                if target_layer not in allowed[source_layer]:
                     faults.append(f"{source}:{number}: includes \"{match.group(2)}\": layer "
                                   f"\"{source_layer}\" may not include layer \"{target_layer}\"")
-                if named or not source.startswith("src/") or not target.startswith("src/"):
+                if not source.startswith("src/") or not target.startswith("src/"):
                     continue
                 a, b = node_of(layers, source), node_of(layers, target)
                 if a != b:
@@ -269,6 +318,15 @@ def check(root, table):
         links = sorted(w for (a, b), w in witness.items() if a in members and b in members)
         faults.append("folders include each other in a circle: " + ", ".join(part) +
                       " (" + "; ".join(links) + ")")
+    widget_files = {path for path, layer in placed.items() if layer == WIDGETS}
+    for source in sorted(includes):
+        if not any(glob_matches(pattern, source) for pattern in rules):
+            continue
+        for target, number in includes[source]:
+            chain = widget_chain(includes, widget_files, target)
+            if chain:
+                faults.append(f"{source}:{number}: a rules file includes a widget header: " +
+                              " -> ".join([source] + chain))
     return faults
 
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/GameCamera.h"
+#include "core/GameCamera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

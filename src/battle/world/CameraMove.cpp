@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/GameCamera.h"
-#include "battle/world/WorldInput.h"
+#include "core/GameCamera.h"
 #include "core/GlobalScripts.h"
 #include "core/LookAtCamera.h"
+#include "core/WorldInput.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

@@ -6,19 +6,19 @@
 #include <cmath>
 #include <memory>
 
-#include "battle/GameCamera.h"
 #include "battle/world/CameraMove.h"
-#include "battle/world/ImageEffects.h"
 #include "battle/world/LineRender_Circle.h"
 #include "battle/world/LoopMapBehaviour.h"
 #include "battle/world/MapSetting.h"
 #include "battle/world/MeshOverlay.h"
-#include "battle/world/WorldInput.h"
+#include "core/GameCamera.h"
 #include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
+#include "core/ImageEffects.h"
 #include "core/LookAtCamera.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
+#include "core/WorldInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameCamera.h"
 #include "core/DelayShowBehaviour.h"
 #include "core/FollowTarget.h"
+#include "core/GameCamera.h"
 #include "core/GlobalScripts.h"
 #include "core/HideWaitTime.h"
 #include "core/LookAtCamera.h"

@@ -1,13 +1,13 @@
-#include "battle/GameCamera.h"
+#include "core/GameCamera.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "battle/world/ImageEffects.h"
-#include "battle/world/WorldInput.h"
 #include "core/GlobalVariable.h"
+#include "core/ImageEffects.h"
 #include "core/LookAtCamera.h"
 #include "core/TimerManager.h"
+#include "core/WorldInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 

@@ -1,0 +1,205 @@
+// The battle controller's fixture: a party, maps and monsters in memory, real launches through
+// Battlelogic::InitBattle and frames on a test bed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BHero.h"
+#include "battle/BattleSkillManager.h"
+#include "battle/DamageResult.h"
+#include "battle/Battlelogic.h"
+#include "battle/HeadlessBattle.h"
+#include "battle/Enemy.h"
+#include "battle/UnitView.h"
+#include "data/text/Language.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/skills/BuffManager.h"
+#include "battle/skills/EBuffType.h"
+#include "battle/skills/SkillManager.h"
+#include "core/Singleton.h"
+#include "data/config/DataManager.h"
+#include "data/config/ThriftSerialize.h"
+#include "data/save/BossData.h"
+#include "data/save/CardData.h"
+#include "data/save/GameData.h"
+#include "data/save/HeroData.h"
+#include "data/save/ShiLianData.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestBed.h"
+#include "services/AdBuff.h"
+
+#include "tests/src/battle/BattleFixture.h"
+
+namespace battletest {
+
+inline SceneConfig Scene(int id, int stages, std::vector<int32_t> pro, std::vector<int32_t> back,
+                         std::vector<int32_t> elite, int boss) {
+  SceneConfig s;
+  s.__set_Id(id);
+  s.__set_Stagenum(stages);
+  s.__set_Monster_pro_id(pro);
+  s.__set_Monster_back_id(back);
+  s.__set_Monster_elite_id(elite);
+  s.__set_Bossid(boss);
+  return s;
+}
+
+inline MonsterConfig Monster(int id, int type) {
+  MonsterConfig m;
+  m.Id = id;
+  m.Model = "m_1";
+  m.__set_Type(type);
+  m.__set_Model_scale(0);
+  m.__set_Skill_list({});
+  m.__set_Normal_special_type(0);
+  return m;
+}
+
+inline SkillConfig Skill(int id, int castType, std::vector<int32_t> kinds = {}, std::vector<int32_t> targets = {},
+                         std::vector<int32_t> v1 = {}, std::vector<int32_t> v2 = {}, int cd = 0) {
+  SkillConfig r;
+  r.Id = id;
+  r.__set_Name("skill" + std::to_string(id));
+  r.__set_Cd(cd);
+  r.__set_Cast_type(castType);
+  r.__set_Cast_target_type(4);
+  r.__set_Mp(0);
+  r.__set_Play_position_type(0);
+  r.__set_Skill_type(kinds);
+  r.__set_Skill_target_list(targets);
+  r.__set_Skill_value1(v1);
+  r.__set_Skill_value2(v2);
+  r.__set_Skill_value3(std::vector<int32_t>(kinds.size(), 0));
+  r.__set_Skill_target_pct(std::vector<int32_t>(kinds.size(), 100));
+  return r;
+}
+
+inline HeroConfig Hero(int id, std::vector<int32_t> skills, int type = 2, int teamSkill = 0) {
+  HeroConfig h;
+  h.Id = id;
+  h.Model = "hero1_modelpkg";
+  h.W1_str = "";
+  h.W2_str = "";
+  h.__set_Skill_list(skills);
+  h.__set_Type(type);
+  h.__set_Team_skill(teamSkill);
+  h.__set_Att_value({200, 10, 40});
+  h.__set_Level_att({0, 0, 0});
+  return h;
+}
+
+inline ItemConfig CardRecord(int id, int quality, int attType, int attValue, int starlimit = 0, int attType2 = 0,
+                             int attValue2 = 0) {
+  ItemConfig c;
+  c.__set_Id(id);
+  c.__set_Type(3);
+  c.__set_Quality(quality);
+  c.__set_Att_type({attType});
+  c.__set_Att_value({attValue});
+  c.__set_Att_type2({attType2});
+  c.__set_Att_value2({attValue2});
+  c.__set_Starlimit(starlimit);
+  c.__set_Buffid(0);
+  return c;
+}
+
+class Controller : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSingletonsForTesting();
+    BattleFuncion::SetRandomSeed(1);
+    std::vector<MonsterConfig> monsters = {Monster(1, 1), Monster(2, 1), Monster(3, 1), Monster(4, 1),
+                                          Monster(500, 2), Monster(510, 2), Monster(900, 3)};
+    for (int id = 1000; id <= 1005; ++id) monsters.push_back(Monster(id, 3));
+    for (int id = 5; id <= 40; ++id) monsters.push_back(Monster(id, 1));
+    for (int id = 600; id <= 606; ++id) monsters.push_back(Monster(id, 1));
+    for (int id = 501; id <= 527; ++id) {
+      if (id != 510) monsters.push_back(Monster(id, 2));
+    }
+    MonsterConfigTable mt;
+    mt.Data = monsters;
+    Put(ETXT_NAME::MonsterConfig, mt);
+    SceneConfigTable st;
+    st.Data = {Scene(1, 5, {1}, {2}, {500}, 900),  Scene(2, 30, {1, 4}, {2, 3}, {500}, 900),
+               Scene(3, 6, {5, 6}, {7, 8}, {500}, 900), Scene(8, 12, {1}, {2}, {510, 0}, 900),
+               Scene(100, 60, {1}, {2}, {}, 900),    Scene(400, 3, {1}, {2}, {}, 900),
+               Scene(9, 1, {1}, {2}, {}, 900),       Scene(10, 7, {1}, {2}, {0}, 900),
+               Scene(200, 1, {1}, {2}, {}, 900),     Scene(300, 1, {1}, {2}, {}, 900)};
+    Put(ETXT_NAME::SceneConfig, st);
+    skills_ = {Skill(1000, 1)};
+    heroes_ = {Hero(1, {}), Hero(2, {}), Hero(9, {})};
+    PutSkillsAndHeroes();
+    BuffConfigTable bt;
+    Put(ETXT_NAME::BuffConfig, bt);
+    GameData::Instance().TeamIdList = {};
+    GameData::Instance().TeamLeaderID = 0;
+  }
+  void TearDown() override {
+    BattleField::SetCurrent(nullptr);
+    ResetSingletonsForTesting();
+  }
+  void PutSkillsAndHeroes() {
+    SkillConfigTable t;
+    t.Data = skills_;
+    Put(ETXT_NAME::SkillConfig, t);
+    HeroConfigTable h;
+    h.Data = heroes_;
+    Put(ETXT_NAME::HeroConfig, h);
+  }
+  // Puts heroes into the party (slot order) with their levels.
+  void Party(std::vector<std::pair<int, int>> members) {
+    auto& game = GameData::Instance();
+    game.TeamIdList = {};
+    for (size_t i = 0; i < members.size(); ++i) {
+      auto hero = std::make_shared<HeroData>(members[i].first);
+      hero->Level = members[i].second;
+      game.HeroDataList.push_back(hero);
+      game.TeamIdList[i] = members[i].first;
+    }
+  }
+  Battlelogic& Logic() { return Battlelogic::Instance(); }
+  // Two heroes with a castable special skill; the first has just started it.
+  void TwoCastersInTheirSkillPhase() {
+    skills_.push_back(Skill(401, 1, {}, {}, {}, {}, 0));
+    heroes_ = {Hero(1, {401}), Hero(2, {401})};
+    PutSkillsAndHeroes();
+    Party({{1, 1}, {2, 1}});
+    Launch(1);
+    Frames(20);
+    Logic().ChangeState(EBattleState_RoundStart);
+    Logic().ChangeState(EBattleState_MyTeam_skill);
+  }
+  void Launch(int map) {
+    Logic().mapID = map;
+    Logic().traceSink = [this](const std::string& line) { trace.push_back(line); };
+    Logic().InitBattle();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      bed.step();
+      Logic().Update();
+    }
+  }
+  std::vector<int> WaveIds() {
+    std::vector<int> ids;
+    for (auto& e : Logic().EnemyList) ids.push_back(e->ID);
+    return ids;
+  }
+  Enemy* At(int pos) {
+    for (auto& e : Logic().EnemyList) {
+      if (e->PosIndex == pos) return static_cast<Enemy*>(e.get());
+    }
+    return nullptr;
+  }
+
+  engine::testing::TestBed bed;
+  std::vector<SkillConfig> skills_;
+  std::vector<HeroConfig> heroes_;
+  std::vector<std::string> trace;
+};
+
+}  // namespace battletest

@@ -1,0 +1,543 @@
+// The battle controller's run rules, each a table: the refreshes at a stage start and after the
+// boss challenge's pick, the party cards' consumables, the arena's waves, the event shop, the
+// reward boxes, the perks where the controller runs them and the front-row preference. Every
+// case plays a launch through the controller's own steps; the player's choices on the perk,
+// shop and result screens are made as those screens make them.
+#include <algorithm>
+#include <set>
+
+#include "tests/src/battle/ControllerFixture.h"
+
+namespace {
+
+using namespace battletest;
+
+constexpr int kCardUidBase = 700;
+
+BattleSkillConfig Perk(int id, int type, std::vector<int32_t> attTypes, std::vector<int32_t> attValues) {
+  BattleSkillConfig p;
+  p.__set_Id(id);
+  p.__set_Type(type);
+  p.__set_Att_type(attTypes);
+  p.__set_Att_value(attValues);
+  return p;
+}
+
+// The seeds from 1 on whose first roll of 0 to 100 is `roll`.
+std::vector<int> SeedsWithFirstRoll(int roll, size_t count) {
+  std::vector<int> seeds;
+  for (uint32_t seed = 1; seed < 200000 && seeds.size() < count; ++seed) {
+    if (Rolls(seed, 1)[0] == roll) seeds.push_back(static_cast<int>(seed));
+  }
+  return seeds;
+}
+
+class ControllerRules : public Controller {
+ protected:
+  void SetUp() override {
+    Controller::SetUp();
+    // Maps whose rows are told apart by their ids: the arena takes its waves from maps 1, 2 and 3.
+    SceneConfigTable st;
+    st.Data = {Scene(1, 5, {11, 12}, {13, 14}, {500}, 900),  Scene(2, 30, {21, 22}, {23, 24}, {500}, 900),
+               Scene(3, 6, {31, 32}, {33, 34}, {500}, 900),  Scene(4, 8, {1}, {2}, {500}, 900),
+               Scene(5, 10, {1}, {2}, {500}, 900),           Scene(6, 11, {1}, {2}, {510, 0, 500, -3}, 900),
+               Scene(99, 30, {1}, {2}, {500}, 900),          Scene(100, 60, {1}, {2}, {}, 900),
+               Scene(200, 1, {1}, {2}, {}, 900),             Scene(300, 1, {1}, {2}, {}, 900),
+               Scene(400, 3, {1}, {2}, {}, 900)};
+    Put(ETXT_NAME::SceneConfig, st);
+  }
+
+  // The player's choices on the screens the run hands over to, as those screens make them.
+  void Screens() {
+    Logic().openScreen = [this](const std::string& name) {
+      opened.push_back(name);
+      if (name == "SelectSkillUI") {
+        if (onOffer) onOffer();
+        if (pick > 0) BattleSkillManager::Instance().AddBattleSkill(pick);
+        Logic().SelectSkillBack();
+      } else if (name == "ShopUI") {
+        if (onShop) onShop();
+      } else if (name == "FuhuoUI") {
+        Logic().Finish();  // the refusal
+      } else if (name == "BattleResultUI") {
+        if (onResult) onResult();
+      }
+    };
+  }
+  void LaunchWithScreens(int map) {
+    opened.clear();
+    Launch(map);
+    Screens();
+  }
+
+  // Every living unit of the list takes a hit that fells it, without attacker.
+  static void Fell(const std::vector<std::shared_ptr<BUnitbase>>& list) {
+    for (const auto& unit : std::vector(list)) {
+      if (unit->BDie()) continue;
+      DamageResult hit;
+      hit.Damage = unit->HP() + 1000000;
+      unit->DecHp(hit, false, "");
+    }
+  }
+  // A hit of the amount, without attacker.
+  static void Hit(BUnitbase& unit, int amount) {
+    DamageResult hit;
+    hit.Damage = amount;
+    unit.DecHp(hit, false, "");
+  }
+  // Frames until the test holds, at most `limit`; false when it never did.
+  template <class Test>
+  bool FramesUntil(Test test, int limit = 32 * 60) {
+    for (int i = 0; i < limit; ++i) {
+      if (test()) return true;
+      Frames(1);
+    }
+    return test();
+  }
+  // Plays the run on to the start of `stage`, felling every wave before it as it comes.
+  bool PlayToStage(int stage) {
+    return FramesUntil(
+        [&] {
+          if (Logic().currentStage < stage) Fell(Logic().EnemyList);
+          return Logic().currentStage == stage && Logic().battleState == EBattleState_Start;
+        },
+        32 * 8 * stage);
+  }
+  // Party cards by item id, one a slot.
+  void PartyCards(const std::vector<int>& ids) {
+    auto& game = GameData::Instance();
+    game.TeamEquipCardUIDs = {};
+    for (size_t i = 0; i < ids.size(); ++i) {
+      auto card = std::make_shared<CardData>(ids[i]);
+      card->UID = kCardUidBase + static_cast<int>(game.CardList.size());
+      game.CardList.push_back(card);
+      game.TeamEquipCardUIDs[i] = card->UID;
+    }
+  }
+
+  std::vector<std::string> opened;
+  int pick = 0;
+  std::function<void()> onOffer;
+  std::function<void()> onShop;
+  std::function<void()> onResult;
+};
+
+// ---- Refreshes ----
+
+TEST_F(ControllerRules, LaterStageStartsAndTheBossChallengesPickRefreshTheParty) {
+  // Two heroes of 200 hit points and 1000 mana. Before the refresh the first stands at 50 hit points
+  // and 0 mana, the second has fallen with 0 mana. A perk picked at the offer may add to the extra
+  // part healed at a stage start (slot 29) or to the heal bonus (slot 11).
+  struct Row {
+    const char* what;
+    int map;
+    std::vector<int32_t> perkTypes, perkValues;
+    int maxHp, hp, mp;
+  };
+  const std::vector<Row> rows = {
+      // MaxHP 200 + 5; heal int(0.2 x 205) = 41; mana int(1000 x 0.4).
+      {"stage 2", 1, {}, {}, 205, 91, 400},
+      // int((10 x 0.01 + 0.2) x 205) = 61.
+      {"stage 2, 10% more", 1, {29}, {10}, 205, 111, 400},
+      // 41 with a heal bonus of 100%.
+      {"stage 2, heal bonus", 1, {11}, {100}, 205, 132, 400},
+      // MaxHP 200 + 10; heal int(0.15 x 210) = 31; mana int(1000 x 0.15).
+      {"boss pick", 200, {}, {}, 210, 81, 150},
+      // int((10 x 0.01 + 0.15) x 210) = 52.
+      {"boss pick, 10% more", 200, {29}, {10}, 210, 102, 150},
+  };
+  heroes_ = {Hero(1, {}), Hero(2, {})};
+  for (auto& h : heroes_) h.__set_Att_value({200, 1000, 1});
+  PutSkillsAndHeroes();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    BattleSkillConfigTable perks;
+    perks.Data = {Perk(1, EBattleSkillType_heroatt, row.perkTypes, row.perkValues)};
+    Put(ETXT_NAME::BattleSkillConfig, perks);
+    Party({{1, 1}, {2, 1}});
+    if (row.map == 200) {
+      auto boss = std::make_shared<BossData>(900, 10, 0);
+      boss->Init();
+      boss->SetHP(1000000);
+      Logic().KongjianBossData = boss;
+    }
+    LaunchWithScreens(row.map);
+    pick = row.perkTypes.empty() ? 0 : 1;
+    int mpOfTheFallen = -1;
+    onOffer = [&] {
+      auto& first = *Logic().HeroList[0];
+      auto& second = *Logic().HeroList[1];
+      ASSERT_EQ(first.MaxHp(), 200);
+      Hit(first, first.HP() - 50);
+      first.DecMp(first.MP());
+      second.DecMp(second.MP());
+      Fell({Logic().HeroList[1]});
+      ASSERT_EQ(first.HP(), 50);
+      mpOfTheFallen = second.MP();
+    };
+    auto& first = *Logic().HeroList[0];
+    auto& second = *Logic().HeroList[1];
+    if (row.map == 200) {
+      // The offer after round 5, the refresh 1 s after the pick.
+      ASSERT_TRUE(FramesUntil([&] { return !opened.empty(); }, 32 * 120));
+      ASSERT_EQ(opened, std::vector<std::string>{"SelectSkillUI"});
+      ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_RoundStart; }, 64));
+      EXPECT_EQ(Logic().RoundNum, 6);
+    } else {
+      ASSERT_TRUE(PlayToStage(2));
+    }
+    EXPECT_EQ(first.MaxHp(), row.maxHp);
+    EXPECT_EQ(first.HP(), row.hp);
+    EXPECT_EQ(first.MP(), row.mp);
+    EXPECT_EQ(second.MaxHp(), row.maxHp) << "the fallen gain maximum hit points too";
+    EXPECT_EQ(second.HP(), 0);
+    EXPECT_EQ(second.MP(), mpOfTheFallen);
+    onOffer = nullptr;
+  }
+}
+
+TEST_F(ControllerRules, TheFirstStageStartRefreshesNobody) {
+  Party({{1, 1}});
+  LaunchWithScreens(1);
+  auto& hero = *Logic().HeroList[0];
+  Hit(hero, 150);
+  hero.DecMp(hero.MP());
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  EXPECT_EQ(hero.MaxHp(), 200);
+  EXPECT_EQ(hero.HP(), 50);
+  EXPECT_EQ(hero.MP(), 0);
+}
+
+// ---- Launch ----
+
+TEST_F(ControllerRules, PartyCardsAddConsumablesExceptInTheTrial) {
+  struct Row {
+    int map;
+    std::vector<int> cards;
+    int hp, mp, revive;
+    int reRolls;
+  };
+  const std::vector<Row> rows = {
+      {1, {}, 2, 2, 2, 2},
+      {1, {88}, 6, 2, 2, 2},
+      {1, {89}, 10, 2, 2, 2},
+      {1, {90}, 2, 6, 2, 2},
+      {1, {91}, 2, 10, 2, 2},
+      {1, {92}, 2, 2, 4, 2},
+      {1, {93}, 2, 2, 6, 2},
+      {1, {92, 93}, 2, 2, 8, 2},
+      {1, {88, 89, 90, 91, 93}, 14, 14, 6, 2},
+      {1, {87, 94, 96, 97}, 2, 2, 2, 2},
+      {100, {88, 91}, 6, 10, 2, 3},
+      {200, {89, 92}, 10, 2, 4, 1},
+      {300, {90}, 2, 6, 2, 2},
+      {400, {88, 91, 93}, 0, 0, 0, 2},
+  };
+  Party({{1, 1}});
+  auto boss = std::make_shared<BossData>(900, 10, 0);
+  boss->Init();
+  Logic().KongjianBossData = boss;
+  Logic().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+  ShiLianData::Instance().Herodatas = {};
+  for (const Row& row : rows) {
+    PartyCards(row.cards);
+    // A slot whose card the player no longer holds gives nothing.
+    if (row.cards.size() < 5) GameData::Instance().TeamEquipCardUIDs[4] = 9999;
+    Launch(row.map);
+    const std::string where = "map " + std::to_string(row.map) + " cards " + std::to_string(row.cards.size());
+    EXPECT_EQ(Logic().GetUseItemNum(0), row.hp) << where;
+    EXPECT_EQ(Logic().GetUseItemNum(1), row.mp) << where;
+    EXPECT_EQ(Logic().GetUseItemNum(2), row.revive) << where;
+    EXPECT_EQ(Logic().ShowAdMaxTimes, row.reRolls) << where;
+  }
+}
+
+// ---- Waves ----
+
+TEST_F(ControllerRules, TheArenaTakesItsRowsFromMapsOneTwoAndThreeInTurn) {
+  // Each map's rows: map 1 fronts 11-12, backs 13-14; map 2 21-24; map 3 31-34.
+  struct Row {
+    int stage, map;
+  };
+  Party({{1, 1}});
+  for (const Row& row : {Row{1, 1}, Row{2, 1}, Row{9, 1}, Row{11, 2}, Row{19, 2}, Row{21, 3}, Row{29, 3}, Row{31, 1},
+                         Row{35, 1}, Row{41, 2}, Row{52, 3}}) {
+    std::set<int> fronts, backs;
+    Launch(100);
+    for (int seed = 1; seed <= 16; ++seed) {
+      BattleFuncion::SetRandomSeed(seed);
+      Logic().currentStage = row.stage;
+      Logic().CreateEnemy();
+      ASSERT_EQ(Logic().EnemyList.size(), 6u) << row.stage;
+      // One id a row for the whole wave; the elite places aside.
+      std::set<int> front, back;
+      for (int p = 0; p < 6; ++p) {
+        if (At(p)->enemyType != EEnemyType_elit) (p < 3 ? front : back).insert(At(p)->ID);
+      }
+      EXPECT_EQ(front.size(), 1u) << row.stage;
+      EXPECT_EQ(back.size(), 1u) << row.stage;
+      fronts.insert(front.begin(), front.end());
+      backs.insert(back.begin(), back.end());
+    }
+    const int base = row.map * 10;
+    EXPECT_EQ(fronts, (std::set<int>{base + 1, base + 2})) << "stage " << row.stage;
+    EXPECT_EQ(backs, (std::set<int>{base + 3, base + 4})) << "stage " << row.stage;
+  }
+}
+
+TEST_F(ControllerRules, ArenaElitesAndBossesComeFromTheirIdRanges) {
+  struct Row {
+    int stage;
+    std::vector<int> elitePlaces;  // empty: a boss stage
+    int low, high;
+  };
+  Party({{1, 1}});
+  for (const Row& row : {Row{3, {4}, 500, 527}, Row{27, {4}, 500, 527}, Row{30, {}, 1000, 1005},
+                         Row{33, {3, 5}, 500, 527}, Row{57, {3, 5}, 500, 527}, Row{10, {}, 1000, 1005},
+                         Row{60, {}, 1000, 1005}, Row{4, {}, 0, 0}, Row{31, {}, 0, 0}}) {
+    std::set<int> seen;
+    Launch(100);
+    for (int seed = 1; seed <= 300; ++seed) {
+      BattleFuncion::SetRandomSeed(seed);
+      Logic().currentStage = row.stage;
+      Logic().CreateEnemy();
+      if (row.high == 0) {  // no elite in a stage that is not a multiple of 3
+        ASSERT_EQ(Logic().EnemyList.size(), 6u);
+        for (auto& e : Logic().EnemyList) EXPECT_EQ(e->enemyType, EEnemyType_normal) << row.stage;
+        break;
+      }
+      if (row.elitePlaces.empty()) {
+        ASSERT_EQ(Logic().EnemyList.size(), 1u) << row.stage;
+        EXPECT_EQ(Logic().EnemyList[0]->PosIndex, 1);
+        seen.insert(Logic().EnemyList[0]->ID);
+        continue;
+      }
+      ASSERT_EQ(Logic().EnemyList.size(), 6u) << row.stage;
+      const int elite = At(row.elitePlaces[0])->ID;
+      for (int p = 0; p < 6; ++p) {
+        const bool place = std::count(row.elitePlaces.begin(), row.elitePlaces.end(), p) > 0;
+        EXPECT_EQ(At(p)->enemyType, place ? EEnemyType_elit : EEnemyType_normal) << row.stage << " place " << p;
+        if (place) {
+          EXPECT_EQ(At(p)->ID, elite) << "one elite id a wave";
+        }
+      }
+      seen.insert(elite);
+    }
+    if (row.high == 0) continue;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(*seen.begin(), row.low) << row.stage;
+    EXPECT_EQ(*seen.rbegin(), row.high) << row.stage;
+  }
+}
+
+TEST_F(ControllerRules, AnAdventureMapsEliteIsOneOfItsPositiveIds) {
+  // Map 6 lists the elites 510, 0, 500 and -3.
+  Party({{1, 1}});
+  std::set<int> seen;
+  Launch(6);
+  for (int seed = 1; seed <= 40; ++seed) {
+    BattleFuncion::SetRandomSeed(seed);
+    Logic().currentStage = 3;
+    Logic().CreateEnemy();
+    ASSERT_EQ(Logic().EnemyList.size(), 6u);
+    seen.insert(At(4)->ID);
+  }
+  EXPECT_EQ(seen, (std::set<int>{500, 510}));
+}
+
+// ---- The event shop ----
+
+TEST_F(ControllerRules, TheEventShopOpensAfterEveryEighthAdventureStageOnARollBelowEighty) {
+  struct Row {
+    int map, stage, roll;
+    bool shop;
+  };
+  const std::vector<Row> rows = {
+      {2, 8, 79, true},    {2, 8, 80, false},  {2, 16, 0, true},    {2, 24, 79, true},  {2, 9, 0, false},
+      {2, 12, 0, false},   {2, 7, 0, false},   {99, 8, 0, true},    {100, 8, 0, false}, {100, 16, 0, false},
+      {2, 16, 100, false}, {2, 10, 0, false},
+  };
+  Party({{1, 1}});
+  for (const Row& row : rows) {
+    const std::string where = "map " + std::to_string(row.map) + " stage " + std::to_string(row.stage) + " roll " +
+                              std::to_string(row.roll);
+    LaunchWithScreens(row.map);
+    Logic().currentStage = row.stage;
+    Logic().CreateEnemy();
+    const int seed = SeedsWithFirstRoll(row.roll, 1).at(0);
+    onOffer = [seed] { BattleFuncion::SetRandomSeed(seed); };
+    ASSERT_TRUE(FramesUntil([&] {
+      Fell(Logic().EnemyList);
+      return !opened.empty() && (opened.back() == "ShopUI" || Logic().currentStage > row.stage);
+    })) << where;
+    EXPECT_EQ(opened.back() == "ShopUI", row.shop) << where;
+    if (!row.shop) {
+      EXPECT_EQ(Logic().currentStage, row.stage + 1) << where;
+      continue;
+    }
+    // The run waits for the shop; closing it leads to the next stage half a second later.
+    Frames(64);
+    EXPECT_EQ(Logic().currentStage, row.stage) << where;
+    Logic().EventBack();
+    Frames(15);
+    EXPECT_EQ(Logic().currentStage, row.stage) << where;
+    Frames(2);
+    EXPECT_EQ(Logic().currentStage, row.stage + 1) << where;
+    ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }, 64)) << where;
+  }
+}
+
+TEST_F(ControllerRules, TheLastStageGoesToTheResultNotToTheShop) {
+  Party({{1, 1}});
+  LaunchWithScreens(4);  // eight stages
+  Logic().currentStage = 8;
+  Logic().CreateEnemy();
+  ASSERT_TRUE(FramesUntil([&] {
+    Fell(Logic().EnemyList);
+    return Logic().finished;
+  }));
+  EXPECT_EQ(opened, std::vector<std::string>{"BattleResultUI"});
+  EXPECT_TRUE(Logic().bSuccess);
+}
+
+// ---- Reward boxes ----
+
+TEST_F(ControllerRules, RewardBoxesByIntervalRollLeaderAndCards) {
+  struct Row {
+    const char* what;
+    int map, stage;
+    bool win;
+    int leader;
+    std::vector<int> cards;
+    std::vector<int> rolls;  // the rolls the result's draws meet, in order
+    std::array<int, 3> boxes;
+  };
+  const std::vector<Row> rows = {
+      {"one roll below 40", 2, 9, false, 0, {}, {39}, {1, 0, 0}},
+      {"one roll of 40", 2, 9, false, 0, {}, {40}, {0, 1, 0}},
+      {"one roll of 79", 2, 9, false, 0, {}, {79}, {0, 1, 0}},
+      {"one roll of 80", 2, 9, false, 0, {}, {80}, {0, 0, 1}},
+      {"no roll at the interval itself", 2, 8, false, 0, {}, {0}, {0, 0, 0}},
+      {"two rolls at stage 17", 2, 17, false, 0, {}, {0, 100}, {1, 0, 1}},
+      {"card 96 shortens the interval to 7", 2, 8, false, 0, {96}, {80}, {0, 0, 1}},
+      {"card 96 at stage 7", 2, 7, false, 0, {96}, {80}, {0, 0, 0}},
+      {"leader 17: a box and interval 7", 2, 8, false, 17, {}, {80}, {1, 0, 1}},
+      {"leader 17 at stage 3: nothing", 2, 3, false, 17, {}, {0}, {0, 0, 0}},
+      {"leader 17 at stage 4: its box", 2, 4, false, 17, {}, {0}, {1, 0, 0}},
+      {"leader 17 and card 96 shorten it once", 2, 7, false, 17, {96}, {0}, {1, 0, 0}},
+      {"arena interval 9", 100, 10, false, 0, {}, {0}, {1, 0, 0}},
+      {"arena stage 9", 100, 9, false, 0, {}, {0}, {0, 0, 0}},
+      {"arena with leader 17", 100, 9, false, 17, {}, {50}, {1, 1, 0}},
+      {"card 97 without a win", 2, 5, false, 0, {97}, {0}, {0, 0, 0}},
+      {"card 97 with a win", 1, 5, true, 0, {97}, {0}, {0, 0, 1}},
+      {"two cards 97 with a win", 1, 5, true, 0, {97, 97}, {0}, {0, 0, 2}},
+      {"the last of 10 stages", 5, 10, true, 0, {}, {0}, {1, 0, 0}},
+      {"the last of 11 stages", 6, 11, true, 0, {}, {0}, {1, 0, 1}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Party({{1, 1}});
+    GameData::Instance().TeamLeaderID = row.leader;
+    PartyCards(row.cards);
+    LaunchWithScreens(row.map);
+    Logic().currentStage = row.stage;
+    Logic().CreateEnemy();
+    const uint32_t seed = SeedWhere(
+        [&](const std::vector<int>& first) { return std::equal(row.rolls.begin(), row.rolls.end(), first.begin()); },
+        static_cast<int>(row.rolls.size()));
+    // The result screen adds the run's boxes when it opens.
+    onResult = [&] {
+      BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+      Logic().RewardBox();
+    };
+    ASSERT_TRUE(FramesUntil([&] {
+      Fell(row.win ? Logic().EnemyList : Logic().HeroList);
+      return Logic().finished;
+    }));
+    EXPECT_EQ(Logic().bSuccess, row.win);
+    EXPECT_EQ(Logic().RewardBoxNum, row.boxes);
+    onResult = nullptr;
+  }
+}
+
+// ---- Perks where the controller runs them ----
+
+TEST_F(ControllerRules, PerksPickedBetweenStagesActFromTheNextStageStartAndEachRound) {
+  // The hero (1000 hit points, attack 1) picks the perk at the end of stages 1 and 2 (two levels);
+  // its attack is read at the start of stage 3 and at its first five round starts.
+  struct Row {
+    const char* what;
+    BattleSkillConfig perk;
+    int atStart;
+    std::vector<int> rounds;
+  };
+  const std::vector<Row> rows = {
+      {"side table +4 a level", Perk(1, EBattleSkillType_heroatt, {3}, {4}), 8, {8, 8, 8, 8, 8}},
+      // +2 x 3 each round, from nothing at the stage start.
+      {"grows each round", Perk(1, EBST_round_addAtt, {3}, {3}), 0, {6, 12, 18, 24, 30}},
+      // +2 x 5 in rounds 1 to 3 only.
+      {"rounds 1 to 3", Perk(1, EBST_round3_addAtt, {3}, {5}), 0, {10, 10, 10, 0, 0}},
+      // 3 x (1010 / 100) at every stage start, not summed over the stages; the level does not count.
+      {"by hit points", Perk(1, EBST_hp100_addattack, {0}, {3}), 30, {30, 30, 30, 30, 30}},
+  };
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({1000, 10, 1});
+  PutSkillsAndHeroes();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    BattleSkillConfigTable perks;
+    perks.Data = {row.perk};
+    Put(ETXT_NAME::BattleSkillConfig, perks);
+    Party({{1, 1}});
+    LaunchWithScreens(3);
+    pick = 1;
+    auto& hero = *Logic().HeroList[0];
+    ASSERT_TRUE(PlayToStage(3));
+    EXPECT_EQ(BattleSkillManager::Instance().GetBattleSkillNum(1), 2);
+    EXPECT_EQ(hero.Attack() - 1, row.atStart);
+    std::vector<int> rounds;
+    int round = 0;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          if (Logic().RoundNum != round) {
+            round = Logic().RoundNum;
+            rounds.push_back(hero.Attack() - 1);
+          }
+          return rounds.size() == row.rounds.size() || Logic().battleState == EBattleState_End;
+        },
+        32 * 60));
+    EXPECT_EQ(rounds, row.rounds);
+  }
+}
+
+// ---- Targets ----
+
+TEST_F(ControllerRules, SingleTargetsPreferTheFrontRowOnARollUpTo54) {
+  // Of the front row only place 0 stands; the back row stands whole. A roll up to 54 takes the
+  // front row; from 55 on one of all, so some of the seeds meet the back row.
+  struct Row {
+    int roll;
+    bool frontOnly;
+  };
+  Party({{1, 1}});
+  Launch(1);
+  auto& hero = *Logic().HeroList[0];
+  Fell({Logic().EnemyList[1], Logic().EnemyList[2]});
+  for (const Row& row : {Row{0, true}, Row{54, true}, Row{55, false}, Row{100, false}}) {
+    std::set<int> places;
+    for (int seed : SeedsWithFirstRoll(row.roll, 12)) {
+      BattleFuncion::SetRandomSeed(seed);
+      const auto targets = Logic().GetSkillTarget(hero, ETarget_enemy_one);
+      ASSERT_EQ(targets.size(), 1u);
+      places.insert(targets[0]->PosIndex);
+    }
+    if (row.frontOnly) {
+      EXPECT_EQ(places, std::set<int>{0}) << row.roll;
+    } else {
+      EXPECT_GT(places.size(), 1u) << row.roll;
+      EXPECT_EQ(places.count(1) + places.count(2), 0u) << "never a fallen one";
+    }
+  }
+}
+
+}  // namespace
