@@ -31,7 +31,6 @@ class BattleEffectCache : public Singleton<BattleEffectCache> {
  public:
   std::vector<Ref<GameObject>> EffectObjList;
   Ref<Transform> EffectParent;
-  int timerSeq = 0;
 };
 
 BattleEffectCache& Cache() { return BattleEffectCache::Instance(); }
@@ -40,19 +39,10 @@ const engine::ObjectTemplate* TemplateOf(const ResObject& asset) {
   return dynamic_cast<const engine::ObjectTemplate*>(asset.get());
 }
 
-// A one-shot timer of `time` scaled seconds that hides obj (its own key, so that every shown
-// object has its own timer).
+// Hides obj after `time` scaled seconds, on a timer of its own; nothing once obj is gone.
 void StartHideTimer(GameObject* obj, float time) {
   Ref<GameObject> target = obj;
-  const std::string key = "BattleFuncion.HideObj#" + std::to_string(++Cache().timerSeq);
-  TimerManager::Instance().Schedule(
-      time,
-      TimerTickCallback::Keyed(&Cache(), key,
-                               [target](Timer* timer) {
-                                 TimerManager::Instance().Dispose(timer->onTimerTick);
-                                 BattleFuncion::HideObj(target.Get());
-                               }),
-      true);
+  TimerManager::Instance().Once(time, [target] { BattleFuncion::HideObj(target.Get()); }, obj);
 }
 
 // What a completion of a pending effect request needs: the name, where to put the new object and

@@ -55,6 +55,41 @@ Timer* TimerManager::Schedule(float durationSecond, const TimerTickCallback& cal
   return timer;
 }
 
+// One call of Once: its address is the identity of its timer, and the timer's callback owns it,
+// so it goes when the timer is disposed.
+struct OnceTimer::State {
+  std::function<void()> fn;
+  TimerTickCallback Key() const { return TimerTickCallback::Keyed(this, "", {}); }
+};
+
+OnceTimer TimerManager::Once(float seconds, std::function<void()> fn, const engine::Object* life) {
+  OnceTimer handle;
+  if (!fn) return handle;
+  auto state = std::make_shared<OnceTimer::State>();
+  state->fn = std::move(fn);
+  TimerTickCallback fire = TimerTickCallback::Keyed(state.get(), "", [state](Timer*) {
+    const std::shared_ptr<OnceTimer::State> keep = state;  // Dispose drops the callback that holds it
+    TimerManager::Instance().Dispose(keep->Key());
+    keep->fn();
+  });
+  if (life != nullptr) fire = fire.BoundTo(life);
+  Schedule(seconds, fire, true);
+  handle.state_ = state;
+  return handle;
+}
+
+bool OnceTimer::Cancel() {
+  std::shared_ptr<State> state = state_.lock();
+  return state != nullptr && TimerManager::Instance().Dispose(state->Key());
+}
+
+bool OnceTimer::Pending() const {
+  std::shared_ptr<State> state = state_.lock();
+  if (state == nullptr) return false;
+  const Timer* timer = TimerManager::Instance().Find(state->Key());
+  return timer != nullptr && timer->onTimerTick.IsAlive();
+}
+
 bool TimerManager::Dispose(const TimerTickCallback& callback) {
   if (IsEmpty(callback)) return false;
   auto it = timerMapping.find(callback);

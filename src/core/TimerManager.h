@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -23,8 +25,14 @@
 // timers never fire and the next pass disposes them. A delay that must go on after its screen is
 // gone says so with .Unbound() where it is scheduled.
 //
+// Work that runs once later and has no callback identity of its own (a step of a skill, a hide
+// of an effect object, a screen's delayed action) takes TimerManager::Once instead: every call
+// has its own timer, and the handle it returns cancels it.
+//
 // Created in AppMain's first frame, which calls Init; before Init, OnUpdate does nothing and
 // Schedule throws. At most Max timers exist at once (pooled, minimum 20).
+class OnceTimer;
+
 class TimerManager : public Singleton<TimerManager> {
  public:
   static constexpr int Max = 512;
@@ -40,6 +48,12 @@ class TimerManager : public Singleton<TimerManager> {
   // pass. Throws std::runtime_error when all Max timers are in use (nothing is registered then).
   Timer* Schedule(float durationSecond, const TimerTickCallback& callback, bool running);
   Timer* Schedule(float durationSecond, const TimerTickCallback& callback, int groupId, bool running);
+
+  // Runs `fn` once, `seconds` of scaled time from now, on a timer of its own: calls never
+  // replace each other, and the timer is disposed before `fn` runs. With a `life`, `fn` never
+  // runs once that object is doomed or destroyed (its timer goes at the next pass). Nothing is
+  // scheduled for an empty `fn` (the handle is then never pending). Throws as Schedule does.
+  OnceTimer Once(float seconds, std::function<void()> fn, const engine::Object* life = nullptr);
 
   // Stops the callback's timer and gives it back to the pool. False for an empty callback and
   // for one without a timer.
@@ -87,4 +101,18 @@ class TimerManager : public Singleton<TimerManager> {
   bool inited = false;
   bool running = true;
   bool inPass_ = false;
+};
+
+// The handle of one TimerManager::Once. Empty (never pending) by default; copies share the timer.
+class OnceTimer {
+ public:
+  // Disposes the timer before it fires; false when it is not pending.
+  bool Cancel();
+  // Still to run: not run, not cancelled, and its life (if any) not over.
+  bool Pending() const;
+
+ private:
+  friend class TimerManager;
+  struct State;
+  std::weak_ptr<State> state_;
 };

@@ -130,36 +130,9 @@ void UIBehaviourBase::LoadAsset(const std::string& name,
   ResourceManager::Instance().CreateResource(name, AssetLoadFinish::Keyed(this, "LoadAsset", arrive));
 }
 
-// One delayed action: its address is the identity of its timer, and the timer's callback owns it.
-struct Invocation::State {
-  std::function<void()> action;
-  TimerTickCallback Key() const { return TimerTickCallback::Keyed(this, "", {}); }
-};
-
-bool Invocation::Cancel() {
-  std::shared_ptr<State> state = state_.lock();
-  return state != nullptr && TimerManager::Instance().Dispose(state->Key());
-}
-
-bool Invocation::Pending() const {
-  std::shared_ptr<State> state = state_.lock();
-  if (state == nullptr) return false;
-  const Timer* timer = TimerManager::Instance().Find(state->Key());
-  return timer != nullptr && timer->onTimerTick.IsAlive();
-}
-
-Invocation UIBehaviourBase::BehaviourInvoke(std::function<void()> action, float delay, InvokeLife life) {
-  Invocation handle;
-  if (!action) return handle;
-  auto state = std::make_shared<Invocation::State>();
-  state->action = std::move(action);
-  handle.state_ = state;
-  TimerTickCallback fire = TimerTickCallback::Keyed(state.get(), "", [state](Timer*) {
-    const std::shared_ptr<Invocation::State> keep = state;  // the timer's callback goes with Dispose
-    TimerManager::Instance().Dispose(keep->Key());
-    keep->action();
-  });
-  if (life == InvokeLife::Screen) fire = fire.BoundTo(Life());
-  TimerManager::Instance().Schedule(delay, fire, true);
-  return handle;
+OnceTimer UIBehaviourBase::BehaviourInvoke(std::function<void()> action, float delay, InvokeLife life) {
+  if (life == InvokeLife::Game) return TimerManager::Instance().Once(delay, std::move(action));
+  const engine::Object* screen = Life();
+  if (screen == nullptr) return {};  // the screen's life is over: its actions never run
+  return TimerManager::Instance().Once(delay, std::move(action), screen);
 }

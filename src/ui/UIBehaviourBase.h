@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TimerManager.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,20 +13,6 @@
 namespace engine::ui {
 class Texture;
 }
-
-// A pending delayed action of UIBehaviourBase::BehaviourInvoke. Empty (never pending) by default.
-class Invocation {
- public:
-  // Stops the action before it runs; false when it is not pending.
-  bool Cancel();
-  // Still to run: not run, not cancelled, and (for a screen's action) its screen not closed.
-  bool Pending() const;
-
- private:
-  friend class UIBehaviourBase;
-  struct State;
-  std::weak_ptr<State> state_;
-};
 
 // The mark of a screen's life on its root: the screen's callbacks are bound to it. The screen
 // manager ends it at the close request; else it goes with the screen object.
@@ -82,7 +69,7 @@ class UIBehaviourBase : public engine::Behaviour {
 
   // Runs `action` once after `delay` seconds of game time, on a one-shot timer of its own (calls
   // never replace each other). Nothing for an empty action. The returned handle cancels it.
-  Invocation BehaviourInvoke(std::function<void()> action, float delay, InvokeLife life = InvokeLife::Screen);
+  OnceTimer BehaviourInvoke(std::function<void()> action, float delay, InvokeLife life = InvokeLife::Screen);
 
  protected:
   void Awake() override;

@@ -11,7 +11,6 @@
 #include "battle/skills/EBuffType.h"
 #include "battle/skills/ESkillType.h"
 #include "battle/skills/SkillView.h"
-#include "core/TimerManager.h"
 #include "data/config/DataManager.h"
 #include "data/save/CardData.h"
 #include "data/save/GameData.h"
@@ -186,19 +185,6 @@ bool SkillBase::EndAt(float t) {
 void SkillBase::Entries01() {
   SkillEffect(0);
   SkillEffect(1);
-}
-
-void SkillBase::ScheduleOnce(float seconds, std::function<void()> fn) {
-  static unsigned seq = 0;
-  static int owner = 0;
-  const std::string key = "SkillBase.once#" + std::to_string(++seq);
-  TimerManager::Instance().Schedule(seconds,
-                                    TimerTickCallback::Keyed(&owner, key,
-                                                             [fn](Timer* timer) {
-                                                               TimerManager::Instance().Dispose(timer->onTimerTick);
-                                                               fn();
-                                                             }),
-                                    true);
 }
 
 void SkillBase::Update() {

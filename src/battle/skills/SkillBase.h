@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,10 +84,6 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   // Counts casts: OnPlay adds one. A step that runs after OnEnd compares it with the value it
   // saw before, to tell whether the hand-back started a new cast.
   unsigned CastSerial() const { return castSerial_; }
-
-  // A one-shot timer of `seconds` scaled seconds (TimerManager) that runs fn once; each call has
-  // its own timer.
-  static void ScheduleOnce(float seconds, std::function<void()> fn);
 
  protected:
   // One hit of p percent on t: GetDamage then DecHp (breturn set, hit effect ""); the result.

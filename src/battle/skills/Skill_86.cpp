@@ -7,6 +7,7 @@
 #include "battle/BattleField.h"
 #include "battle/ParabolaBehaviour.h"
 #include "battle/skills/SkillView.h"
+#include "core/TimerManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
@@ -91,7 +92,7 @@ void ScheduleFireball(const std::shared_ptr<SkillBase>& skill, const std::shared
   ball.life = 0.38f;
   SkillView::Current().Place(ball);
   auto caster = skill->player->weak_from_this().lock();  // kept until the impact
-  SkillBase::ScheduleOnce(0.35f, [skill, caster, target, pct, shakeTime, shakeAmp] {
+  TimerManager::Instance().Once(0.35f, [skill, caster, target, pct, shakeTime, shakeAmp] {
     DamageResult r = skill->GetDamage(target.get(), pct);
     if (target->brelease) return;
     SkillView::Current().Step(*skill->player, skill->SkillID,

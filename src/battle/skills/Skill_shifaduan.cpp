@@ -6,6 +6,7 @@
 #include "battle/BUnitbase.h"
 #include "battle/BattleField.h"
 #include "battle/skills/SkillView.h"
+#include "core/TimerManager.h"
 
 using engine::Vector3;
 
@@ -181,7 +182,7 @@ void Skill_bingfashi_38::OnPlay() {
   SkillBase::OnPlay();
   View().CastEffect(*player, "shuifashishifa_effectpkg", kCastEffectLife);
   const float x = FieldX(*player);
-  ScheduleOnce(0.4f, [x] {
+  TimerManager::Instance().Once(0.4f, [x] {
     const std::string asset = "w_qiangbingshu_effectpkg";
     View().PlaceWhenLoaded({FieldPlacement(asset, Uniform(0.8f), {x, 50, 0}, 2),
                             FieldPlacement(asset, Uniform(0.8f), {x, 200, 0}, 2),
@@ -201,7 +202,7 @@ void Skill_dadi_62::OnPlay() {
   View().CastEffect(*player, "huangshifa_effectpkg", kCastEffectLife);
   const float x = FieldX(*player);
   // The field effect is asked for 0.4 s after the cast; the shake comes with its arrival.
-  ScheduleOnce(0.4f, [x] {
+  TimerManager::Instance().Once(0.4f, [x] {
     View().WhenLoaded("dadi_effectpkg", [x] {
       View().Place(FieldPlacement("dadi_effectpkg", {350, 350, 300}, {x, 197, 0}, 1));
       Shake(0.3f, 20);
@@ -226,7 +227,7 @@ void Skill_gezhe_80::OnPlay() {
   const unsigned serial = CastSerial();
   // The field effect is asked for 0.4 s after the cast; on its arrival the targets become every
   // living friend, each with a copy in its container.
-  ScheduleOnce(0.4f, [self, serial] {
+  TimerManager::Instance().Once(0.4f, [self, serial] {
     View().WhenLoaded("gezhe_effectpkg", [self, serial] {
       auto skill = self.lock();
       if (!skill || skill->CastSerial() != serial) return;  // a later cast has its own timer

@@ -40,6 +40,10 @@ class TimerScript {
       if (then) then();
     });
   }
+  // Work for TimerManager::Once that records its run under `name`.
+  std::function<void()> Work(const std::string& name) {
+    return [this, name] { events_.push_back(name + "@" + std::to_string(frame_)); };
+  }
   void At(int frame, std::function<void()> action) { actions_[frame].push_back(std::move(action)); }
 
   void Run(int frames) {
@@ -132,6 +136,36 @@ const std::vector<TimerCase>& TimerCases() {
          }), true);
        },
        12, {"A@4", "A@8", "A@12"}},
+      {"Once runs its work once, in the first pass past its delay",
+       [](TimerScript& s) { s.timers().Once(0.5f, s.Work("A")); }, 60, {"A@17"}},
+      {"Once calls never replace each other, even for the same work",
+       [](TimerScript& s) {
+         auto work = s.Work("A");
+         s.timers().Once(0.1f, work);
+         s.timers().Once(0.1f, work);
+         s.At(2, [&s, work] { s.timers().Once(0.1f, work); });
+       },
+       20, {"A@4", "A@4", "A@5"}},
+      {"Once keeps the scheduling order with the keyed timers of its pass",
+       [](TimerScript& s) {
+         s.timers().Schedule(0.1f, s.OneShot("A"), true);
+         s.timers().Once(0.1f, s.Work("B"));
+         s.timers().Schedule(0.1f, s.OneShot("C"), true);
+       },
+       10, {"A@4", "B@4", "C@4"}},
+      {"Once may schedule another Once from its work, which waits for the next pass",
+       [](TimerScript& s) {
+         s.timers().Once(0.1f, [&s] {
+           s.Work("A")();
+           s.timers().Once(0.0f, s.Work("B"));
+         });
+       },
+       10, {"A@4", "B@5"}},
+      {"Once runs on scaled time", [](TimerScript& s) {
+         engine::Time::SetTimeScale(2.0f);
+         s.timers().Once(0.5f, s.Work("A"));
+       },
+       60, {"A@9"}},
   };
   return cases;
 }
@@ -278,6 +312,44 @@ TEST_F(TimerManagerTest, ATimerOfADestroyedObjectIsDisposedInsteadOfAdvanced) {
   script.Run(1);  // released at the end of the frame, before the pass
   EXPECT_FALSE(script.timers().Contains(callback));
   EXPECT_EQ(script.timers().LiveTimerCount(), 0);
+}
+
+TEST_F(TimerManagerTest, OnceAnswersWithAHandleThatCancelsItsTimer) {
+  TimerScript script(bed);
+  OnceTimer kept = script.timers().Once(0.1f, script.Work("A"));
+  OnceTimer cancelled = script.timers().Once(0.1f, script.Work("B"));
+  EXPECT_TRUE(kept.Pending());
+  EXPECT_TRUE(cancelled.Pending());
+  EXPECT_EQ(script.timers().LiveTimerCount(), 2);
+  EXPECT_TRUE(cancelled.Cancel());
+  EXPECT_FALSE(cancelled.Pending());
+  EXPECT_FALSE(cancelled.Cancel());  // only once
+  EXPECT_EQ(script.timers().LiveTimerCount(), 1);
+  script.Run(10);
+  EXPECT_EQ(script.events(), (std::vector<std::string>{"A@4"}));
+  EXPECT_FALSE(kept.Pending());  // it ran
+  EXPECT_FALSE(kept.Cancel());
+  EXPECT_EQ(script.timers().LiveTimerCount(), 0);
+  // No work, no timer; an empty handle is never pending.
+  EXPECT_FALSE(script.timers().Once(0.1f, {}).Pending());
+  EXPECT_EQ(script.timers().LiveTimerCount(), 0);
+  EXPECT_FALSE(OnceTimer().Pending());
+  EXPECT_FALSE(OnceTimer().Cancel());
+}
+
+TEST_F(TimerManagerTest, OnceWithALifeNeverRunsOnceThatObjectIsGone) {
+  TimerScript script(bed);
+  engine::GameObject* doomed = engine::GameObject::Create("doomed");
+  engine::GameObject* kept = engine::GameObject::Create("kept");
+  OnceTimer ofDoomed = script.timers().Once(0.1f, script.Work("doomed"), doomed);
+  OnceTimer ofKept = script.timers().Once(0.1f, script.Work("kept"), kept);
+  script.Run(1);
+  engine::Destroy(doomed);
+  EXPECT_FALSE(ofDoomed.Pending());  // from the destroy request on
+  EXPECT_TRUE(ofKept.Pending());
+  script.Run(10);
+  EXPECT_EQ(script.events(), (std::vector<std::string>{"kept@4"}));
+  EXPECT_EQ(script.timers().LiveTimerCount(), 0);  // the gone one's timer went at the next pass
 }
 
 TEST_F(TimerManagerTest, GroupOperationsWorkOnTheLastPass) {

@@ -21,7 +21,7 @@ class ProbeUI : public UILogicBase {
   int timers = 0, invokes = 0, events = 0, handedOut = 0, afterClose = 0;
   bool outliving = false;
   float delay = 0.5f;
-  Invocation invoke;
+  OnceTimer invoke;
   std::function<void()> handout;
 
   void Awake(UIBehaviourBase* ui) override {
@@ -114,8 +114,8 @@ TEST_F(ScreenLifeTest, ADelayedInvokeCanBeCancelled) {
   bed.run(1.0f);
   EXPECT_EQ(probe.invokes, 0);
   EXPECT_EQ(probe.timers, 1);  // the rest goes on
-  EXPECT_FALSE(Invocation().Pending());
-  EXPECT_FALSE(Invocation().Cancel());
+  EXPECT_FALSE(OnceTimer().Pending());
+  EXPECT_FALSE(OnceTimer().Cancel());
 }
 
 TEST_F(ScreenLifeTest, WorkMarkedToOutliveItsScreenRunsAfterTheClose) {
