@@ -1,5 +1,8 @@
 // Basic attacks, the revival, and the hand-back of an ended action.
 
+#include <filesystem>
+#include <fstream>
+
 #include "SkillFixture.h"
 #include "battle/skills/EBuffType.h"
 #include "battle/skills/Skill_69.h"
@@ -85,56 +88,89 @@ TEST_P(ExecutionTest, DealsTheRemainingHitPointsOr15TimesInTheBossChallenge) {
 INSTANTIATE_TEST_SUITE_P(Maps, ExecutionTest, ::testing::Values(1, 200));
 
 // The elite's attack ends when its animation ends (MaxTime = its length / 1.5, 0.9 s without an
-// animation); its hit lands no later than the end, also when that comes before 0.4 s.
+// animation); its hit lands no later than the end, also when that comes before 0.4 s. The elites
+// are built as a wave builds them, from their monster records and model templates: the shipped
+// elite 130 (an attack of 1.2 s), and two of this test's own, one whose model's attack lasts
+// 0.45 s and one whose model does not exist.
 struct EliteRow {
-  float animation;  // seconds of the skeletal attack, 0 for none
-  float end;        // the frame time of the end
+  int monster;
+  float end;  // the frame time of the end
 };
-void PrintTo(const EliteRow& r, std::ostream* os) { *os << "animation " << r.animation; }
+void PrintTo(const EliteRow& r, std::ostream* os) { *os << "monster " << r.monster; }
 
-class EliteAttackTest : public BasicAttackTest, public ::testing::WithParamInterface<EliteRow> {};
+class ShippedElites : public BasicAttackTest {
+ protected:
+  void SetUp() override {
+    BasicAttackTest::SetUp();
+    const std::filesystem::path models = bed.dataPath() / "models";
+    const std::filesystem::path file = models / "BuildResData/ResModel/ModelPKG/m_901_modelpkg.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << R"({"name": "m_901", "components": [{"type": "SkeletalAnimation",
+        "animations": {"m901_idle": 1.0, "m901_attack": 0.45}, "animation": "m901_idle", "loop": true}]})";
+    std::vector<std::filesystem::path> roots = engine::testing::ProjectAssetRoots();
+    roots.insert(roots.begin(), models);
+    roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(roots);
+    MonsterConfigTable table;
+    Communication::ThriftSerialize::DeSerialize(table, std::span<const uint8_t>(ShippedTableBytes("MonsterConfig")));
+    ASSERT_FALSE(table.Data.empty());
+    for (auto [id, model] : {std::pair{901, "m_901_modelpkg"}, std::pair{902, "m_902_modelpkg"}}) {
+      MonsterConfig record;
+      record.Id = id;
+      record.__set_Model(model);
+      record.__set_Type(2);
+      record.__set_Model_scale(1);
+      record.__set_Normal_special_type(0);
+      table.Data.push_back(record);
+    }
+    DataManager::Instance().ParseTable(ETXT_NAME::MonsterConfig, Communication::ThriftSerialize::Serialize(&table));
+  }
+};
+
+class EliteAttackTest : public ShippedElites, public ::testing::WithParamInterface<EliteRow> {};
 
 TEST_P(EliteAttackTest, EndsWithItsAnimationAndItsHitLandsNoLaterThanTheEnd) {
   const EliteRow row = GetParam();
-  auto elite = Enemy(5, 10000, 100);
-  elite->enemyType = EEnemyType_elit;
-  if (row.animation > 0) elite->SetSkeletalAnimations({{"attack", row.animation}, {"idle", 1.0f}});
-  elite->Ani_attack = "attack";
-  elite->Ani_idle = "idle";
   auto hero = Hero(1, 10000);
-  elite->skillManager->AddSKill(1000);
-  auto skill = elite->skillManager->SkillList[0];
+  auto elite = Monster(row.monster);
+  ASSERT_EQ(elite->enemyType, EEnemyType_elit);
+  auto skill = elite->skillManager->SkillList.at(0);
   Cast(*elite, skill);
   for (int i = 0; i < 64 && field.skillBacks.empty(); ++i) Frame();
   ASSERT_EQ(field.skillBacks.size(), 1u);
   EXPECT_FLOAT_EQ(static_cast<float>(frames_) / 32.0f, row.end);
-  EXPECT_EQ(hero->HP(), 10000 - 100) << "the hit lands";
+  EXPECT_EQ(hero->HP(), 10000 - elite->Attack()) << "the hit lands";
   EXPECT_EQ(view.LinesStartingWith("hit").size(), 1u);
   EXPECT_EQ(elite->AIState, EAIState_idle);
 }
 INSTANTIATE_TEST_SUITE_P(Animations, EliteAttackTest,
-                         ::testing::Values(EliteRow{1.2f, 0.8125f}, EliteRow{0.45f, 0.3125f},
-                                           EliteRow{0.0f, 0.90625f}));
+                         ::testing::Values(EliteRow{130, 0.8125f}, EliteRow{901, 0.3125f}, EliteRow{902, 0.90625f}));
 
-TEST_F(BasicAttackTest, EliteSpecialEffectRollsOnlyWithAKind) {
-  auto elite = Enemy(5);
-  elite->enemyType = EEnemyType_elit;
-  elite->EnemySpeciltype = 1;
-  auto hero = Hero(1);
-  elite->skillManager->AddSKill(1000);
-  auto skill = elite->skillManager->SkillList[0];
-  int freezes = 0;
+// Elite 151 stuns (effect 111 of the shipped table) and shakes the view with each stun; elite
+// 902 has no special kind and never gives an effect.
+TEST_F(ShippedElites, EliteSpecialEffectRollsOnlyWithAKind) {
+  ASSERT_TRUE(LoadShippedTable("BuffConfig", ETXT_NAME::BuffConfig));
+  auto hero = Hero(1, 100000);
+  hero->skillManager->AddSKill(1000);
+  auto stunner = Monster(151);
+  auto plain = Monster(902);
+  int stuns = 0;
   for (int cast = 0; cast < 20; ++cast) {
-    field.skillBacks.clear();
-    Cast(*elite, skill);
-    for (int i = 0; i < 64 && field.skillBacks.empty(); ++i) Frame();
-    if (hero->buffManager->BHaveBuffByID(111)) {
-      ++freezes;
-      hero->buffManager->RemoveBuffByType(BuffType_Attribute);
+    for (BUnitbase* elite : {static_cast<BUnitbase*>(stunner.get()), static_cast<BUnitbase*>(plain.get())}) {
+      field.skillBacks.clear();
+      Cast(*elite, elite->skillManager->SkillList.at(0));
+      for (int i = 0; i < 64 && field.skillBacks.empty(); ++i) Frame();
+      if (hero->buffManager->BHaveBuffByID(111)) {
+        ++stuns;
+        EXPECT_EQ(elite, stunner.get());
+        EXPECT_EQ(hero->skillManager->GetCanUseSkill(), nullptr) << "stunned";
+        hero->buffManager->RemoveBuffByType(BuffType_xuanyun);
+      }
+      EXPECT_NE(hero->skillManager->GetCanUseSkill(), nullptr);
+      EXPECT_TRUE(hero->buffManager->List().empty());
     }
   }
-  EXPECT_GT(freezes, 0);
-  EXPECT_EQ(static_cast<int>(view.LinesStartingWith("shake 0.3 10").size()), freezes);
+  EXPECT_GT(stuns, 0);
+  EXPECT_EQ(static_cast<int>(view.LinesStartingWith("shake 0.3 10").size()), stuns);
 }
 
 // The revival: castable only while a fallen ally has not been revived by it; the first in list

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "battle/BUnitbase.h"
 #include "battle/BattleField.h"
+#include "battle/Enemy.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/EAttID.h"
 #include "battle/skills/BuffManager.h"
@@ -20,6 +23,7 @@
 #include "core/resources/AssetManager.h"
 #include "data/config/DataManager.h"
 #include "data/config/ThriftSerialize.h"
+#include "engine/testing/AssetProbes.h"
 #include "engine/testing/TestBed.h"
 
 namespace skilltest {
@@ -127,6 +131,7 @@ class SkillTest : public ::testing::Test {
     SkillView::SetCurrent(nullptr);
     BattleField::SetCurrent(nullptr);
     ResetSingletonsForTesting();
+    roots_.reset();
   }
 
   // A skill record: active, cooldown, mana, cast target and entries (kind, target, value1, value2,
@@ -187,6 +192,35 @@ class SkillTest : public ::testing::Test {
     return r;
   }
 
+  // The bytes of the shipped table `name` ("SkillConfig") as the build compiled it; empty when
+  // it is missing.
+  static std::vector<uint8_t> ShippedTableBytes(const std::string& name) {
+    std::ifstream in(std::string(QUESSEL_BINARY_DIR) + "/assets/ResTxt/" + name + "_txtpkg.bytes", std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // Loads the shipped table `name` into the data manager.
+  static ::testing::AssertionResult LoadShippedTable(const std::string& name, ETXT_NAME table) {
+    const std::vector<uint8_t> bytes = ShippedTableBytes(name);
+    if (bytes.empty()) return ::testing::AssertionFailure() << "no compiled table " << name;
+    DataManager::Instance().ParseTable(table, bytes);
+    return ::testing::AssertionSuccess();
+  }
+  // The project's asset roots (model templates, effects) while the test runs.
+  void UseProjectAssets() {
+    roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(engine::testing::ProjectAssetRoots());
+  }
+  // A monster of the loaded monster table as a wave builds it: its record, level and place, then
+  // its set-up (skills from the record, the animation names and lengths of its model template,
+  // attributes). Needs the project's assets for the model templates.
+  std::shared_ptr<::Enemy> Monster(int id, int level = 10, engine::Vector3 position = {250, 0, 0}) {
+    auto monster = std::make_shared<::Enemy>(id, position);
+    monster->Level = level;
+    monster->PosIndex = 1;
+    field.enemies.push_back(monster);
+    monster->Instance();
+    return monster;
+  }
+
   // A unit with no dodge or crit (hits are exact: attack x percent / 100, rounded).
   std::shared_ptr<BUnitbase> Unit(int id, EUnitType type, int hp = 10000, int attack = 100) {
     auto unit = std::make_shared<BUnitbase>();
@@ -245,6 +279,7 @@ class SkillTest : public ::testing::Test {
   }
 
   engine::testing::TestBed bed;
+  std::unique_ptr<engine::testing::ScopedAssetRoots> roots_;  // dropped after the singletons
   SkillField field;
   RecordingSkillView view;
   std::vector<std::string> trace;

@@ -2,9 +2,6 @@
 // templates under the units and the battle root, arrows fly from the arrow template, and the
 // result is the same as with the recording view.
 
-#include <fstream>
-#include <iterator>
-
 #include "SkillFixture.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/UnitView.h"
@@ -37,21 +34,14 @@ class SkillSceneTest : public SkillTest {
   void SetUp() override {
     SkillTest::SetUp();
     SkillView::SetCurrent(nullptr);  // the scene view
-    roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(engine::testing::ProjectAssetRoots());
+    UseProjectAssets();
     // The shipped skill, status-effect and text tables.
     for (auto [name, table] : {std::pair{"SkillConfig", ETXT_NAME::SkillConfig}, std::pair{"BuffConfig", ETXT_NAME::BuffConfig},
                                std::pair{"LanguageConfig", ETXT_NAME::LanguageConfig}}) {
-      std::ifstream in(std::string(QUESSEL_BINARY_DIR) + "/assets/ResTxt/" + name + "_txtpkg.bytes", std::ios::binary);
-      ASSERT_TRUE(in) << name;
-      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      DataManager::Instance().ParseTable(table, bytes);
+      ASSERT_TRUE(LoadShippedTable(name, table));
     }
     root_ = engine::GameObject::Create("BattleUI");
     field.root = root_->GetTransform();
-  }
-  void TearDown() override {
-    SkillTest::TearDown();
-    roots_.reset();
   }
   std::shared_ptr<BUnitbase> Placed(std::shared_ptr<BUnitbase> unit, float x) {
     unit->SetView(std::make_unique<ContainerView>(root_->GetTransform(), "unit" + std::to_string(unit->ID)));
@@ -61,7 +51,6 @@ class SkillSceneTest : public SkillTest {
     return unit;
   }
 
-  std::unique_ptr<engine::testing::ScopedAssetRoots> roots_;
   engine::GameObject* root_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // "at t" in the first frame at or above t).
 
 #include <cstdio>
+#include <map>
 
 #include "SkillFixture.h"
 #include "battle/skills/ESkillType.h"
@@ -29,31 +30,38 @@ void PrintTo(const Case& c, std::ostream* os) { *os << "skill " << c.id; }
 
 class TimelineTest : public SkillTest, public ::testing::WithParamInterface<Case> {
  protected:
-  // Casts skill `id` from a hero (or, for bosses, a boss) against two opponents and plays it to
-  // its end (at most 4 s); the trace without requests and sorting orders.
+  // Casts skill `id` from a hero (or, for bosses, the shipped boss whose record lists it, with the
+  // animations of its model template) against two opponents and plays it to its end (at most 4
+  // s); the trace without requests and sorting orders.
   Lines Play(int id, bool boss = false) {
     PutSkills({Record(id, 1, 0, ETarget_enemy_one,
-                      {{ESkillType_Damage, ETarget_enemy_one, 100}, {ESkillType_Damage, ETarget_enemy_all, 100}})});
+                      {{ESkillType_Damage, ETarget_enemy_one, 100}, {ESkillType_Damage, ETarget_enemy_all, 100}}),
+               Record(1000, 0)});
     std::shared_ptr<BUnitbase> caster;
+    std::shared_ptr<SkillBase> skill;
     if (boss) {
-      caster = Enemy(1);
-      caster->bBoss = true;
-      caster->enemyType = EEnemyType_boss;
-      caster->SetSkeletalAnimations({{"skill_1", 1.0f}, {"idle", 1.0f}});
+      UseProjectAssets();
+      EXPECT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
+      caster = Monster(kBossOf.at(id));
       Hero(2);
       Hero(3);
+      skill = caster->skillManager->SkillList.at(0);
+      EXPECT_EQ(skill->SkillID, id);
     } else {
       caster = Hero(1);
       Enemy(2);
       Enemy(3);
+      caster->skillManager->AddSKill(id);
+      skill = caster->skillManager->SkillList.at(0);
     }
-    caster->skillManager->AddSKill(id);
-    auto skill = caster->skillManager->SkillList.at(0);
     Cast(*caster, skill);
     for (int i = 0; i < 4 * 32 && field.skillBacks.empty(); ++i) Frame();
     Frame(16);  // timers that outlive the action
     return TraceWithout({"request", "order"});
   }
+  // The shipped boss that casts each boss skill first.
+  static inline const std::map<int, int> kBossOf = {{1100, 1000}, {1101, 1005}, {1102, 1002}, {1103, 1003},
+                                                     {1104, 1001}, {1105, 1004}, {1106, 1101}, {1107, 1102}};
   static std::string Dump(const Lines& lines) {
     std::string out;
     for (const auto& l : lines) out += "  \"" + l + "\",\n";
@@ -197,6 +205,47 @@ const std::vector<Case> kHeroCases = {
         "0.65625 hit u2 100",
         "0.65625 hit u3 100",
         "1.03125 end"}},
+      // The volleys hit on impact, here one frame after each shot (the units stand together): arrows
+      // leave at 0.21875, 0.40625, 0.625, 0.8125 and 1, fireballs burst 0.35 s after they show.
+      {92,
+       {"0.25 hit u2 100",
+        "0.4375 hit u2 100",
+        "0.65625 hit u2 100",
+        "0.84375 hit u2 100",
+        "1.03125 hit u2 100",
+        "2 end"}},
+      {86,
+       {"0.25 hit u2 200",
+        "0.25 hit u3 200",
+        "1.40625 end"}},
+      {44,
+       {"0 cast huofashishifa_effectpkg u1 l0",
+        "0.71875 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
+        "0.90625 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
+        "1.0625 hit u2 100",
+        "1.0625 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2",
+        "1.0625 shake 0.15 10",
+        "1.125 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
+        "1.25 hit u2 100",
+        "1.25 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2",
+        "1.25 shake 0.15 10",
+        "1.3125 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
+        "1.46875 hit u2 100",
+        "1.46875 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2",
+        "1.46875 shake 0.15 10",
+        "1.5 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
+        "1.65625 hit u2 100",
+        "1.65625 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2",
+        "1.65625 shake 0.15 10",
+        "1.71875 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
+        "1.84375 hit u2 100",
+        "1.84375 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2",
+        "1.84375 shake 0.15 10",
+        "2.03125 uncast 1",
+        "2.0625 hit u2 100",
+        "2.0625 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2",
+        "2.0625 shake 0.15 10",
+        "2.5 end"}},
       {14,
        {"0.9375 entry 0",
         "0.9375 hit u2 100",
@@ -234,7 +283,7 @@ TEST_F(TimelineTest, TheGuardTakesItsNewTargetsWithItsFieldAsset) {
 
 const std::vector<Case> kBossCases = {
       {1100,
-       {"0 skel u1 skill_1,skill_2,idle loop speed 1.6",
+       {"0 skel u1000 skill_1,skill_2,idle loop speed 1.6",
         "0.53125 shake 0.3 10",
         "1.90625 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
         "1.90625 head huofashi_ball_effectpkg u3 s(1,1,1) p(0,-10,0) l0.38",
@@ -245,9 +294,9 @@ const std::vector<Case> kBossCases = {
         "2.25 head huofashi_ball_boom_effectpkg u3 s(1,1,1) p(0,-10,0) l0.2",
         "2.25 shake 0.3 15",
         "2.5 end",
-        "2.5 speed u1 1"}},
+        "2.5 speed u1000 1"}},
       {1101,
-       {"0 skel u1 skill_1,skill_2,idle loop speed 1.6",
+       {"0 skel u1005 skill_1,skill_2,idle loop speed 1.6",
         "0.625 hit u2 70",
         "0.625 hit u3 70",
         "0.625 shake 0.3 20",
@@ -259,9 +308,9 @@ const std::vector<Case> kBossCases = {
         "2.53125 hit u3 70",
         "2.53125 shake 0.3 15",
         "3.3125 end",
-        "3.3125 speed u1 1"}},
+        "3.3125 speed u1005 1"}},
       {1102,
-       {"0 skel u1 skill_1",
+       {"0 skel u1002 skill_1",
         "1.03125 atunit boss_zhangyu_effectpkg u2 s(300,300,0) l1",
         "1.03125 atunit boss_zhangyu_effectpkg u3 s(300,300,0) l1",
         "1.03125 shake 0.3 20",
@@ -272,9 +321,9 @@ const std::vector<Case> kBossCases = {
         "1.21875 hit u3 90",
         "1.21875 shake 0.3 15",
         "2.125 end",
-        "2.125 speed u1 1"}},
+        "2.125 speed u1002 1"}},
       {1103,
-       {"0 skel u1 skill_2",
+       {"0 skel u1003 skill_2",
         "1.03125 atunit boss_shuyao_effectpkg u2 s(300,300,0) l1.4",
         "1.03125 atunit boss_shuyao_effectpkg u3 s(300,300,0) l1.4",
         "1.03125 shake 0.3 20",
@@ -285,9 +334,9 @@ const std::vector<Case> kBossCases = {
         "1.8125 hit u2 70",
         "1.8125 hit u3 70",
         "2.625 end",
-        "2.625 speed u1 1"}},
+        "2.625 speed u1003 1"}},
       {1104,
-       {"0 skel u1 skill_3,idle loop",
+       {"0 skel u1001 skill_3,idle loop",
         "0.625 field boss_bing_1_effectpkg s(150,150,0) p(-200,143,0) l1",
         "1.03125 atunit boss_bing_2_effectpkg u2 s(300,300,0) l1.4",
         "1.03125 atunit boss_bing_2_effectpkg u3 s(300,300,0) l1.4",
@@ -298,14 +347,14 @@ const std::vector<Case> kBossCases = {
         "1.40625 hit u3 100",
         "2.625 end"}},
       {1105,
-       {"0 skel u1 skill_1,idle loop speed 1.3",
+       {"0 skel u1004 skill_1,idle loop speed 1.3",
         "0.71875 field boss_bingdu_effectpkg s(200,200,200) p(-224,139,0) l1",
         "0.71875 shake 0.3 20",
         "1.03125 hit u2 180",
         "2.125 end",
-        "2.125 speed u1 1"}},
+        "2.125 speed u1004 1"}},
       {1106,
-       {"0 skel u1 b207_skill_2,b207_idle loop speed 1",
+       {"0 skel u1101 b207_skill_2,b207_idle loop speed 1",
         "0.625 container b207_effectpkg u2 s(300,300,300) p(0,30,0) l1.7",
         "0.625 container b207_effectpkg u3 s(300,300,300) p(0,30,0) l1.7",
         "0.8125 shake 0.3 10",
@@ -318,9 +367,9 @@ const std::vector<Case> kBossCases = {
         "2.03125 hit u2 70",
         "2.03125 hit u3 70",
         "2.90625 end",
-        "2.90625 speed u1 1"}},
+        "2.90625 speed u1101 1"}},
       {1107,
-       {"0 skel u1 b315_skill_1,b315_idle loop",
+       {"0 skel u1102 b315_skill_1,b315_idle loop",
         "0.625 field b315_effectpkg s(180,180,180) p(-238,165,0) l2",
         "0.8125 shake 0.3 10",
         "0.8125 hit u2 70",
