@@ -1,5 +1,7 @@
 #include "ui/UILogicBase.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "ui/PanelManager.h"
 #include "ui/ScreenTable.h"
@@ -20,6 +22,12 @@ void UILogicBase::Open() {
   } else {
     panels->CreatePanel(row->type);
   }
+}
+
+void UILogicBase::OpenFor(int id) {
+  const ScreenRow* row = ScreenTable::Find(LogicType());
+  const std::string name = row != nullptr ? std::string(row->name) : "a screen";
+  engine::Log::Error(name + " opens on no record (" + std::to_string(id) + ")");
 }
 
 void UILogicBase::Awake(UIBehaviourBase* ui) {

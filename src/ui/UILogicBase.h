@@ -49,6 +49,9 @@ class UILogicBase : public engine::LifeBound {
   // Asks the screen manager for this logic's screen, on the layer of its table row. Screens with
   // arguments store them in their own Open overloads, then call this.
   virtual void Open();
+  // A screen that shows one record (a hero, a card) opens on its id; the others log
+  // "<screen> opens on no record" and stay closed.
+  virtual void OpenFor(int id);
   // The set-up of a freshly created screen object. Overrides call this first.
   virtual void Awake(UIBehaviourBase* ui);
   // The screen object is being destroyed: clears the bindings (not UIName).

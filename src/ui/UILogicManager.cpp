@@ -41,3 +41,11 @@ UILogicBase* UILogicManager::GetUILogic(const std::string& name) {
 UILogicBase* UILogicManager::GetUILogic(EUILogicType type) {
   return GetUILogic(GetUIName(static_cast<int>(type)));
 }
+
+void UILogicManager::Open(EUILogicType type) {
+  if (UILogicBase* logic = GetUILogic(type)) logic->Open();
+}
+
+void UILogicManager::OpenFor(EUILogicType type, int id) {
+  if (UILogicBase* logic = GetUILogic(type)) logic->OpenFor(id);
+}

@@ -16,6 +16,11 @@ class UILogicManager {
   // followed by the name. No case folding, no trimming.
   static UILogicBase* GetUILogic(const std::string& name);
   static UILogicBase* GetUILogic(EUILogicType type);
+  // Opens the screen of `type` (nothing but the lookup's log when it has no logic): the way a
+  // screen opens a screen of another folder without including it. OpenFor opens a screen that
+  // shows one record (a hero, a card) on that record's id (UILogicBase::OpenFor).
+  static void Open(EUILogicType type);
+  static void OpenFor(EUILogicType type, int id);
   // The member's name, "Max" for 62; the decimal digits for a number that names no member.
   static std::string GetUIName(int type);
   // The number of registered logics (54 once filled).

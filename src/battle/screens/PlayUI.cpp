@@ -3,20 +3,18 @@
 #include <algorithm>
 
 #include "battle/BattleLaunch.h"
+#include "core/GameEventMgr.h"
 #include "data/config/DataManager.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
-#include "screens/heroes/TeamUI.h"
-#include "screens/heroes/TujianUI.h"
-#include "screens/main/GameSetUI.h"
-#include "screens/main/MainUI.h"
-#include "screens/main/OpenGiftUI.h"
 #include "ui/PopWordUI.h"
+#include "ui/ScreenEvents.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILabelTimeUpDownCount.h"
+#include "ui/UILogicManager.h"
 
 QUESSEL_SCREEN(PlayUI);
 
@@ -84,9 +82,10 @@ bool PlayUI::PartyReady(const std::array<int, 6>& team) {
 
 void PlayUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
+  GameEventMgr::Instance().RegisterEvent(ScreenEvents::GiftTaken, HandlerEvent(this, &PlayUI::GiftTaken));
   ui->AddClick(FindChild(kPlay), [this](engine::GameObject* go) { GotoBattle(go); });
-  ui->AddClick(FindChild(kSettings), [](engine::GameObject*) { GameSetUI::Instance().Open(); });
-  ui->AddClick(FindChild(kBook), [](engine::GameObject*) { TujianUI::Instance().Open(); });
+  ui->AddClick(FindChild(kSettings), [](engine::GameObject*) { UILogicManager::Open(EUILogicType::GameSetUI); });
+  ui->AddClick(FindChild(kBook), [](engine::GameObject*) { UILogicManager::Open(EUILogicType::TujianUI); });
   InitMap();
 }
 
@@ -166,6 +165,11 @@ void PlayUI::showMap(bool bforce) {
   SetActive(FindChild(kLeft), true);
 }
 
+void PlayUI::Destroy() {
+  GameEventMgr::Instance().UnRegisterEvent(ScreenEvents::GiftTaken, HandlerEvent(this, &PlayUI::GiftTaken));
+  UILogicBase::Destroy();
+}
+
 void PlayUI::UpdateGift() {
   if (!IsBuilt()) return;
   const int left = GameData::Instance().GetGiftTime();
@@ -188,9 +192,8 @@ void PlayUI::UpdateGift() {
 
 void PlayUI::OpenGift(engine::GameObject*) {
   if (GiftReady(GameData::Instance().GetGiftTime())) {
-    // The taken gift refreshes this button (while the stage map is open).
-    OpenGiftUI::Instance().giftTaken = WhileOpen([this] { UpdateGift(); });
-    OpenGiftUI::Instance().Open();
+    // The taken gift refreshes this button (GiftTaken, while the stage map is open).
+    UILogicManager::Open(EUILogicType::OpenGiftUI);
     return;
   }
   if (engine::GameObject* countdown = FindChild(kGiftCountdown)) {
@@ -205,8 +208,8 @@ void PlayUI::GotoBattle(engine::GameObject*) {
   const GameData& data = GameData::Instance();
   if (!PartyReady(data.TeamIdList)) {
     PopWordUI::Instance().Pop(Language::GetLanguage(Language::duiwurenshubuzu2ren), 1, 0, 0, 1);
-    MainUI::Instance().ShowGuild();  // the pointer to the party tab
-    TeamUI::Instance().showTeamGuild();
+    // The main screen's pointer to the party tab and the party screen's own.
+    GameEventMgr::Instance().ExecuteEvent(ScreenEvents::PartyGuide);
     return;
   }
   if (currentStage > data.StageID || currentStage < 1 || currentStage > kMaps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <string>
 #include <string_view>
@@ -74,7 +75,9 @@ class PlayUI : public UIScreen<PlayUI, EUILogicType::PlayUI> {
   // The map shown, 1 to 12.
   int currentStage = 1;
 
+  // Also subscribes to the screens' GiftTaken event; Destroy unsubscribes.
   void Awake(UIBehaviourBase* ui) override;
+  void Destroy() override;
   // The main screen's tab: opens the page when it is not built, else shows it.
   void Show() override;
   void Hide() override;
@@ -82,6 +85,8 @@ class PlayUI : public UIScreen<PlayUI, EUILogicType::PlayUI> {
   void InitMap();
   void showMap(bool bforce);
   void UpdateGift();
+  // ScreenEvents::GiftTaken: UpdateGift.
+  void GiftTaken(const std::any&) { UpdateGift(); }
   void OpenGift(engine::GameObject* go);
   void GotoBattle(engine::GameObject* go);
 };

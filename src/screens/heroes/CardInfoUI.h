@@ -51,6 +51,8 @@ class CardInfoUI : public UIScreen<CardInfoUI, EUILogicType::CardInfoUI> {
   // Stores the card's UID and the hero whose slot holds it (nothing for a party card or a card
   // from the bag), then opens the screen.
   void Open(int uid, std::shared_ptr<HeroData> hdata);
+  // A card from the bag: on no hero.
+  void OpenFor(int uid) override { Open(uid, nullptr); }
   void Awake(UIBehaviourBase* ui) override;
   // The level-up cost labels and the decompose amount.
   void UpdateUse();

@@ -107,6 +107,7 @@ class HeroInfoUI : public UIScreen<HeroInfoUI, EUILogicType::HeroInfoUI> {
   // Shows the hero `id`; an id without a hero record is refused (logged).
   using UILogicBase::Open;
   void Open(int id);
+  void OpenFor(int id) override { Open(id); }
   void Awake(UIBehaviourBase* ui) override;
   void Destroy() override;
 

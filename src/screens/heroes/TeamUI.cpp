@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameEventMgr.h"
 #include "core/resources/AudioTools.h"
 #include "data/config/DataManager.h"
 #include "data/save/GameData.h"
@@ -16,12 +17,13 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "screens/heroes/CardInfoUI.h"
-#include "screens/heroes/SelectCardUI.h"
-#include "screens/heroes/SelectHeroUI.h"
 #include "screens/heroes/HeroInfoUI.h"
 #include "screens/heroes/HeroItemViews.h"
+#include "screens/heroes/SelectCardUI.h"
+#include "screens/heroes/SelectHeroUI.h"
 #include "screens/heroes/TeamHeroDrageDropItem.h"
 #include "ui/PanelManager.h"
+#include "ui/ScreenEvents.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UIDrawOrder.h"
 
@@ -138,6 +140,8 @@ std::string TeamUI::HeroItemName(const HeroData& hero) {
 
 void TeamUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
+  GameEventMgr::Instance().RegisterEvent(ScreenEvents::HeroGained, HandlerEvent(this, &TeamUI::HeroGained));
+  GameEventMgr::Instance().RegisterEvent(ScreenEvents::PartyGuide, HandlerEvent(this, &TeamUI::PartyGuide));
   SetActive(FindChild(kCardItem), false);
   for (std::string_view path : kSlotPaths) {
     engine::GameObject* slot = FindChild(path);
@@ -210,6 +214,16 @@ engine::GameObject* TeamUI::CreateListItem(const std::shared_ptr<HeroData>& hero
   SetActive(LiveChild(item, "effect"), false);
   RequestListModel(item, hero->ID);
   return item;
+}
+
+void TeamUI::Destroy() {
+  GameEventMgr::Instance().UnRegisterEvent(ScreenEvents::HeroGained, HandlerEvent(this, &TeamUI::HeroGained));
+  GameEventMgr::Instance().UnRegisterEvent(ScreenEvents::PartyGuide, HandlerEvent(this, &TeamUI::PartyGuide));
+  UILogicBase::Destroy();
+}
+
+void TeamUI::HeroGained(const std::any& id) {
+  if (const int* hero = std::any_cast<int>(&id)) AddHero(*hero);
 }
 
 void TeamUI::AddHero(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <string>
 #include <string_view>
@@ -99,7 +100,9 @@ class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
   static std::string HeroItemName(const HeroData& hero);
 
   // ---- screen operations ----
+  // Also subscribes to the screens' HeroGained and PartyGuide events; Destroy unsubscribes.
   void Awake(UIBehaviourBase* ui) override;
+  void Destroy() override;
   // Builds the screen on the first call, then only shows it again.
   void Show() override;
   // Copies the party into the current preset, then hides the screen; nothing while not built.
@@ -118,6 +121,9 @@ class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
   void TeamRemoveHero(int id);
   void UpdateHeroShow(int id);
   void showTeamGuild();
+  // ScreenEvents::HeroGained (AddHero with the hero id) and PartyGuide (showTeamGuild).
+  void HeroGained(const std::any& id);
+  void PartyGuide(const std::any&) { showTeamGuild(); }
   // The drag's data change: swaps TeamIdList[start] and TeamIdList[end].
   void Changpos(int start, int end);
   void TagClick(engine::GameObject* tab);

@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "core/GameEventMgr.h"
 #include "core/resources/AudioTools.h"
 #include "data/config/DataManager.h"
 #include "data/save/GameData.h"
 #include "data/save/HeroRules.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
-#include "screens/heroes/HeroInfoUI.h"
-#include "screens/heroes/TeamUI.h"
 #include "screens/main/BoxDraw.h"
 #include "screens/main/GetItemPopUI.h"
 #include "screens/main/OpenBoxUI.h"
@@ -18,8 +17,10 @@
 #include "services/AdManager.h"
 #include "services/PurchaseManager.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/ScreenEvents.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILabelTimeUpDownCount.h"
+#include "ui/UILogicManager.h"
 
 using namespace ShopWidgets;
 
@@ -212,7 +213,7 @@ void BuyUI::BuyHeroBox(engine::GameObject*) {
 
 void BuyUI::BuyHero(engine::GameObject*) {
   // The hero detail screen offers hero 8 for three videos (or the purchase in the paid variant).
-  HeroInfoUI::Instance().Open(kPackHero);
+  UILogicManager::OpenFor(EUILogicType::HeroInfoUI, kPackHero);
 }
 
 void BuyUI::Purchase(int product) {
@@ -300,12 +301,13 @@ void BuyUI::BuyfirstBack() {
 
 void BuyUI::BuyHero8Back() {
   if (!HeroRules::GrantHero8(GameData::Instance())) return;
-  TeamUI::Instance().AddHero(kPackHero);
+  GameEventMgr::Instance().ExecuteEvent(ScreenEvents::HeroGained, kPackHero);
   if (!IsBuilt()) return;
   const std::shared_ptr<HeroConfig> hero = DataManager::Instance().GetHeroData(kPackHero);
   GreenToast(Language::GetLanguage(Language::huode) + " " + (hero != nullptr ? hero->Name : std::string()));
   UpdtateBuyItem();
-  if (HeroInfoUI::Instance().IsBuilt()) HeroInfoUI::Instance().CloseUI();
+  UILogicBase* heroDetail = UILogicManager::GetUILogic(EUILogicType::HeroInfoUI);
+  if (heroDetail != nullptr && heroDetail->IsBuilt()) heroDetail->CloseUI();
   engine::Transform* root = transform.Get();
   PlaceEffect(uibase.Get(), "ConfettiBlastRainbow_effectpkg", root != nullptr ? root->Parent() : nullptr,
               engine::Vector3{200, 200, 200}, {engine::Vector3{-150, 100, 0}, engine::Vector3{150, 100, 0}}, 4);

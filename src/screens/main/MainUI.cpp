@@ -24,6 +24,7 @@
 #include "services/ServiceComponents.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PopWordUI.h"
+#include "ui/ScreenEvents.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
 
@@ -121,6 +122,7 @@ void MainUI::Awake(UIBehaviourBase* ui) {
   engine::Time::SetTimeScale(1.0f);
   for (size_t i = 0; i < kTabPages.size(); ++i) tabLogic[i] = UILogicManager::GetUILogic(kTabPages[i]);
   GameEventMgr::Instance().RegisterEvent(BattleConfig::GoldChange_event, HandlerEvent(this, &MainUI::UpdateMoney));
+  GameEventMgr::Instance().RegisterEvent(ScreenEvents::PartyGuide, HandlerEvent(this, &MainUI::PartyGuide));
   SetCounters();
   // The shop's grants answer a purchase and the hero detail's third hero-8 video, built or not.
   BuyUI::SetPurchaseGrants();
@@ -179,6 +181,7 @@ void MainUI::Awake(UIBehaviourBase* ui) {
 
 void MainUI::Destroy() {
   GameEventMgr::Instance().UnRegisterEvent(BattleConfig::GoldChange_event, HandlerEvent(this, &MainUI::UpdateMoney));
+  GameEventMgr::Instance().UnRegisterEvent(ScreenEvents::PartyGuide, HandlerEvent(this, &MainUI::PartyGuide));
 }
 
 void MainUI::CloseUI() {

@@ -113,6 +113,8 @@ class MainUI : public UIScreen<MainUI, EUILogicType::MainUI> {
   void initshow(int t);
   // Shows the guide marker the player needs now; never hides one. Nothing while not built.
   void ShowGuild();
+  // ScreenEvents::PartyGuide: ShowGuild.
+  void PartyGuide(const std::any&) { ShowGuild(); }
   // Event 1100: rewrites the three counters; nothing while not built.
   void UpdateMoney(const std::any& data);
   // Stores 1 in the gate and starts the kit for this device.

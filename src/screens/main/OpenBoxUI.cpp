@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameEventMgr.h"
 #include "core/resources/ResourceManager.h"
 #include "data/config/DataManager.h"
 #include "data/save/GameData.h"
@@ -12,13 +13,13 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
-#include "screens/heroes/TeamUI.h"
 #include "screens/main/BuyUI.h"
 #include "screens/main/PackageUI.h"
 #include "screens/main/ShopWidgets.h"
+#include "ui/ScreenEvents.h"
 #include "ui/UIBehaviourBase.h"
-#include "ui/UITools.h"
 #include "ui/UIDrawOrder.h"
+#include "ui/UITools.h"
 
 using namespace ShopWidgets;
 
@@ -83,7 +84,7 @@ void OpenBoxUI::OpenItem() {
   rewardList = draw.Draw(mode);
   BoxDraw::Grant(data, rewardList);
   for (const RewardItem& reward : rewardList) {
-    if (reward.type == 1) TeamUI::Instance().AddHero(reward.id);  // the party screen's list
+    if (reward.type == 1) GameEventMgr::Instance().ExecuteEvent(ScreenEvents::HeroGained, reward.id);  // the party's list
   }
   const bool saved = data.Save();
   draw.MarkOneTimeCardGiven();

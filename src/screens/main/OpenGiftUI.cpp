@@ -1,11 +1,13 @@
 #include "screens/main/OpenGiftUI.h"
 
 #include "battle/base/BattleFuncion.h"
+#include "core/GameEventMgr.h"
 #include "data/save/GameData.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Tween.h"
 #include "screens/main/ShopWidgets.h"
+#include "ui/ScreenEvents.h"
 #include "ui/UIBehaviourBase.h"
 
 using namespace ShopWidgets;
@@ -54,7 +56,7 @@ void OpenGiftUI::OpenGift(engine::GameObject*) {
   Replay<engine::ui::TweenAlpha>(gift);
   data.SetGiftTime();
   data.Save();
-  if (giftTaken) giftTaken();
+  GameEventMgr::Instance().ExecuteEvent(ScreenEvents::GiftTaken);  // the stage map's gift button
   engine::Log::Info("OpenGiftUI: the gift gave " + Language::GetLanguage(reward.textId) + reward.amountText +
                     "; the next one is due in " + std::to_string(GameData::kGiftCoolDown) + " s");
 }

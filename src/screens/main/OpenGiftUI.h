@@ -35,10 +35,6 @@ class OpenGiftUI : public UIScreen<OpenGiftUI, EUILogicType::OpenGiftUI> {
   static Reward RewardFor(int roll);
 
   bool bopen = false;
-  // Runs after a gift was taken and saved: the stage map's refresh of its gift button, which it
-  // sets when it opens the gift (the stage map's folder includes this one, not the other way).
-  std::function<void()> giftTaken;
-
   void Awake(UIBehaviourBase* ui) override;
   void OpenGift(engine::GameObject* go);
 };

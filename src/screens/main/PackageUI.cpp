@@ -6,13 +6,12 @@
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Grid.h"
-#include "screens/heroes/CardInfoUI.h"
-#include "screens/heroes/FenjieUI.h"
 #include "screens/main/BoxDraw.h"
 #include "screens/main/BuyKeyUI.h"
 #include "screens/main/OpenBoxUI.h"
 #include "screens/main/ShopWidgets.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 #include "ui/UITools.h"
 
 using namespace ShopWidgets;
@@ -71,7 +70,7 @@ void PackageUI::Awake(UIBehaviourBase* ui) {
   InitBoxClick();
   engine::GameObject* tipInfo = FindChild(kTipInfo);
   Display(tipInfo, false);
-  ui->AddClick(FindChild(kDecompose), [](engine::GameObject*) { FenjieUI::Instance().Open(); });
+  ui->AddClick(FindChild(kDecompose), [](engine::GameObject*) { UILogicManager::Open(EUILogicType::FenjieUI); });
   engine::Ref<engine::GameObject> shown = tipInfo;
   ui->AddPress(FindChild(kTip), [shown](engine::GameObject*, bool pressed) { Display(shown.Get(), pressed); });
   SetText(FindChild(kTipLabel), Language::GetLanguage(10020));
@@ -181,5 +180,5 @@ void PackageUI::cardItemClick(engine::GameObject* go) {
   const int uid = NameNumber(go);
   if (uid <= 0) return;
   engine::Log::Info("PackageUI: card " + std::to_string(uid) + " opens its detail");
-  CardInfoUI::Instance().Open(uid, nullptr);
+  UILogicManager::OpenFor(EUILogicType::CardInfoUI, uid);
 }

@@ -4,24 +4,28 @@
 #include <tuple>
 
 #include "PrefAtSave.h"
-#include "engine/ui/InputDriver.h"
 #include "UiFixture.h"
 #include "battle/base/BattleFuncion.h"
+#include "core/GameEventMgr.h"
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
 #include "data/config/ThriftSerialize.h"
 #include "data/save/GameClock.h"
 #include "engine/ui/CurrencyFlyer.h"
+#include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
 #include "screens/heroes/CardInfoUI.h"
 #include "screens/heroes/FenjieUI.h"
 #include "screens/heroes/HeroInfoUI.h"
+#include "screens/heroes/TeamUI.h"
 #include "screens/main/BoxDraw.h"
 #include "screens/main/BuyUI.h"
 #include "screens/main/OpenBoxUI.h"
 #include "screens/main/OpenGiftUI.h"
 #include "screens/main/PackageUI.h"
 #include "screens/main/ShopUI.h"
+#include "ui/ScreenEvents.h"
+#include "ui/UILogicManager.h"
 
 namespace {
 
@@ -124,6 +128,50 @@ TEST_F(ShopScreensTest, TheThirdHeroEightVideoGrantsThroughTheShop) {
   EXPECT_NE(std::find(toasts.begin(), toasts.end(), gain), toasts.end());
   bed.run(1);
   EXPECT_EQ(Screen("HeroInfoUI"), nullptr);
+}
+
+// The shop's screens reach the hero screens through the registry and the screens' events: a hero
+// the shop grants joins the party screen's list, also after that screen was built again.
+TEST_F(ShopScreensTest, AHeroTheShopGrantsJoinsThePartyScreensList) {
+  const auto listed = [&](int id) {
+    engine::GameObject* item = bed.find(At("TeamUI/info2/ScrollView/Grid/" + std::to_string(id)));
+    return item != nullptr && !item->IsDoomed();
+  };
+  TeamUI::Instance().Show();
+  ASSERT_NE(Built("TeamUI"), nullptr);
+  ASSERT_FALSE(listed(8));
+  BuyUI::Instance().Show();
+  ASSERT_NE(Built("BuyUI"), nullptr);
+  BuyUI::Instance().BuyHero8Back();
+  EXPECT_TRUE(listed(8));
+
+  panels().ClosePanel("TeamUI");
+  bed.run(0.5);
+  ASSERT_EQ(Screen("TeamUI"), nullptr);
+  data().AddHero(9);  // meanwhile: the next build lists it from the data
+  TeamUI::Instance().Show();
+  ASSERT_NE(Built("TeamUI"), nullptr);
+  EXPECT_TRUE(listed(9));
+  data().AddHero(10);
+  GameEventMgr::Instance().ExecuteEvent(ScreenEvents::HeroGained, 10);
+  EXPECT_TRUE(listed(10)) << "the rebuilt screen handles it";
+}
+
+TEST_F(ShopScreensTest, AScreenOpensOnARecordThroughTheRegistryOnlyWhenItShowsOne) {
+  data().AddItem(19, 1);
+  const int uid = data().CardList.back()->UID;
+  UILogicManager::OpenFor(EUILogicType::CardInfoUI, uid);
+  ASSERT_NE(Built("CardInfoUI"), nullptr);
+  EXPECT_EQ(CardInfoUI::Instance().CardUID, uid);
+  EXPECT_EQ(CardInfoUI::Instance().herodata, nullptr);  // a card from the bag
+
+  UILogicManager::OpenFor(EUILogicType::HeroInfoUI, 2);
+  ASSERT_NE(Built("HeroInfoUI"), nullptr);
+  EXPECT_EQ(HeroInfoUI::Instance().heroID, 2);
+
+  UILogicManager::OpenFor(EUILogicType::GameSetUI, 3);
+  EXPECT_EQ(Built("GameSetUI"), nullptr);
+  EXPECT_TRUE(bed.log().Contains("GameSetUI opens on no record (3)"));
 }
 
 TEST_F(ShopScreensTest, StoreGrantsWorkWithoutTheShopAndRefuseAnUnknownPack) {
