@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/BUnitbase.h"
@@ -86,6 +87,16 @@ inline BuffConfig MakeBuff(const BuffRow& row) {
   record.__set_Bshow(row.show);
   record.__set_Icon("icon" + std::to_string(row.id));
   return record;
+}
+
+// A perk record with its first attribute type and value.
+inline BattleSkillConfig PerkRecord(int id, int type, int attType = 0, int attValue = 0) {
+  BattleSkillConfig p;
+  p.__set_Id(id);
+  p.__set_Type(type);
+  p.__set_Att_type({attType});
+  p.__set_Att_value({attValue});
+  return p;
 }
 
 template <class Table>

@@ -607,14 +607,7 @@ TEST_F(Controller, HitAndKillPerksActThroughTheController) {
 }
 
 TEST_F(Controller, KillAndRoundEightPerksShowWhatTheyGaveAboveTheHero) {
-  auto perk = [](int id, int type, int attType, int attValue) {
-    BattleSkillConfig p;
-    p.__set_Id(id);
-    p.__set_Type(type);
-    p.__set_Att_type({attType});
-    p.__set_Att_value({attValue});
-    return p;
-  };
+  const auto perk = &PerkRecord;
   BattleSkillConfigTable perks;
   perks.Data = {perk(6, EBST_kill_addatt, 5, 3), perk(23, EBST_killenemy_addrandomatt, 0, 0),
                 perk(18, EBST_addattack_round8, 0, 4)};
