@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "battle/BattleSkillManager.h"
@@ -111,6 +112,76 @@ TEST_F(Perks, SideTablesFromHeldLevelsAndTheRoundGrowth) {
   EXPECT_EQ(perks.heroAtt[3], 10 + 20);
   perks.init();
   EXPECT_EQ(perks.heroAtt[3], 10);
+}
+
+
+// The pool's edges, one row each: the main filter's Openstage below the map, Limitstage 1 only on
+// map 1, the top-up of a pool of 3 or fewer (not of 4), the top-up's level test, and the boss
+// challenge's reset of the shown offers only there and only for a pool of 5 or fewer.
+TEST_F(Perks, PoolEdgesByRow) {
+  struct Row {
+    const char* what;
+    std::vector<BattleSkillConfig> table;
+    int map;
+    int stage;
+    std::array<int, 3> offered;
+    std::vector<int> pool;
+  };
+  const std::vector<Row> rows = {
+      {"Openstage 2 on map 3", {Perk(1, 1, 10), Perk(2, 1, 10, 0, 2), Perk(3, 1, 10), Perk(4, 1, 10)}, 3, 10, {0, 0, 0}, {1, 2, 3, 4}},
+      {"Openstage 3 on map 3", {Perk(1, 1, 10), Perk(2, 1, 10, 0, 3), Perk(3, 1, 10), Perk(4, 1, 10), Perk(5, 1, 10)}, 3, 10, {0, 0, 0}, {1, 3, 4, 5}},
+      {"Limitstage 1 on map 1", {Perk(1, 1, 10, 0, 0, 1), Perk(3, 1, 10), Perk(4, 1, 10), Perk(5, 1, 10)}, 1, 10, {0, 0, 0}, {1, 3, 4, 5}},
+      {"Limitstage 1 on map 2", {Perk(1, 1, 10, 0, 0, 1), Perk(3, 1, 10), Perk(4, 1, 10), Perk(5, 1, 10), Perk(6, 1, 10)}, 2, 10, {0, 0, 0}, {3, 4, 5, 6}},
+      {"three are topped up", {Perk(1, 1, 10), Perk(2, 1, 10), Perk(3, 1, 10), Perk(9, 1, 1)}, 3, 10, {0, 0, 0}, {1, 2, 3, 9}},
+      {"four are not", {Perk(1, 1, 10), Perk(2, 1, 10), Perk(3, 1, 10), Perk(4, 1, 10), Perk(9, 1, 1)}, 3, 10, {0, 0, 0}, {1, 2, 3, 4}},
+      {"the top-up keeps to group 1", {Perk(1, 1, 10), Perk(8, 1, 3), Perk(9, 1, 1)}, 3, 10, {0, 0, 0}, {1, 9}},
+      {"a small pool on map 3 still leaves out what was shown", {Perk(1, 1, 10), Perk(2, 1, 10), Perk(3, 1, 10), Perk(4, 1, 10), Perk(5, 1, 10)}, 3, 10, {1, 0, 0}, {2, 3, 4, 5}},
+      {"the boss challenge with 5 offers them again", {Perk(1, 1, 0, 0, 0, 200), Perk(2, 1, 0, 0, 0, 200), Perk(3, 1, 0, 0, 0, 200), Perk(4, 1, 0, 0, 0, 200), Perk(5, 1, 0, 0, 0, 200)}, 200, 3, {1, 2, 0}, {1, 2, 3, 4, 5}},
+      {"the boss challenge with 6 does not", {Perk(1, 1, 0, 0, 0, 200), Perk(2, 1, 0, 0, 0, 200), Perk(3, 1, 0, 0, 0, 200), Perk(4, 1, 0, 0, 0, 200), Perk(5, 1, 0, 0, 0, 200), Perk(6, 1, 0, 0, 0, 200)}, 200, 3, {1, 2, 0}, {3, 4, 5, 6}},
+  };
+  for (const Row& row : rows) {
+    Table(row.table);
+    EXPECT_EQ(Ids(SelectSkillPool(row.map, row.stage, row.offered)), row.pool) << row.what;
+  }
+  // The top-up applies the level test too: a perk held at its Maxnum is not appended.
+  Table({Perk(1, 1, 10), Perk(9, 1, 1, 1)});
+  BattleSkillManager::Instance().AddBattleSkill(9);
+  EXPECT_EQ(Ids(SelectSkillPool(3, 10, {0, 0, 0})), (std::vector<int>{1}));
+}
+
+// The group of an ordinary stage: 1 on a roll below 50, 3 on 50 and above.
+TEST_F(Perks, TheGroupRollSplitsAtFifty) {
+  Table({Perk(1, 1, 1), Perk(2, 1, 1), Perk(3, 1, 1), Perk(4, 1, 1), Perk(11, 1, 3), Perk(12, 1, 3), Perk(13, 1, 3),
+         Perk(14, 1, 3)});
+  for (int roll : {0, 49, 50, 100}) {
+    uint32_t seed = 1;
+    for (; seed < 100000; ++seed) {
+      BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+      if (BattleFuncion::GetRandomPCT() == roll) break;
+    }
+    BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+    EXPECT_EQ(Ids(SelectSkillPool(5, 4, {0, 0, 0})),
+              roll < 50 ? (std::vector<int>{1, 2, 3, 4}) : (std::vector<int>{11, 12, 13, 14}))
+        << "roll " << roll;
+  }
+}
+
+// The draw: three different offers from a pool of three, any of them in the first slot; a pool
+// of one fills the first slot only.
+TEST_F(Perks, TheDrawReachesEveryRecordAndLeavesUnfilledSlotsZero) {
+  Table({Perk(1, 1, 10), Perk(2, 1, 10), Perk(3, 1, 10), Perk(4, 1, 10)});
+  std::set<int> first;
+  for (int seed = 1; seed <= 40; ++seed) {
+    BattleFuncion::SetRandomSeed(seed);
+    const auto sid = DrawSkillOffers(SelectSkillPool(3, 10, {4, 0, 0}));
+    std::vector<int> sorted(sid.begin(), sid.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3}));
+    first.insert(sid[0]);
+  }
+  EXPECT_EQ(first, (std::set<int>{1, 2, 3}));
+  Table({Perk(1, 1, 0, 0, 0, 200)});
+  EXPECT_EQ(DrawSkillOffers(SelectSkillPool(200, 3, {0, 0, 0})), (std::array<int, 3>{1, 0, 0}));
 }
 
 }  // namespace

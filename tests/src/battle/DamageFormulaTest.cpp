@@ -225,5 +225,66 @@ TEST_F(DamageFormulaTest, AnExecutedMissStaysAMiss) {
   EXPECT_EQ(hit.Damage, 10000);
 }
 
+
+// Every chance of the formula over one seeded sequence, at 1 (a roll of 0 only), in the middle
+// and past its cap: dodge (cap 60), crit (cap 80), double and triple basic attacks (no cap). A
+// chance of 0 or less draws no roll.
+TEST_F(DamageFormulaTest, EachChanceSucceedsOnTheRollsBelowItsValue) {
+  enum Kind { kMiss, kCrit, kTwice, kThrice };
+  struct Row {
+    Kind kind;
+    int value;
+    int effective;  // the chance after its cap
+  };
+  const Row rows[] = {
+      {kMiss, 1, 1},    {kMiss, 37, 37},    {kMiss, 61, 60},   {kMiss, 0, 0},     {kCrit, 1, 1},
+      {kCrit, 37, 37},  {kCrit, 81, 80},    {kCrit, -4, 0},    {kTwice, 1, 1},    {kTwice, 37, 37},
+      {kTwice, 100, 100}, {kThrice, 1, 1},  {kThrice, 37, 37}, {kThrice, 100, 100},
+  };
+  const uint32_t seed = 31337;
+  const std::vector<int> rolls = Rolls(seed, 303);
+  for (const Row& row : rows) {
+    BattleFuncion::SetRandomSeed(seed);
+    auto caster = Unit(1000, 100);
+    auto target = Unit();
+    switch (row.kind) {
+      case kMiss: target->baseAtt[EAID_Miss] = row.value; break;
+      case kCrit: caster->baseAtt[EAID_Crit] = row.value; break;
+      case kTwice: caster->baseAtt[EAID_normalskill_2damage] = row.value; break;
+      case kThrice: caster->baseAtt[EAID_normalskill_3damage] = row.value; break;
+    }
+    auto skill = SkillOf(*caster, true);
+    int hits = 0, expected = 0;
+    for (int roll : rolls) {
+      const DamageResult r = skill->GetDamage(target.get(), 100);
+      const bool effect = row.kind == kMiss    ? r.Type == EDamageType::Miss
+                          : row.kind == kCrit  ? r.Type == EDamageType::Crit
+                          : row.kind == kTwice ? r.Damage == 201
+                                               : r.Damage == 301;
+      hits += effect;
+      expected += roll < row.effective;
+      if (row.effective == 0) break;
+    }
+    if (row.effective == 0) {
+      EXPECT_EQ(hits, 0);
+      EXPECT_EQ(NextDraw(), FirstDrawOf(seed)) << "no roll for a chance of " << row.value;
+    } else {
+      EXPECT_EQ(hits, expected) << "kind " << row.kind << " chance " << row.value;
+    }
+  }
+}
+
+// Damage from the caster's mana at its smallest value: 1 percent of the current mana.
+TEST_F(DamageFormulaTest, OnePercentOfManaAdds) {
+  for (int slot : {EAID_skill_addMPdamage, EAID_skill_addHPdamage}) {
+    auto caster = Unit(10000, 100);
+    caster->baseAtt[EAID_MaxMP] = 1000;
+    caster->SetMP(900);
+    caster->baseAtt[slot] = 1;
+    auto target = Unit();
+    EXPECT_EQ(SkillOf(*caster)->GetDamage(target.get(), 100).Damage, 109) << "100.5 + 9, slot " << slot;
+  }
+}
+
 }  // namespace
 }  // namespace battletest

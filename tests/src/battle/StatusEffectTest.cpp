@@ -27,7 +27,11 @@ class StatusEffectTest : public BattleTest {
               {.id = 41, .kind = BuffType_Attribute, .time = 0},
               {.id = 42, .kind = BuffType_Attribute, .time = 2},
               {.id = 50, .kind = BuffType_bianyang, .time = 0},
-              {.id = 60, .kind = BuffType_Attribute, .effect = "glow_effectpkg", .show = 1}});
+              {.id = 60, .kind = BuffType_Attribute, .effect = "glow_effectpkg", .show = 1},
+              {.id = 70, .kind = BuffType_liuxue, .time = 3, .tick = 0},
+              {.id = 71, .kind = BuffType_zhongdu, .time = 2, .tick = -1},
+              {.id = 72, .kind = BuffType_Attribute, .time = 2, .attIds = {EAID_MaxHP, EAID_Attack}, .atts = {50, 5}},
+              {.id = 73, .kind = BuffType_Attribute, .time = 2, .priority = 2, .attIds = {EAID_Attack}, .atts = {4}}});
   }
 };
 
@@ -283,6 +287,41 @@ TEST_F(StatusEffectTest, EffectAssetsAndIconsFollowTheEffect) {
   unit->buffManager->RemoveBuffByType(BuffType_Attribute);
   EXPECT_EQ(view->Lines(),
             (std::vector<std::string>{"icons 60:icon60", "buffeffect-off " + token, "icons"}));
+}
+
+
+// Record fields at their edges: a period of 0 or less never ticks; attribute id 1 (maximum HP)
+// is an attribute like the others; any non-zero priority refreshes; an effect without an asset
+// shows and hides nothing, and only effects with Bshow above 0 reach the icon grid.
+TEST_F(StatusEffectTest, RecordFieldsAtTheirEdges) {
+  auto unit = Unit(1000, 100);
+  RecordingUnitView* view = Record(*unit);
+  auto adder = Unit(1000, 10);
+  unit->buffManager->AddBuff(70, adder.get(), false);
+  unit->buffManager->AddBuff(71, adder.get(), false);
+  for (int i = 0; i < 3; ++i) unit->buffManager->UpdateRound();
+  EXPECT_EQ(unit->HP(), 1000) << "no ticks";
+  EXPECT_TRUE(unit->buffManager->BHaveBuffByID(70));
+  EXPECT_FALSE(unit->buffManager->BHaveBuffByID(71));
+
+  unit->buffManager->AddBuff(72, nullptr, false);
+  EXPECT_EQ(unit->MaxHp(), 1050);
+  EXPECT_EQ(unit->Attack(), 105);
+  auto first = unit->buffManager->AddBuff(73, nullptr, false);
+  unit->buffManager->UpdateRound();
+  EXPECT_EQ(unit->buffManager->AddBuff(73, nullptr, false), first) << "priority 2 refreshes";
+  EXPECT_EQ(first->currentBuffTime, 0);
+  EXPECT_EQ(unit->Attack(), 109);
+  unit->buffManager->UpdateRound();
+  unit->buffManager->UpdateRound();
+  EXPECT_EQ(unit->MaxHp(), 1000) << "72 ended after three updates";
+  EXPECT_TRUE(unit->buffManager->BHaveBuffByID(73));
+  EXPECT_EQ(view->LinesStartingWith("buffeffect"), std::vector<std::string>{});
+  EXPECT_EQ(view->LinesStartingWith("icons"), std::vector<std::string>{}) << "no effect with Bshow was added or ended";
+
+  auto shown = unit->buffManager->AddBuff(60, nullptr, false);
+  EXPECT_EQ(view->LinesStartingWith("icons"), std::vector<std::string>{"icons 60:icon60"}) << "only Bshow above 0";
+  EXPECT_EQ(unit->buffManager->GetCDBuffList(), std::vector<std::shared_ptr<Buff>>{shown});
 }
 
 }  // namespace
