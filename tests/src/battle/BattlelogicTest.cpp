@@ -13,7 +13,8 @@ TEST_F(Controller, EnemyLevelsForMapsAndTheArena) {
     int map, stage, level;
   };
   for (const Row& r : {Row{1, 1, 1}, Row{5, 9, 20}, Row{10, 30, 69}, Row{2, 3, 5}, Row{7, 10, 27}, Row{100, 1, 16},
-                       Row{100, 10, 29}, Row{100, 50, 91}}) {
+                       Row{100, 10, 29}, Row{100, 20, 44}, Row{100, 30, 59}, Row{100, 50, 91}, Row{100, 60, 107},
+                       Row{100, 100, 169}}) {
     EXPECT_EQ(Battlelogic::EnemyLevel(r.map, r.stage), r.level) << r.map << " stage " << r.stage;
   }
 }

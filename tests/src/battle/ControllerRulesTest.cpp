@@ -4,6 +4,9 @@
 // case plays a launch through the controller's own steps; the player's choices on the perk,
 // shop and result screens are made as those screens make them.
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "tests/src/battle/ControllerFixture.h"
@@ -66,6 +69,7 @@ class ControllerRules : public Controller {
   }
   void LaunchWithScreens(int map) {
     opened.clear();
+    trace.clear();
     Launch(map);
     Screens();
   }
@@ -115,6 +119,18 @@ class ControllerRules : public Controller {
     }
   }
 
+  // The records the boss list, the slime list and the trial screen set before their launches:
+  // boss 900 (with the hit points earlier attempts left, when given), slime level 3 and an empty
+  // trial party.
+  void ModeRecords(int bossHp = 0) {
+    auto boss = std::make_shared<BossData>(900, 10, 0);
+    boss->Init();
+    if (bossHp > 0) boss->SetHP(bossHp);
+    Logic().KongjianBossData = boss;
+    Logic().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+    ShiLianData::Instance().Herodatas = {};
+  }
+
   std::vector<std::string> opened;
   int pick = 0;
   std::function<void()> onOffer;
@@ -155,12 +171,7 @@ TEST_F(ControllerRules, LaterStageStartsAndTheBossChallengesPickRefreshTheParty)
     perks.Data = {Perk(1, EBattleSkillType_heroatt, row.perkTypes, row.perkValues)};
     Put(ETXT_NAME::BattleSkillConfig, perks);
     Party({{1, 1}, {2, 1}});
-    if (row.map == 200) {
-      auto boss = std::make_shared<BossData>(900, 10, 0);
-      boss->Init();
-      boss->SetHP(1000000);
-      Logic().KongjianBossData = boss;
-    }
+    ModeRecords(1000000);
     LaunchWithScreens(row.map);
     pick = row.perkTypes.empty() ? 0 : 1;
     int mpOfTheFallen = -1;
@@ -234,11 +245,7 @@ TEST_F(ControllerRules, PartyCardsAddConsumablesExceptInTheTrial) {
       {400, {88, 91, 93}, 0, 0, 0, 2},
   };
   Party({{1, 1}});
-  auto boss = std::make_shared<BossData>(900, 10, 0);
-  boss->Init();
-  Logic().KongjianBossData = boss;
-  Logic().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
-  ShiLianData::Instance().Herodatas = {};
+  ModeRecords();
   for (const Row& row : rows) {
     PartyCards(row.cards);
     // A slot whose card the player no longer holds gives nothing.
@@ -537,6 +544,361 @@ TEST_F(ControllerRules, SingleTargetsPreferTheFrontRowOnARollUpTo54) {
       EXPECT_GT(places.size(), 1u) << row.roll;
       EXPECT_EQ(places.count(1) + places.count(2), 0u) << "never a fallen one";
     }
+  }
+}
+
+
+TEST_F(ControllerRules, TargetsByKindFromTheLivingUnitsOfEachSide) {
+  // Heroes at slots 0 to 2 (the one at 2 fallen), monsters at places 0 to 5 (5 fallen) and one
+  // reinforcement, called by a card of the first hero at the stage start. Fixed lists are given in
+  // order; a random pick lists every unit it reaches over the seeds.
+  struct Row {
+    const char* caster;
+    int type;
+    std::vector<std::string> targets;
+    bool random;
+  };
+  const std::vector<Row> rows = {
+      {"h0", ETarget_self, {"h0"}, false},
+      {"h1", ETarget_friend_all, {"h0", "h1"}, false},
+      {"h0", ETarget_enemy_all, {"m0", "m1", "m2", "m3", "m4"}, false},
+      {"m0", ETarget_friend_all, {"m0", "m1", "m2", "m3", "m4", "j0"}, false},
+      {"m3", ETarget_enemy_all, {"h0", "h1", "j0"}, false},
+      {"m3", ETarget_enemy_one, {"j0"}, false},
+      {"j0", ETarget_friend_all, {"h0", "h1"}, false},
+      {"j0", ETarget_enemy_all, {"m0", "m1", "m2", "m3", "m4"}, false},
+      {"h0", ETarget_die_friend, {}, false},
+      {"m0", ETarget_die_friend, {}, false},
+      {"h0", 0, {}, false},
+      {"m0", 7, {}, false},
+      {"h0", ETarget_friend_one, {"h0", "h1"}, true},
+      {"m1", ETarget_friend_one, {"m0", "m1", "m2", "m3", "m4"}, true},
+      {"h1", ETarget_enemy_one, {"m0", "m1", "m2", "m3", "m4"}, true},
+  };
+  BuffConfigTable buffs;
+  buffs.Data = {MakeBuff({.id = 52, .kind = 52})};
+  Put(ETXT_NAME::BuffConfig, buffs);
+  ItemConfigTable items;
+  items.Data = {CardRecord(50, 1, 1, 0)};
+  items.Data[0].__set_Buffid(52);
+  Put(ETXT_NAME::ItemConfig, items);
+  Party({{1, 1}, {2, 1}, {9, 1}});
+  auto card = std::make_shared<CardData>(50);
+  card->UID = kCardUidBase;
+  GameData::Instance().CardList.push_back(card);
+  GameData::Instance().HeroDataList[0]->EquipCardUID = {kCardUidBase, 0, 0, 0, 0};
+  Launch(1);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  ASSERT_EQ(Logic().jiubingList.size(), 1u);
+  Fell({Logic().HeroList[2], Logic().EnemyList[5]});
+  std::map<std::string, std::shared_ptr<BUnitbase>> units;
+  for (auto& u : Logic().HeroList) units["h" + std::to_string(u->PosIndex)] = u;
+  for (auto& u : Logic().EnemyList) units["m" + std::to_string(u->PosIndex)] = u;
+  for (auto& u : Logic().jiubingList) units["j" + std::to_string(u->PosIndex)] = u;
+  auto label = [&](const std::shared_ptr<BUnitbase>& unit) {
+    for (auto& [name, u] : units) {
+      if (u == unit) return name;
+    }
+    return std::string("?");
+  };
+  for (const Row& row : rows) {
+    const std::string where = std::string(row.caster) + " kind " + std::to_string(row.type);
+    BUnitbase& caster = *units.at(row.caster);
+    if (!row.random) {
+      std::vector<std::string> got;
+      for (auto& u : Logic().GetSkillTarget(caster, static_cast<ETargetType>(row.type))) got.push_back(label(u));
+      EXPECT_EQ(got, row.targets) << where;
+      continue;
+    }
+    std::set<std::string> reached;
+    for (int seed = 1; seed <= 60; ++seed) {
+      BattleFuncion::SetRandomSeed(seed);
+      const auto got = Logic().GetSkillTarget(caster, static_cast<ETargetType>(row.type));
+      ASSERT_EQ(got.size(), 1u) << where;
+      reached.insert(label(got[0]));
+    }
+    EXPECT_EQ(reached, std::set<std::string>(row.targets.begin(), row.targets.end())) << where;
+  }
+  // With the reinforcement fallen a monster's single target is a hero.
+  Fell(Logic().jiubingList);
+  const auto got = Logic().GetSkillTarget(*units.at("m0"), ETarget_enemy_one);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0]->unitType, EUnitType::Hero);
+  EXPECT_NE(got[0], units.at("j0"));
+}
+
+TEST_F(ControllerRules, TheWeakestAllyIsTheLivingOneWithTheSmallestHitPointShare) {
+  // Three heroes of 200 hit points; the damage each takes, then the ally that is weakest.
+  struct Row {
+    std::array<int, 3> damage;
+    bool thirdFalls;
+    int weakest;  // -1: none
+  };
+  Party({{1, 1}, {2, 1}, {9, 1}});
+  for (const Row& row : {Row{{0, 0, 0}, false, 0}, Row{{100, 100, 0}, false, 0}, Row{{0, 100, 100}, false, 1},
+                         Row{{10, 20, 30}, false, 2}, Row{{10, 20, 0}, true, 1}, Row{{0, 0, 0}, true, 0}}) {
+    Launch(1);
+    for (size_t i = 0; i < 3; ++i) Hit(*Logic().HeroList[i], row.damage[i]);
+    if (row.thirdFalls) Fell({Logic().HeroList[2]});
+    auto weakest = Logic().GetHeroMinHp(*Logic().HeroList[0]);
+    ASSERT_NE(weakest, nullptr);
+    EXPECT_EQ(weakest, Logic().HeroList[static_cast<size_t>(row.weakest)])
+        << row.damage[0] << " " << row.damage[1] << " " << row.damage[2];
+  }
+  // A monster asks among the monsters; with all of them fallen there is none.
+  Launch(1);
+  Hit(*Logic().EnemyList[4], 10);
+  EXPECT_EQ(Logic().GetHeroMinHp(*Logic().EnemyList[0]), Logic().EnemyList[4]);
+  Fell(Logic().EnemyList);
+  EXPECT_EQ(Logic().GetHeroMinHp(*Logic().EnemyList[0]), nullptr);
+}
+
+// ---- Defeat ----
+
+TEST_F(ControllerRules, AFirstDefeatOffersTheReviveExceptInTheTrial) {
+  struct Row {
+    int map;
+    std::vector<std::string> screens;
+  };
+  const std::vector<std::string> revive = {"FuhuoUI", "BattleResultUI"};
+  Party({{1, 1}});
+  ModeRecords();
+  ShiLianData::Instance().Herodatas[0] = std::make_shared<HeroData>(2);
+  for (const Row& row : {Row{1, revive}, Row{100, revive}, Row{200, revive}, Row{300, revive},
+                         Row{400, {"BattleResultUI"}}}) {
+    LaunchWithScreens(row.map);
+    ASSERT_FALSE(Logic().EnemyList.empty()) << row.map;
+    ASSERT_TRUE(FramesUntil([&] {
+      Fell(Logic().HeroList);
+      return Logic().finished;
+    })) << row.map;
+    EXPECT_EQ(opened, row.screens) << row.map;
+    EXPECT_FALSE(Logic().bSuccess) << row.map;
+  }
+}
+
+// ---- Phases ----
+
+TEST_F(ControllerRules, PhaseLengthsByRoundAndSide) {
+  // How long a phase lasts, from the frames of the state changes (32 a second): the round start
+  // 1 s in round 1 and, in the boss challenge, in rounds 11, 21 ...; 0.5 s otherwise. A basic
+  // attack phase 1.5 s when a unit of the side started one, else 0.2 s (the boss's basic attack
+  // is played in the skill phase).
+  struct Row {
+    int map;
+    const char* phase;
+    int round;
+    float seconds;
+  };
+  const std::vector<Row> rows = {
+      {1, "RoundStart", 1, 1.0f},          {1, "RoundStart", 2, 0.5f},
+      {1, "RoundStart", 11, 0.5f},         {200, "RoundStart", 1, 1.0f},
+      {200, "RoundStart", 2, 0.5f},        {200, "RoundStart", 10, 0.5f},
+      {200, "RoundStart", 11, 1.0f},       {200, "RoundStart", 12, 0.5f},
+      {200, "RoundStart", 21, 1.0f},       {1, "MyTeam_normalskill", 1, 1.5f},
+      {1, "Enemy_normalskill", 1, 1.5f},   {200, "MyTeam_normalskill", 1, 1.5f},
+      {200, "Enemy_normalskill", 1, 0.2f}, {1, "Start", 0, 2.0f},
+  };
+  heroes_ = {Hero(1, {}), Hero(2, {})};
+  for (auto& h : heroes_) h.__set_Att_value({5000, 10, 1});
+  PutSkillsAndHeroes();
+  Party({{1, 1}, {2, 1}});
+  ModeRecords(1000000);
+  for (int map : {1, 200}) {
+    LaunchWithScreens(map);
+    ASSERT_TRUE(FramesUntil([&] { return Logic().RoundNum >= 22 || Logic().battleState == EBattleState_End; },
+                            32 * 300))
+        << map;
+    ASSERT_GE(Logic().RoundNum, map == 200 ? 22 : 12) << map;
+    // "frame state round=r ...": a phase lasts from its line to the next one.
+    for (const Row& row : rows) {
+      if (row.map != map) continue;
+      long long length = -1;
+      for (size_t i = 0; i + 1 < trace.size(); ++i) {
+        long long frame = 0, next = 0;
+        char state[40] = {}, following[40] = {};
+        int round = -1, nextRound = -1;
+        if (std::sscanf(trace[i].c_str(), "%lld %39s round=%d", &frame, state, &round) != 3) continue;
+        if (std::sscanf(trace[i + 1].c_str(), "%lld %39s round=%d", &next, following, &nextRound) != 3) continue;
+        // A round start's line still shows the round before it.
+        const int phaseRound = std::string(state) == "RoundStart" ? nextRound : round;
+        if (std::string(state) == row.phase && phaseRound == row.round &&
+            std::string(following) != "kongjiantemp") {
+          length = next - frame;
+          break;
+        }
+      }
+      const float seconds = static_cast<float>(length) / 32.0f;
+      EXPECT_NEAR(seconds, row.seconds, 1.5f / 32.0f) << map << " " << row.phase << " round " << row.round;
+    }
+  }
+}
+
+TEST_F(ControllerRules, AWaveFelledBeforeItsFirstRoundEndsTheStageAtTheRoundStart) {
+  Party({{1, 1}});
+  LaunchWithScreens(1);
+  Fell(Logic().EnemyList);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 4));
+  EXPECT_EQ(Logic().RoundNum, 0);
+  ASSERT_GE(trace.size(), 3u);
+  const std::string roundStart = trace[trace.size() - 2], end = trace.back();
+  EXPECT_EQ(roundStart.substr(roundStart.find(' ')), " RoundStart round=0 stage=1/5 heroes=200 enemies=0");
+  EXPECT_EQ(end.substr(0, end.find(' ')), roundStart.substr(0, roundStart.find(' '))) << "in the same frame";
+  EXPECT_EQ(end.substr(end.find(' ')), " End round=0 stage=1/5 heroes=200 enemies=0");
+}
+
+// ---- One-shot steps ----
+
+TEST_F(ControllerRules, AnEndEnteredTwiceRunsItsStepOnceASecondAfterTheSecond) {
+  Party({{1, 1}});
+  LaunchWithScreens(1);
+  Fell(Logic().EnemyList);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 4));
+  Frames(16);
+  Logic().ChangeState(EBattleState_End);
+  Frames(31);
+  EXPECT_TRUE(opened.empty()) << "the first End's step was restarted";
+  Frames(2);
+  EXPECT_EQ(opened, std::vector<std::string>{"SelectSkillUI"});
+}
+
+TEST_F(ControllerRules, StepsDueInOneFrameRunInTheOrderTheyWereStarted) {
+  // Each row starts steps of 0.5 s in its order; the first may restart or end what follows.
+  struct Row {
+    const char* what;
+    std::vector<std::string> keys;
+    std::string restartedByFirst;  // restarted for 1 s by the first step
+    bool firstEndsTheRun;
+    std::vector<std::string> atHalf, atOneAndHalf;
+  };
+  const std::vector<Row> rows = {
+      {"in start order", {"z", "a", "m"}, "", false, {"z", "a", "m"}, {"z", "a", "m"}},
+      {"a restarted one waits", {"a", "b"}, "b", false, {"a"}, {"a", "b"}},
+      {"the run's end drops the rest", {"a", "b"}, "", true, {"a"}, {"a"}},
+  };
+  Party({{1, 1}});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Launch(1);
+    std::vector<std::string> ran;
+    for (size_t i = 0; i < row.keys.size(); ++i) {
+      const std::string key = row.keys[i];
+      Logic().After(key, 0.5f, [&, key, first = i == 0] {
+        ran.push_back(key);
+        if (!first) return;
+        if (!row.restartedByFirst.empty()) {
+          const std::string again = row.restartedByFirst;
+          Logic().After(again, 1.0f, [&ran, again] { ran.push_back(again); });
+        }
+        if (row.firstEndsTheRun) Logic().ChangeState(EBattleState_null);
+      });
+    }
+    Frames(16);
+    EXPECT_EQ(ran, row.atHalf);
+    Frames(32);
+    EXPECT_EQ(ran, row.atOneAndHalf);
+  }
+}
+
+TEST_F(ControllerRules, OneSeedPlaysOneRunTwiceInOneProcess) {
+  // Gold and bones are counted as their pieces arrive, so the frame of every count is compared.
+  heroes_ = {Hero(1, {}), Hero(2, {})};
+  for (auto& h : heroes_) h.__set_Att_value({5000, 10, 60});
+  PutSkillsAndHeroes();
+  Party({{1, 1}, {2, 1}});
+  auto play = [&] {
+    BattleFuncion::SetRandomSeed(5);
+    LaunchWithScreens(1);
+    std::vector<std::string> counts;
+    for (int frame = 0; frame < 32 * 40 && !Logic().finished; ++frame) {
+      Frames(1);
+      counts.push_back(std::to_string(Logic().GetGoldNum()) + "/" + std::to_string(Logic().GetGutouNum()));
+    }
+    return std::make_pair(trace, counts);
+  };
+  const auto first = play();
+  const auto second = play();
+  ASSERT_GT(first.second.size(), 32u * 10);
+  EXPECT_NE(first.second.back(), "0/0") << "the run has drops";
+  EXPECT_EQ(first.first, second.first);
+  EXPECT_EQ(first.second, second.second);
+}
+
+// ---- A new launch ----
+
+TEST_F(ControllerRules, ANewLaunchStartsTheRunAfresh) {
+  // Each row plays a first run on its map, then launches the same map again.
+  struct Row {
+    const char* what;
+    int map;
+    std::function<void()> first;
+    std::function<void()> check;
+  };
+  BattleSkillConfigTable perks;
+  perks.Data = {Perk(1, EBattleSkillType_enemyatt, {1}, {10})};
+  Put(ETXT_NAME::BattleSkillConfig, perks);
+  Party({{1, 1}});
+  ModeRecords(1000000);
+  auto defeat = [&] {
+    return FramesUntil([&] {
+      Fell(Logic().HeroList);
+      return Logic().finished;
+    });
+  };
+  const std::vector<Row> rows = {
+      {"the revive offer again", 1, [&] { ASSERT_TRUE(defeat()); },
+       [&] {
+         ASSERT_TRUE(defeat());
+         EXPECT_EQ(opened, (std::vector<std::string>{"FuhuoUI", "BattleResultUI"}));
+       }},
+      {"stage 1 without the perks", 1,
+       [&] {
+         pick = 1;
+         ASSERT_TRUE(PlayToStage(2));
+         EXPECT_GT(Logic().GetGoldNum(), 0);
+         pick = 0;
+       },
+       [&] {
+         EXPECT_EQ(Logic().currentStage, 1);
+         EXPECT_EQ(BattleSkillManager::Instance().GetBattleSkillNum(1), 0);
+         EXPECT_EQ(WaveIds(), (std::vector<int>{11, 11, 11, 13, 13, 13}));
+         EXPECT_EQ(At(0)->HP(), 60) << "the last run's perks take nothing off";
+         EXPECT_EQ(Logic().GetGoldNum(), 0);
+         EXPECT_EQ(Logic().GetGutouNum(), 0);
+         EXPECT_EQ(Logic().battleState, EBattleState_null);
+         EXPECT_EQ(Logic().RoundNum, 0);
+         EXPECT_FALSE(Logic().finished);
+         EXPECT_EQ(Logic().HeroList.size(), 1u);
+       }},
+      {"the slime counts", 300,
+       [&] {
+         ASSERT_TRUE(FramesUntil([&] {
+           if (Logic().battleState == EBattleState_RoundStart) Fell(Logic().EnemyList);
+           return Logic().ShilaimuNum > 6;
+         }));
+         EXPECT_GT(Logic().killShilaimuNum, 0);
+       },
+       [&] {
+         EXPECT_EQ(Logic().killShilaimuNum, 0);
+         EXPECT_EQ(Logic().ShilaimuNum, 6);
+       }},
+      {"the boss challenge's offers", 200,
+       [&] {
+         ASSERT_TRUE(FramesUntil([&] { return !opened.empty(); }, 32 * 120));
+         EXPECT_EQ(Logic().RoundNum, 5);
+       },
+       [&] {
+         ASSERT_TRUE(FramesUntil([&] { return !opened.empty(); }, 32 * 120));
+         EXPECT_EQ(Logic().RoundNum, 5);
+       }},
+      {"the re-rolls", 100, [&] { ++Logic().ShowAdTimes; }, [&] { EXPECT_EQ(Logic().ShowAdTimes, 0); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    LaunchWithScreens(row.map);
+    row.first();
+    LaunchWithScreens(row.map);
+    row.check();
   }
 }
 
