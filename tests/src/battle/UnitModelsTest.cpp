@@ -12,6 +12,7 @@
 #include "battle/BUnitbase.h"
 #include "battle/BattleField.h"
 #include "battle/HeadText.h"
+#include "battle/ModelTemplates.h"
 #include "battle/SceneUnitView.h"
 #include "core/boot/GameBoot.h"
 #include "core/GlobalVariable.h"
@@ -109,7 +110,8 @@ TEST_F(UnitModelsTest, MonsterModelsCarryTheSkeletalAnimationsTheirAttacksAndSki
     GameObject* model = Model(asset);
     ASSERT_NE(model, nullptr) << asset;
     EXPECT_NE(model->GetTransform()->Find("point_tou"), nullptr) << asset;
-    const auto durations = SceneUnitView::SkeletalDurations(model);
+    // The lengths as the battle reads them at a monster's set-up, from the model template.
+    const auto durations = ModelTemplates::SkeletalAnimations(asset);
     if (type == 2) {
       ++elites;
       const std::string part = asset.substr(asset.find('_') + 1, asset.find('_', 2) - asset.find('_') - 1);

@@ -1,6 +1,8 @@
 #include <climits>
 #include <cmath>
 
+#include "battle/ModelTemplates.h"
+#include "engine/testing/AssetProbes.h"
 #include "tests/src/battle/BattleFixture.h"
 
 namespace battletest {
@@ -309,19 +311,22 @@ TEST_F(UnitTest, ADeadMonsterAcceptsOnlyDeathButATrialHeroAnyState) {
   EXPECT_EQ(trial->AIState, EAIState_playskill);
 }
 
+// An elite of model "m_130_modelpkg" with the animation names the monster set-up gives it and
+// the lengths of its model template.
 TEST_F(UnitTest, SkeletalModelsAnswerAnimationLengthsAndPlayThroughTheView) {
+  engine::testing::ScopedAssetRoots roots(engine::testing::ProjectAssetRoots());
   auto elite = Unit();
   RecordingUnitView* view = Record(*elite);
-  EXPECT_EQ(elite->GetAnimTime("m12_attack"), 0.0f) << "no skeletal model yet";
-  elite->SetSkeletalAnimations({{"m12_idle", 1.0f}, {"m12_attack", 0.8f}});
-  elite->Ani_idle = "m12_idle";
-  elite->Ani_attack = "m12_attack";
-  EXPECT_EQ(elite->GetAnimTime("m12_attack"), 0.8f);
+  EXPECT_EQ(elite->GetAnimTime("m130_attack"), 0.0f) << "no skeletal model yet";
+  elite->SetSkeletalAnimations(ModelTemplates::SkeletalAnimations("m_130_modelpkg"));
+  elite->Ani_idle = "m130_idle";
+  elite->Ani_attack = "m130_attack";
+  EXPECT_EQ(elite->GetAnimTime("m130_attack"), 1.2f);
   EXPECT_EQ(elite->GetAnimTime(""), 0.0f);
   EXPECT_EQ(elite->GetAnimTime("skill_1"), 0.0f);
   elite->ElietPlaySkill();
   elite->ChangeAI(EAIState_idle);
-  EXPECT_EQ(view->Lines(), (std::vector<std::string>{"skeletal m12_attack then m12_idle", "skeletal m12_idle"}));
+  EXPECT_EQ(view->Lines(), (std::vector<std::string>{"skeletal m130_attack then m130_idle", "skeletal m130_idle"}));
 }
 
 TEST_F(UnitTest, BarsShowThePoolsAndHeroesReportTheirPanel) {
