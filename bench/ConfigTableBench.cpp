@@ -2,6 +2,7 @@
 // The tables come from the build tree's compiled content when all ten are there, else from the
 // test fixture set.
 #include <benchmark/benchmark.h>
+#include "QuesselPaths.h"
 
 #include <filesystem>
 #include <fstream>

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include "QuesselPaths.h"
 
 #include "core/Singleton.h"
 #include "core/boot/GameBoot.h"

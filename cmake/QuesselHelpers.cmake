@@ -19,6 +19,31 @@ macro(quessel_find_thrift_library)
   endif()
 endmacro()
 
+# quessel_path_header(<target> <NAME>=<value>...)
+# Defines each NAME as the string "value" in the header "QuesselPaths.h" of the target (values may
+# hold generator expressions), for the files that need a path of the checkout or of the build tree
+# (`#include "QuesselPaths.h"`). Paths stay off the compile lines, so a compiler cache serves every
+# other file of the target to a checkout in another place; called again, it adds to the header.
+function(quessel_path_header target)
+  get_property(started TARGET ${target} PROPERTY QUESSEL_PATH_LINES SET)
+  foreach(pair IN LISTS ARGN)
+    string(FIND "${pair}" "=" at)
+    if(at LESS 1)
+      message(FATAL_ERROR "quessel_path_header(${target}): '${pair}' is not NAME=value")
+    endif()
+    string(SUBSTRING "${pair}" 0 ${at} key)
+    math(EXPR from "${at} + 1")
+    string(SUBSTRING "${pair}" ${from} -1 value)
+    set_property(TARGET ${target} APPEND PROPERTY QUESSEL_PATH_LINES "#define ${key} \"${value}\"")
+  endforeach()
+  if(NOT started)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.paths)
+    file(GENERATE OUTPUT ${dir}/QuesselPaths.h CONTENT
+         "// Written by the build: paths of this checkout and its build tree.\n#pragma once\n$<JOIN:$<TARGET_GENEX_EVAL:${target},$<TARGET_PROPERTY:${target},QUESSEL_PATH_LINES>>,\n>\n")
+    target_include_directories(${target} PRIVATE ${dir})
+  endif()
+endfunction()
+
 # quessel_add_test(<name> LABEL <label> [SLOW] [EACH_CASE] [SHARDS <n>] [ALONE <Suite.Case>...]
 #                  SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable of one area. CTest runs all its cases in one process (the fixtures
@@ -44,8 +69,10 @@ function(quessel_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE QUESSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             QUESSEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  quessel_path_header(${name} QUESSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+                              QUESSEL_BINARY_DIR=${PROJECT_BINARY_DIR})
+  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/ProjectAssetRoots.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(ARG_EACH_CASE)
     gtest_discover_tests(${name}
       PROPERTIES LABELS "${ARG_LABEL}"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "QuesselPaths.h"
 
 #include "FuzzSupport.h"
 #include "battle/base/BattleFuncion.h"

@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "QuesselPaths.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -23,14 +23,10 @@ class ScopedAssetRoots {
   std::vector<std::filesystem::path> previous_;
 };
 
-#if defined(QUESSEL_SOURCE_DIR) && defined(QUESSEL_BINARY_DIR)
 // The project's roots, as the game searches them: the build tree's compiled content, then
-// the source tree's assets/.
-inline std::vector<std::filesystem::path> ProjectAssetRoots() {
-  return {std::filesystem::path(QUESSEL_BINARY_DIR) / "assets",
-          std::filesystem::path(QUESSEL_SOURCE_DIR) / "assets"};
-}
-#endif
+// the source tree's assets/. Defined in every test executable (tests/ProjectAssetRoots.cpp, which the
+// build adds with the executable's paths).
+std::vector<std::filesystem::path> ProjectAssetRoots();
 
 // Records what the store does while it lives: loads from a root, cache hits, misses, refusals
 // and unloads, by path.

@@ -2,6 +2,7 @@
 // second payment and continue to the main screen, then a second start on the same data folder
 // that reads the saves back.
 #include <gtest/gtest.h>
+#include "QuesselPaths.h"
 
 #include <sys/wait.h>
 

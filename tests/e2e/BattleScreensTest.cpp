@@ -1,6 +1,7 @@
 // The battle screens played through `quessel --headless --script`: the speed switch, the revive
 // offer, the pause screen, and a whole run through the screens against the headless trace.
 #include <gtest/gtest.h>
+#include "QuesselPaths.h"
 
 #include "E2eFiles.h"
 #include "ErrorLines.h"

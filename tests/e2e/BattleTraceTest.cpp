@@ -1,6 +1,7 @@
 // Whole headless battle runs: the trace of a seed is the checked-in one, byte for byte, and the
 // same run twice gives the same bytes.
 #include <gtest/gtest.h>
+#include "QuesselPaths.h"
 
 #include "E2eFiles.h"
 #include "TraceDiff.h"

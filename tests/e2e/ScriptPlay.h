@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include "QuesselPaths.h"
 
 #include <cstdlib>
 #include <filesystem>

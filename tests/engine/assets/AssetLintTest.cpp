@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "QuesselPaths.h"
 
 #include "engine/anim/SpriteAnimation.h"
 #include "engine/assets/AssetRequirements.h"

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "data/config/DataManager.h"
+#include "engine/testing/AssetProbes.h"
 
 namespace battletables {
 
 // Loads the compiled table `name` of the game's content (as shipped) into the data manager.
 inline void LoadShipped(const std::string& name, ETXT_NAME table) {
-  std::ifstream in(std::string(QUESSEL_BINARY_DIR) + "/assets/ResTxt/" + name + "_txtpkg.bytes", std::ios::binary);
+  std::ifstream in(engine::testing::ProjectAssetRoots().front() / "ResTxt" / (name + "_txtpkg.bytes"),
+                   std::ios::binary);
   ASSERT_TRUE(in) << "the compiled table " << name;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   DataManager::Instance().ParseTable(table, bytes);

@@ -195,7 +195,8 @@ class SkillTest : public ::testing::Test {
   // The bytes of the shipped table `name` ("SkillConfig") as the build compiled it; empty when
   // it is missing.
   static std::vector<uint8_t> ShippedTableBytes(const std::string& name) {
-    std::ifstream in(std::string(QUESSEL_BINARY_DIR) + "/assets/ResTxt/" + name + "_txtpkg.bytes", std::ios::binary);
+    std::ifstream in(engine::testing::ProjectAssetRoots().front() / "ResTxt" / (name + "_txtpkg.bytes"),
+                     std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   // Loads the shipped table `name` into the data manager.

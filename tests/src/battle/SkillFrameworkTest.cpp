@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <typeindex>
+#include "QuesselPaths.h"
 
 #include "SkillFixture.h"
 #include "battle/skills/ESkillType.h"

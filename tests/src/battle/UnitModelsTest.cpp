@@ -2,6 +2,7 @@
 // unit mirrors itself on.
 
 #include <gtest/gtest.h>
+#include "QuesselPaths.h"
 
 #include <fstream>
 #include <map>

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include "QuesselPaths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "QuesselPaths.h"
 
 #include "engine/core/AtomicFile.h"
 

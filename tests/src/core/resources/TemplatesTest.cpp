@@ -1,4 +1,5 @@
 #include <string>
+#include "QuesselPaths.h"
 
 #include "ResourceFixture.h"
 #include "battle/BattleComponents.h"
