@@ -485,10 +485,10 @@ TEST_F(Kills, AFallenMonsterLeavesTheWaveOneSecondLater) {
     auto fallen = At(3);
     RecordingUnitView* shown = Record(*fallen);
     KillBy(Hero1(), *fallen);
-    Frames(31);  // 31/32 s
+    Frames(32);  // exactly one second: the countdown is at 0, not yet below
     EXPECT_EQ(At(3), fallen);
     EXPECT_FALSE(fallen->brelease);
-    Frames(2);
+    Frames(1);
     EXPECT_TRUE(fallen->brelease);
     EXPECT_EQ(shown->LinesStartingWith("release").size(), 1u);
     for (auto& e : Logic().EnemyList) EXPECT_NE(e, fallen);
