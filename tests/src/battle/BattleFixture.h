@@ -41,7 +41,11 @@ class FakeField : public BattleField {
     return nullptr;
   }
   void PlaySkillBack(BUnitbase& unit) override { skillBacks.push_back(&unit); }
-  void ShakeEffect(float, int) override { ++shakes; }
+  void ShakeEffect(float seconds, int amplitude) override {
+    ++shakes;
+    shakeSeconds = seconds;
+    shakeAmplitude = amplitude;
+  }
 
   std::array<int, EAID_max> heroAtt{};
   std::array<int, EAID_max> enemyAtt{};
@@ -51,6 +55,8 @@ class FakeField : public BattleField {
   std::vector<std::shared_ptr<BUnitbase>> friends;
   std::vector<BUnitbase*> skillBacks;
   int shakes = 0;
+  float shakeSeconds = 0;  // of the last shake
+  int shakeAmplitude = 0;
 
  private:
   static int Slot(const std::array<int, EAID_max>& table, int etype) {

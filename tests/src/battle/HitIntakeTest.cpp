@@ -129,6 +129,8 @@ TEST_F(HitIntakeTest, AFatalHitStillStealsLifeAndStillReflectsThorns) {
   EXPECT_EQ(defender->AIState, EAIState_die);
   EXPECT_EQ(defender->AttackDieUnit.lock(), attacker);
   EXPECT_EQ(field.shakes, 1) << "OnDie ran";
+  EXPECT_EQ(field.shakeSeconds, 0.4f) << "the death shakes the view for 0.4 s";
+  EXPECT_EQ(field.shakeAmplitude, 10);
   EXPECT_EQ(attacker->HP(), 500 + 200 - 40) << "life steal on the whole 200, then 20% thorns";
 }
 

@@ -1,0 +1,244 @@
+// The hit intake, healing and bars of launched units: the rolls that decide a hit at their
+// boundaries, the attacker's reactions to a critical hit, life steal and thorns with their caps,
+// and what the bars and floating texts show. The hero gets its attributes and status effects from
+// its own passives, perks are picked; hits are the DamageResults the skills hand to DecHp.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleSkillManager.h"
+#include "battle/Battlelogic.h"
+#include "battle/DamageResult.h"
+#include "battle/UnitView.h"
+#include "battle/base/BattleFuncion.h"
+#include "battle/skills/BuffManager.h"
+#include "battle/skills/EBuffType.h"
+#include "battle/skills/SkillBase.h"
+#include "battle/skills/SkillManager.h"
+#include "tests/src/battle/LaunchedBattle.h"
+
+namespace {
+
+using battletest::PerkRecord;
+using battletest::SeedRolling;
+
+// Status effects the hero's passives grant, and the plain effects they pass on.
+constexpr int kTransfer = 750, kOnBasic = 751, kOnAny = 752, kOnCrit = 753, kCritCd = 754;
+constexpr int kGivenOnBasic = 761, kGivenOnAny = 762, kGivenOnCrit = 763;
+
+class Combatant : public battletest::LaunchedBattle {
+ protected:
+  void SetUp() override {
+    LaunchedBattle::SetUp();
+    buffs_.push_back({.id = kTransfer, .kind = BuffType_shanghaizhuanyi});
+    buffs_.push_back({.id = kOnBasic, .kind = BuffType_normalskill_addBuff, .value1 = 40, .value2 = kGivenOnBasic});
+    buffs_.push_back({.id = kOnAny, .kind = BuffType_allskill_addBuff, .value1 = 40, .value2 = kGivenOnAny});
+    buffs_.push_back({.id = kOnCrit, .kind = BuffType_crit_addbuff, .value1 = kGivenOnCrit});
+    buffs_.push_back({.id = kCritCd, .kind = BuffType_normalskill_crit_cd_1});
+    for (int id : {kGivenOnBasic, kGivenOnAny, kGivenOnCrit}) buffs_.push_back({.id = id, .kind = BuffType_Attribute});
+  }
+  // A hit of the unit's skill: its basic attack (the last of its list) or its first skill.
+  static DamageResult HitOf(const std::shared_ptr<BUnitbase>& attacker, int damage, bool basic,
+                            EDamageType type = EDamageType::Normal) {
+    DamageResult hit;
+    hit.Type = type;
+    hit.Damage = damage;
+    hit.AttackUnit = attacker;
+    hit.skill = basic ? attacker->skillManager->SkillList.back() : attacker->skillManager->SkillList.front();
+    return hit;
+  }
+};
+
+// ---- Rolls ----
+
+// Each chance is one roll of 0 to 100: damage into healing and the inflictions below their value
+// (p of 101), the transfer at 9 or less, the heroes' hit-into-one perk at 5 or less.
+TEST_F(Combatant, EachRollDecidesAtItsBoundary) {
+  enum class Rule { DamageIntoHealing, Transfer, OnBasicAttack, OnAnySkill, HitIntoOne };
+  struct Row {
+    Rule rule;
+    int chance, roll;
+    bool acts;
+  };
+  const Row rows[] = {
+      {Rule::DamageIntoHealing, 30, 29, true}, {Rule::DamageIntoHealing, 30, 30, false},
+      {Rule::DamageIntoHealing, 0, 0, false},  {Rule::Transfer, 0, 9, true},
+      {Rule::Transfer, 0, 10, false},          {Rule::OnBasicAttack, 40, 39, true},
+      {Rule::OnBasicAttack, 40, 40, false},    {Rule::OnAnySkill, 40, 39, true},
+      {Rule::OnAnySkill, 40, 40, false},       {Rule::HitIntoOne, 0, 5, true},
+      {Rule::HitIntoOne, 0, 6, false},
+  };
+  Perks({PerkRecord(21, BattleField::EBST_dechp_change1)});
+  for (const Row& r : rows) {
+    SCOPED_TRACE("rule " + std::to_string(static_cast<int>(r.rule)) + " roll " + std::to_string(r.roll));
+    skills_.resize(5);
+    switch (r.rule) {
+      case Rule::DamageIntoHealing: Passive(701, 100, EAID_shanghai_changeHP, r.chance); break;
+      case Rule::Transfer: Passive(701, 3, kTransfer); break;
+      case Rule::OnBasicAttack: Passive(701, 3, kOnBasic); break;
+      case Rule::OnAnySkill: Passive(701, 3, kOnAny); break;
+      case Rule::HitIntoOne: break;  // the perk, picked below
+    }
+    Hero(r.rule == Rule::HitIntoOne ? std::vector<int32_t>{} : std::vector<int32_t>{701});
+    Launch(1);
+    if (r.rule == Rule::HitIntoOne) BattleSkillManager::Instance().AddBattleSkill(21);
+    auto hero = Hero1();
+    auto monster = At(0);
+    RecordingUnitView* shown = Record(*hero);
+    BattleFuncion::SetRandomSeed(SeedRolling(r.roll));
+    switch (r.rule) {
+      case Rule::DamageIntoHealing:
+        hero->DecHp(HitOf(monster, 50, true), true, "");
+        EXPECT_EQ(hero->HP(), r.acts ? 200 : 150);
+        break;
+      case Rule::Transfer:
+        hero->DecHp(HitOf(monster, 50, true), true, "");
+        EXPECT_EQ(hero->HP(), 150) << "alone, the hero passes the hit to itself";
+        EXPECT_EQ(shown->LinesStartingWith("text 转移").empty(), !r.acts);
+        break;
+      case Rule::OnBasicAttack:
+      case Rule::OnAnySkill: {
+        const bool basic = r.rule == Rule::OnBasicAttack;
+        At(0)->DecHp(HitOf(hero, 1, basic), true, "");
+        EXPECT_EQ(At(0)->buffManager->BHaveBuffByID(basic ? kGivenOnBasic : kGivenOnAny), r.acts);
+        if (r.acts) {
+          EXPECT_EQ(At(0)->buffManager->List().front()->Adder(), hero);
+        }
+        break;
+      }
+      case Rule::HitIntoOne:
+        hero->DecHp(HitOf(monster, 50, true), true, "");
+        EXPECT_EQ(hero->HP(), r.acts ? 199 : 150);
+        break;
+    }
+  }
+}
+
+TEST_F(Combatant, TheBasicAttackInflictionNeedsABasicAttackAndAHitThatAllowsIt) {
+  for (auto& row : buffs_) {
+    if (row.id == kOnBasic) row.value1 = 101;  // every roll passes
+  }
+  struct Row {
+    bool basic, breturn;
+    EDamageType type;
+    bool inflicted;
+  };
+  Passive(701, 3, kOnBasic);
+  for (const Row& r : {Row{true, true, EDamageType::Normal, true}, Row{true, true, EDamageType::Crit, true},
+                       Row{false, true, EDamageType::Normal, false}, Row{true, false, EDamageType::Normal, false}}) {
+    SCOPED_TRACE(std::string(r.basic ? "basic" : "special") + (r.breturn ? "" : ", no attacker effects"));
+    Hero({701});
+    Launch(1);
+    auto hero = Hero1();
+    At(0)->DecHp(HitOf(hero, 1, r.basic, r.type), r.breturn, "");
+    EXPECT_EQ(At(0)->buffManager->BHaveBuffByID(kGivenOnBasic), r.inflicted);
+  }
+}
+
+// ---- Critical hits ----
+
+// On its critical hit the attacker receives its critical infliction's effect and heals by the
+// critical-heal perk (level x value, with the heal bonus); a critical basic attack also shortens
+// its first skill.
+TEST_F(Combatant, ACriticalHitsReactionsOnTheAttacker) {
+  Perks({PerkRecord(19, BattleField::EBST_crit_addhp, 0, 50)});
+  Passive(701, 3, kOnCrit);
+  Passive(702, 3, kCritCd);
+  Passive(703, 100, EAID_HealADD_pct, 1);  // the perk's heal takes the heal bonus: 100 gives 101
+  struct Row {
+    EDamageType type;
+    bool basic;
+    int heal, cooldown;
+    bool given;
+  };
+  for (const Row& r : {Row{EDamageType::Crit, true, 101, battletest::kCooldown - 1, true},
+                       Row{EDamageType::Crit, false, 101, battletest::kCooldown, true},
+                       Row{EDamageType::Normal, true, 0, battletest::kCooldown, false}}) {
+    SCOPED_TRACE(std::string(r.type == EDamageType::Crit ? "crit" : "normal") + (r.basic ? " basic" : " special"));
+    Hero({701, 702, 703});
+    Launch(1);
+    for (int i = 0; i < 2; ++i) BattleSkillManager::Instance().AddBattleSkill(19);
+    auto hero = Hero1();
+    hero->DecHp(HitOf(At(0), 150, true), true, "");
+    ASSERT_EQ(hero->HP(), 50);
+    At(3)->DecHp(HitOf(hero, 10, r.basic, r.type), true, "");
+    EXPECT_EQ(hero->HP(), 50 + r.heal);
+    EXPECT_EQ(hero->skillManager->SkillList.front()->currentCD, r.cooldown);
+    EXPECT_EQ(hero->buffManager->BHaveBuffByID(kGivenOnCrit), r.given);
+  }
+}
+
+// ---- Life steal and thorns ----
+
+// Life steal heals the attacker d x min(value, 100) / 100 without the heal bonus; thorns hit the
+// attacker for the same share of d; d is the whole hit, also beyond the hit points left.
+TEST_F(Combatant, LifeStealAndThornsTakeTheirShareOfTheHitUpToAll) {
+  struct Row {
+    int percent, hit;
+    int share;
+  };
+  const Row rows[] = {{1, 100, 1}, {33, 100, 33}, {10, 25, 2}, {100, 90, 90}, {150, 100, 100}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.percent) + "% of " + std::to_string(r.hit));
+    // Life steal: the damaged hero hits a monster of the twentieth stage (525 hit points).
+    skills_.resize(5);
+    Passive(701, 100, EAID_xixue, r.percent);
+    Passive(702, 100, EAID_HealADD_pct, 50);
+    Hero({701, 702});
+    Launch(1);
+    Logic().currentStage = 20;
+    Logic().CreateEnemy();
+    auto hero = Hero1();
+    hero->DecHp(HitOf(At(3), 150, true), true, "");
+    RecordingUnitView* shown = Record(*hero);
+    At(3)->DecHp(HitOf(hero, r.hit, true), true, "");
+    EXPECT_EQ(hero->HP(), 50 + r.share);
+    EXPECT_EQ(shown->LinesStartingWith("text +"),
+              std::vector<std::string>{"text +" + std::to_string(r.share) + " AddHp"});
+    // Thorns: the monster that hits the hero takes the share.
+    skills_.resize(5);
+    Passive(701, 100, EAID_fantan, r.percent);
+    Hero({701});
+    Launch(1);
+    Logic().currentStage = 20;
+    Logic().CreateEnemy();
+    auto monster = At(3);
+    ASSERT_EQ(monster->HP(), 525);
+    Hero1()->DecHp(HitOf(monster, r.hit, true), true, "");
+    EXPECT_EQ(monster->HP(), 525 - r.share);
+  }
+}
+
+// ---- Bars ----
+
+// After a hit a monster's bar shows its share and its hit points, its mana only where its bar has
+// a mana part; a hero's bar shows both.
+TEST_F(Combatant, BarsShowWhatAHitLeft) {
+  Hero({});
+  for (bool manaBar : {true, false}) {
+    Launch(1);
+    auto monster = At(0);  // 60 hit points in the front row
+    auto view = std::make_unique<RecordingUnitView>(manaBar);
+    RecordingUnitView* shown = view.get();
+    monster->SetView(std::move(view));
+    monster->DecHp(HitOf(Hero1(), 15, true), true, "");
+    std::vector<std::string> bars = {"hp 0.75 45"};
+    if (manaBar) bars.push_back("mp 1 10000");
+    EXPECT_EQ(shown->LinesStartingWith("hp "), std::vector<std::string>{bars.front()});
+    EXPECT_EQ(shown->LinesStartingWith("mp ").size(), manaBar ? 1u : 0u);
+    if (manaBar) {
+      EXPECT_EQ(shown->LinesStartingWith("mp "), std::vector<std::string>{bars.back()});
+    }
+  }
+  auto hero = Hero1();
+  auto view = std::make_unique<RecordingUnitView>(false);
+  RecordingUnitView* shown = view.get();
+  hero->SetView(std::move(view));
+  hero->DecHp(HitOf(At(0), 50, true), true, "");
+  EXPECT_EQ(shown->LinesStartingWith("hp "), std::vector<std::string>{"hp 0.75 150"});
+  EXPECT_EQ(shown->LinesStartingWith("mp "), std::vector<std::string>{"mp 1 10"});
+}
+
+}  // namespace
