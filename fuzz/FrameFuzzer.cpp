@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "LoopbackServer.h"
-#include "services/NetTcpClient.h"
+#include "services/net/NetTcpClient.h"
 
 namespace {
 

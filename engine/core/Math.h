@@ -29,6 +29,12 @@ struct Color {
   friend bool operator==(Color a, Color b) = default;
 };
 
+// An axis-aligned rectangle: (x, y) its lower corner, then its size.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(Rect a, Rect b) = default;
+};
+
 // A 4x4 affine transform, row-major, acting on column vectors.
 struct Matrix4 {
   float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};

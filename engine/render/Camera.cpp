@@ -1,10 +1,12 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,19 @@ void Camera::SetAspect(float aspect) {
 }
 
 void Camera::ResetAspect() { aspectSet_ = false; }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  const Vector3 local = GetGameObject()->GetTransform()->WorldToLocal().MultiplyPoint(world);
+  const float aspect = Aspect();
+  float halfHeight = orthographicSize;
+  if (!orthographic) {
+    if (local.z == 0.0f) return {0.5f, 0.5f, 0};
+    constexpr float kRadians = 3.14159265358979323846f / 180.0f;
+    halfHeight = local.z * std::tan(fieldOfView * 0.5f * kRadians);
+  }
+  if (halfHeight == 0.0f || aspect == 0.0f) return {0.5f, 0.5f, local.z};
+  return {0.5f + 0.5f * local.x / (halfHeight * aspect), 0.5f + 0.5f * local.y / halfHeight, local.z};
+}
 
 std::vector<std::string> Camera::Visible() const {
   std::vector<std::string> seen;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ class Camera : public Behaviour {
   void ResetAspect();
   bool FollowsScreenAspect() const { return !aspectSet_; }
   static float ScreenAspect();
+
+  // Where a world point falls in this camera's view: x and y from 0 (left, bottom) to 1 (right,
+  // top), z its distance in front of the camera along its view (the camera looks along its
+  // object's local +z, y up). A point at z 0 gives x and y 0.5.
+  Vector3 WorldToViewportPoint(Vector3 world) const;
 
   // Renders once, now.
   void Render();

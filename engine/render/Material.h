@@ -60,6 +60,9 @@ class Material {
   Vector2 GetTextureOffset(std::string_view property = kMainTexture) const;
   void SetTextureOffset(Vector2 offset, std::string_view property = kMainTexture);
 
+  // The name of the texture asset drawn with it ("" none).
+  std::string mainTexture;
+
   // The shared material of that name, made on first use (without a shader).
   static std::shared_ptr<Material> Named(const std::string& name);
 

@@ -5,12 +5,18 @@
 #include <charconv>
 #include <cmath>
 
+#include <curl/curl.h>
+
 #include "core/GameCamera.h"
 #include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 
 std::vector<std::string> GlobalFunction::IosXRModelList;
 
@@ -163,6 +169,106 @@ void GlobalFunction::InitSetting() {
     GlobalVariable::BBloom = bloom != "0";
     if (GameCamera* camera = GameCamera::Instance.Get()) camera->SetBloomState(GlobalVariable::BBloom);
   }
+}
+
+namespace {
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
+// Widens low..high (in the space toRoot maps the widget's local space into) to hold the widget's
+// rectangle; the first corner seen starts them.
+void Enclose(const engine::ui::Widget& widget, const engine::Matrix4& toRoot, engine::Vector2& low,
+             engine::Vector2& high, bool& any) {
+  const engine::Vector2 min = widget.LocalMin(), max = widget.LocalMax();
+  for (const engine::Vector3 corner : {engine::Vector3{min.x, min.y, 0}, engine::Vector3{max.x, min.y, 0},
+                                       engine::Vector3{min.x, max.y, 0}, engine::Vector3{max.x, max.y, 0}}) {
+    const engine::Vector3 p = toRoot.MultiplyPoint(corner);
+    if (!any) {
+      low = high = {p.x, p.y};
+      any = true;
+      continue;
+    }
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+}
+
+engine::Rect Between(engine::Vector2 low, engine::Vector2 high) {
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+std::string GlobalFunction::httpRequest(const std::string& path, int timeOut) {
+  CURL* easy = curl_easy_init();
+  if (easy == nullptr) {
+    engine::Log::Error("GlobalFunction httpRequest " + path + ": no HTTP client");
+    return "";
+  }
+  // A time-out of 0 or less fails as one that has run out (libcurl would read 0 as none).
+  const long wait = std::max(timeOut, 1);
+  std::string body;
+  char reason[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(easy, CURLOPT_URL, path.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, wait);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 2 * wait);
+  curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, reason);
+  const CURLcode code = curl_easy_perform(easy);
+  curl_easy_cleanup(easy);
+  if (code != CURLE_OK) {
+    engine::Log::Error("GlobalFunction httpRequest " + path + " failed: " +
+                       (reason[0] != '\0' ? std::string(reason) : std::string(curl_easy_strerror(code))));
+    return "";
+  }
+  return body;
+}
+
+void GlobalFunction::GetWidgetInfo(engine::GameObject* obj, engine::Rect& mRect, bool noUsePanel) {
+  if (obj == nullptr) return;
+  engine::Transform* transform = obj->GetTransform();
+  engine::Vector2 low, high;
+  bool any = false;
+  if (const auto* widget = obj->GetComponent<engine::ui::Widget>()) {
+    const engine::Transform* parent = transform->Parent();
+    const engine::Matrix4 toParent = parent != nullptr ? parent->WorldToLocal() * transform->LocalToWorld()
+                                                       : transform->LocalToWorld();
+    Enclose(*widget, toParent, low, high, any);
+    mRect = Between(low, high);
+    return;
+  }
+  if (const auto* panel = obj->GetComponent<engine::ui::Panel>(); panel != nullptr && !noUsePanel) {
+    if (panel->clipping) {
+      mRect = {panel->clipCenter.x - panel->clipSize.x / 2, panel->clipCenter.y - panel->clipSize.y / 2,
+               panel->clipSize.x, panel->clipSize.y};
+    }
+    return;
+  }
+  const engine::Matrix4 toObject = transform->WorldToLocal();
+  for (const engine::ui::Widget* widget : obj->GetComponentsInChildren<engine::ui::Widget>()) {
+    if (!widget->IsEnabled()) continue;
+    Enclose(*widget, toObject * widget->GetTransform()->LocalToWorld(), low, high, any);
+  }
+  mRect = any ? Between(low, high) : engine::Rect{};
+}
+
+void GlobalFunction::WorldObjPositionToScreenObjPosition(engine::GameObject* worldobj, engine::GameObject* screenobj) {
+  if (worldobj == nullptr || screenobj == nullptr) return;
+  GameCamera* world = GameCamera::Instance.Get();
+  engine::Camera* camera = world != nullptr ? world->GetCamera() : nullptr;
+  if (camera == nullptr) return;
+  const engine::Vector3 viewport = camera->WorldToViewportPoint(worldobj->GetTransform()->Position());
+  const float width = GlobalScripts::ScreenWidth(), height = GlobalScripts::ScreenHeight();
+  screenobj->GetTransform()->SetLocalPosition({viewport.x * width - width / 2, viewport.y * height - height / 2, 0});
 }
 
 std::string GlobalFunction::GetAppVersionName() { return engine::Application::Version(); }

@@ -36,6 +36,21 @@ class GlobalFunction {
   // "(x, y, z)" into v (zero first); false when the text does not fit.
   static bool TryParse(std::string_view s, engine::Vector3& v);
 
+  // Nothing of the game calls the next three.
+  // A blocking HTTP GET of `path` (http or https), with timeOut milliseconds for the request and
+  // as many again for reading the reply: the body, or "" after an error-level log line for any
+  // failure (a refused or timed-out connection, an HTTP error status, another scheme).
+  static std::string httpRequest(const std::string& path, int timeOut);
+  // mRect becomes the bounds of obj's widget relative to obj's parent when obj has a widget;
+  // else, when obj has a panel and noUsePanel is false, the panel's clip rectangle if it clips
+  // (mRect unchanged if it does not); else the bounds of the active widgets below obj relative to
+  // obj (all zero without any). Nothing for a missing object.
+  static void GetWidgetInfo(engine::GameObject* obj, engine::Rect& mRect, bool noUsePanel);
+  // Puts screenobj where worldobj appears through the world camera (GameCamera::Instance): its
+  // local position becomes the viewport point scaled to the screen in interface units, about the
+  // centre. Nothing when either object or the camera is missing.
+  static void WorldObjPositionToScreenObjPosition(engine::GameObject* worldobj, engine::GameObject* screenobj);
+
   // Reads the preferences named by GlobalVariable::key_shake and key_bloom.
   static void InitSetting();
   static std::string GetAppVersionName();

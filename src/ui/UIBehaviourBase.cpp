@@ -10,6 +10,7 @@
 #include "core/resources/ResourceManager.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Sprite.h"
@@ -117,6 +118,17 @@ void UIBehaviourBase::RequestTexture(engine::ui::Texture* texture, const std::st
         if (target == nullptr) return;
         target->mainTexture = name;
         if (perfect) target->MakePixelPerfect();
+      }));
+}
+
+void UIBehaviourBase::SetRenderMainTexture(engine::GameObject* obj, const std::string& name) {
+  resourceList.push_back(name);
+  engine::Ref<engine::GameObject> target = obj;
+  ResourceManager::Instance().CreateResource(
+      name, AssetLoadFinish::Keyed(obj, "SetRenderMainTexture", [target, name](int, const std::any&) {
+        engine::GameObject* object = target.Get();
+        auto* renderer = object != nullptr ? object->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (renderer != nullptr) renderer->GetMaterial()->mainTexture = name;
       }));
 }
 

@@ -52,6 +52,10 @@ class UIBehaviourBase : public engine::Behaviour {
   void SetUITexture(engine::ui::Texture* texture, const std::string& name);
   // As SetUITexture; on arrival the widget also takes the texture's pixel size.
   void SetUITexturePerfect(engine::ui::Texture* texture, const std::string& name);
+  // Requests the named texture for the screen (released with it) and, on arrival, makes it the
+  // main texture of the material of obj's mesh renderer (that renderer's own copy). Nothing of
+  // the game calls it.
+  void SetRenderMainTexture(engine::GameObject* obj, const std::string& name);
   // Requests an asset for the screen from the resource registry (released with the screen); the
   // completion gets the name on arrival, while this component still exists.
   void LoadAsset(const std::string& name, std::function<void(const std::string& name)> completion);

@@ -4,8 +4,8 @@
 
 #include "LoopbackServer.h"
 #include "SessionFixture.h"
-#include "services/HttpReplyRecord.h"
-#include "services/LittleEndian.h"
+#include "services/net/HttpReplyRecord.h"
+#include "services/net/LittleEndian.h"
 
 namespace {
 

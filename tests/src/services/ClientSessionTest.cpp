@@ -2,8 +2,8 @@
 
 #include "LoopbackServer.h"
 #include "SessionFixture.h"
-#include "services/Crypto.h"
-#include "services/LittleEndian.h"
+#include "services/net/Crypto.h"
+#include "services/net/LittleEndian.h"
 #include "session_test.pb.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "services/Crypto.h"
-#include "services/RC4.h"
+#include "services/net/Crypto.h"
+#include "services/net/RC4.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestBed.h"
-#include "services/HttpHelpBehaviour.h"
-#include "services/HttpService.h"
+#include "services/net/HttpHelpBehaviour.h"
+#include "services/net/HttpService.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "services/LittleEndian.h"
+#include "services/net/LittleEndian.h"
 
 namespace services_test {
 

@@ -1,4 +1,4 @@
-#include "services/NetTcpClient.h"
+#include "services/net/NetTcpClient.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "LoopbackServer.h"
 #include "core/Singleton.h"
 #include "engine/core/Log.h"
-#include "services/ClientSession.h"
+#include "services/net/ClientSession.h"
 
 namespace services_test {
 

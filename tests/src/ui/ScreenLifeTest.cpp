@@ -1,10 +1,14 @@
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "UiFixture.h"
 #include "core/GameEventMgr.h"
 #include "core/TimerManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicBase.h"
 #include "ui/UILogicManager.h"
@@ -150,3 +154,25 @@ TEST_F(ScreenLifeTest, AScreenFadingOutAfterItsCloseRunsNothingDuringTheFade) {
   EXPECT_EQ(Screen("HeroTipUI"), nullptr);
   EXPECT_EQ(probe.timers + probe.invokes + probe.events + probe.handedOut, 0);
 }
+
+namespace {
+
+TEST_F(ScreenLifeTest, ATextureForAMeshArrivesOnItsRenderersOwnMaterialAndIsTheScreens) {
+  Open();
+  auto shared = std::make_shared<engine::Material>(nullptr, "shared");
+  engine::GameObject* model = engine::GameObject::Create("model");
+  auto* renderer = model->AddComponent<engine::MeshRenderer>();
+  renderer->sharedMaterials = {shared};
+  UIBehaviourBase* ui = probe.uibase.Get();
+  ASSERT_NE(ui, nullptr);
+  const size_t before = ui->resourceList.size();
+  ui->SetRenderMainTexture(model, "map3_iconpkg");
+  EXPECT_EQ(renderer->sharedMaterials.front()->mainTexture, "");  // not before the next frame's delivery
+  bed.step();
+  EXPECT_EQ(renderer->GetMaterial()->mainTexture, "map3_iconpkg");
+  EXPECT_EQ(shared->mainTexture, "");  // other renderers of the shared material keep theirs
+  ASSERT_EQ(ui->resourceList.size(), before + 1);
+  EXPECT_EQ(ui->resourceList.back(), "map3_iconpkg");  // given back when the screen goes
+}
+
+}  // namespace

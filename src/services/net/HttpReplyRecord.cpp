@@ -1,6 +1,6 @@
-#include "services/HttpReplyRecord.h"
+#include "services/net/HttpReplyRecord.h"
 
-#include "services/LittleEndian.h"
+#include "services/net/LittleEndian.h"
 
 namespace HttpReplyRecord {
 

@@ -1,4 +1,4 @@
-#include "services/RC4.h"
+#include "services/net/RC4.h"
 
 #include <cstddef>
 

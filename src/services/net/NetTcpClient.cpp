@@ -1,4 +1,4 @@
-#include "services/NetTcpClient.h"
+#include "services/net/NetTcpClient.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "services/LittleEndian.h"
+#include "services/net/LittleEndian.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/RC4.h"
+#include "services/net/RC4.h"
 
 namespace varn {
 

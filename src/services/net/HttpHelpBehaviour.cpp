@@ -1,8 +1,8 @@
-#include "services/HttpHelpBehaviour.h"
+#include "services/net/HttpHelpBehaviour.h"
 
+#include "core/AppMainComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "core/AppMainComponent.h"
 
 engine::Ref<HttpHelpBehaviour> HttpHelpBehaviour::instance_;
 

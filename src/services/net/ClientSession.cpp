@@ -1,4 +1,4 @@
-#include "services/ClientSession.h"
+#include "services/net/ClientSession.h"
 
 #include <google/protobuf/message_lite.h>
 
@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "services/LittleEndian.h"
+#include "services/net/LittleEndian.h"
 
 namespace {
 

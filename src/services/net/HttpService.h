@@ -9,7 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "services/WebRequest.h"
+#include "services/net/WebRequest.h"
 
 // A component that loads URLs: requests for the same URL made in the same frame share one
 // transfer, progress is reported each frame, and a request with progress callbacks gives up after

@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "services/WebRequest.h"
+#include "services/net/WebRequest.h"
 
 // A small HTTP helper component: a text GET and a two-field form POST, each run as a routine
 // over frames. Lives on "AppMain", which it keeps across scene loads. Main thread only. Nothing in

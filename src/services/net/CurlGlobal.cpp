@@ -1,4 +1,4 @@
-#include "services/CurlGlobal.h"
+#include "services/net/CurlGlobal.h"
 
 #include <curl/curl.h>
 

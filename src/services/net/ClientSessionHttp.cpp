@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "services/ClientSession.h"
-#include "services/CurlGlobal.h"
-#include "services/HttpReplyRecord.h"
+#include "services/net/ClientSession.h"
+#include "services/net/CurlGlobal.h"
+#include "services/net/HttpReplyRecord.h"
 
 namespace {
 

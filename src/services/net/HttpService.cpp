@@ -1,12 +1,12 @@
-#include "services/HttpService.h"
+#include "services/net/HttpService.h"
 
 #include <exception>
 #include <stdexcept>
 
+#include "core/AppMainComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "core/AppMainComponent.h"
 
 engine::Ref<HttpService> HttpService::sInstance;
 

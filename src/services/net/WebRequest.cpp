@@ -1,10 +1,10 @@
-#include "services/WebRequest.h"
+#include "services/net/WebRequest.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 
-#include "services/CurlGlobal.h"
+#include "services/net/CurlGlobal.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "services/MsgStream.h"
+#include "services/net/MsgStream.h"
 
 #include <google/protobuf/message_lite.h>
 
 #include <cstring>
 #include <limits>
 
-#include "services/LittleEndian.h"
+#include "services/net/LittleEndian.h"
 
 bool MsgStream::ReadInt32(int32_t& value) {
   if (Remaining() < 4) return false;

@@ -14,9 +14,9 @@
 
 #include "core/Singleton.h"
 #include "engine/core/Delegate.h"
-#include "services/Crypto.h"
-#include "services/MsgStream.h"
-#include "services/NetTcpClient.h"
+#include "services/net/Crypto.h"
+#include "services/net/MsgStream.h"
+#include "services/net/NetTcpClient.h"
 
 namespace google::protobuf {
 class MessageLite;

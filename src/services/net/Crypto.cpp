@@ -1,4 +1,4 @@
-#include "services/Crypto.h"
+#include "services/net/Crypto.h"
 
 namespace varn {
 
