@@ -26,6 +26,8 @@ TEST_F(DamageFormulaTest, PlainHitsRoundHalfUpAtLeastOneAndDrawNothing) {
       {100, 101, 0, 101},  // 101.5 truncates
       {5, 30, 0, 1},       // single precision: 0.05f x 30 + 0.5 = 1.9999999 (a double formula gives 2)
       {5, 170, 0, 8},      // and 8.999999 (double: 9)
+      {200, 1 << 30, 0, INT_MAX},  // 2^31 does not fit: the largest hit
+      {400, 1 << 30, 0, INT_MAX},
   };
   for (const Row& row : rows) {
     BattleFuncion::SetRandomSeed(77);

@@ -319,5 +319,170 @@ TEST_F(SkillCastTest, TheRandomMultiplierReachesEveryValueOfItsRange) {
   }
 }
 
+
+// The perk hooks of a cast, one row a perk and a cast: a hero's cast whose first target is a
+// monster lowers that monster's stage attack on a roll below the perk's chance (14), or hurts
+// the hero and then the monster (20); any cast of a monster hurts it (12). A hero's cast at its
+// own side and a monster's cast set off neither hero perk.
+TEST_F(SkillCastTest, PerkHooksOfTheCast) {
+  PutSkills({Record(500, 1, 0, ETarget_enemy_one), Record(501, 1, 0, ETarget_friend_one)});
+  struct Row {
+    const char* what;
+    int perk;
+    BattleField::HeldPerk held;  // level, value 0, value 1, chance
+    bool monsterCaster;
+    int skill;
+    int roll;
+    int casterLoss;
+    int targetLoss;
+    int targetAttack;  // TempAddAttack of the first target after the cast
+    int rolls;         // rolls drawn
+  };
+  const Row rows[] = {
+      {"14: roll 39 below 40", BattleField::EBST_jiangdi_enemy_attack, {2, 5, 0, 40}, false, 500, 39, 0, 0, -10, 1},
+      {"14: roll 40", BattleField::EBST_jiangdi_enemy_attack, {2, 5, 0, 40}, false, 500, 40, 0, 0, 0, 1},
+      {"14: at a friend", BattleField::EBST_jiangdi_enemy_attack, {2, 5, 0, 101}, false, 501, 0, 0, 0, 0, 0},
+      {"14: a monster's cast", BattleField::EBST_jiangdi_enemy_attack, {2, 5, 0, 101}, true, 500, 0, 0, 0, 0, 0},
+      {"20: a hero at a monster", BattleField::EBST_heroaction_decallhp, {2, 5, 40, 0}, false, 500, 0, 10, 80, 0, 0},
+      {"20: a hero at a friend", BattleField::EBST_heroaction_decallhp, {2, 5, 40, 0}, false, 501, 0, 0, 0, 0, 0},
+      {"20: a monster's cast", BattleField::EBST_heroaction_decallhp, {2, 5, 40, 0}, true, 500, 0, 0, 0, 0, 0},
+      {"12: a monster at a hero", BattleField::EBST_enemyplayskill_adddamage, {3, 20, 0, 0}, true, 500, 0, 60, 0, 0, 0},
+      {"12: a monster at a friend", BattleField::EBST_enemyplayskill_adddamage, {3, 20, 0, 0}, true, 501, 0, 60, 0, 0, 0},
+      {"12: a hero's cast", BattleField::EBST_enemyplayskill_adddamage, {3, 20, 0, 0}, false, 500, 0, 0, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    field.heroes.clear();
+    field.enemies.clear();
+    field.perks = {{row.perk, row.held}};
+    auto mate = Hero(3, 1000);
+    auto hero = Hero(1, 1000);
+    auto other = Enemy(4, 1000);
+    auto monster = Enemy(2, 1000);
+    field.enemies = {other, monster};
+    auto caster = row.monsterCaster ? monster : hero;
+    auto first = row.skill == 501 ? (row.monsterCaster ? other : mate) : (row.monsterCaster ? mate : other);
+    const int seed = SeedWithFirstRoll(row.roll);
+    BattleFuncion::SetRandomSeed(seed);
+    SkillManager::MakeSkill(row.skill, caster.get())->OnPlay();
+    EXPECT_EQ(1000 - caster->HP(), row.casterLoss);
+    EXPECT_EQ(1000 - first->HP(), row.targetLoss);
+    EXPECT_EQ(first->TempAddAttack, row.targetAttack);
+    MersenneTwister mirror(static_cast<uint32_t>(seed));
+    for (int i = 0; i < row.rolls; ++i) mirror.rand();
+    EXPECT_EQ(BattleFuncion::seedRandom().rand(), mirror.rand()) << "rolls drawn";
+  }
+}
+
+// The rolls of the entries at their boundaries: a status-effect entry succeeds when its chance
+// is at least the roll; gold drops on a roll below 60, GetRandom(2 L, 5 L) of the first target's
+// level L, both ends included.
+TEST_F(SkillCastTest, EntryRollsAtTheirBoundaries) {
+  PutSkills({Record(501, 1, 0, ETarget_enemy_one, {{ESkillType_adbuff, ETarget_enemy_one, 107, 0, 0, 37}}),
+             Record(507, 1, 0, ETarget_enemy_one, {{ESkillType_randomGold, ETarget_enemy_one}})});
+  auto hero = Hero(1);
+  auto enemy = Enemy(2);
+  enemy->Level = 3;
+  auto adbuff = SkillManager::MakeSkill(501, hero.get());
+  auto gold = SkillManager::MakeSkill(507, hero.get());
+  adbuff->OnPlay();
+  gold->OnPlay();
+  for (int roll : {0, 37, 38, 100}) {
+    BattleFuncion::SetRandomSeed(SeedWithFirstRoll(roll));
+    adbuff->SkillEffect(0);
+    EXPECT_EQ(enemy->buffManager->BHaveBuffByID(107), roll <= 37) << "roll " << roll;
+    enemy->buffManager->RemoveBuffByType(BuffType_liuxue);
+  }
+  for (int roll : {0, 59, 60, 100}) {
+    BattleFuncion::SetRandomSeed(SeedWithFirstRoll(roll));
+    const int g0 = field.gold;
+    gold->SkillEffect(0);
+    EXPECT_EQ(field.gold > g0, roll < 60) << "roll " << roll;
+  }
+  std::set<int> amounts;
+  for (int seed = 1; seed <= 200; ++seed) {
+    BattleFuncion::SetRandomSeed(seed);
+    const int g0 = field.gold;
+    gold->SkillEffect(0);
+    if (field.gold > g0) amounts.insert(field.gold - g0);
+  }
+  EXPECT_EQ(*amounts.begin(), 6);
+  EXPECT_EQ(*amounts.rbegin(), 15);
+  // Without a target nothing is drawn.
+  enemy->SetHP(0);
+  BattleFuncion::SetRandomSeed(9);
+  gold->SkillEffect(0);
+  EXPECT_EQ(BattleFuncion::seedRandom().rand(), MersenneTwister(9).rand());
+}
+
+// An entry whose target kind is the cast's reuses the cast's list while someone in it lives,
+// dead units included; once all of it has died, or for another kind, it chooses afresh.
+TEST_F(SkillCastTest, EntriesReuseTheCastsTargetsWhileOneOfThemLives) {
+  PutSkills({Record(500, 1, 0, ETarget_enemy_all,
+                    {{ESkillType_Damage, ETarget_enemy_all, 100}, {ESkillType_Damage, ETarget_enemy_one, 100}})});
+  auto hero = Hero(1);
+  auto a = Enemy(2, 1000);
+  auto b = Enemy(3, 1000);
+  auto skill = SkillManager::MakeSkill(500, hero.get());
+  skill->OnPlay();
+  auto late = Enemy(4, 1000);  // joins after the cast
+  a->SetHP(0);
+  skill->SkillEffect(0);
+  EXPECT_EQ(a->HP(), 0);
+  EXPECT_EQ(b->HP(), 900);
+  EXPECT_EQ(late->HP(), 1000) << "the cast's list, the dead unit included";
+  EXPECT_EQ(view.LinesStartingWith("hit"), (std::vector<std::string>{"hit u2 100", "hit u3 100"}));
+  skill->SkillEffect(1);
+  EXPECT_EQ(b->HP(), 800) << "another kind: a new single choice (the first living)";
+  b->SetHP(0);
+  skill->SkillEffect(0);
+  EXPECT_EQ(late->HP(), 900) << "all of the cast's list dead: chosen afresh";
+  EXPECT_FALSE(SkillBase::bTargetCanuse({}));
+  EXPECT_FALSE(SkillBase::bTargetCanuse({a, b}));
+  EXPECT_TRUE(SkillBase::bTargetCanuse({a, late}));
+}
+
+// A casting hero is drawn above the others from the cast of a special skill to its end; basic
+// attacks (which never end by themselves), reinforcements and monsters leave the order alone.
+TEST_F(SkillCastTest, ACastingHeroIsDrawnAboveTheOthersUntilTheEnd) {
+  PutSkills({Record(500, 1), Record(1000, 0)});
+  struct Row {
+    const char* what;
+    EUnitType type;
+    bool reinforcement;
+    int skill;
+    std::vector<std::string> cast;  // order lines of the cast
+    std::vector<std::string> end;   // and of the end
+  };
+  const std::vector<Row> rows = {
+      {"a hero's special skill", EUnitType::Hero, false, 500, {"order u1 2"}, {"order u1 0"}},
+      {"a reinforcement", EUnitType::Hero, true, 500, {}, {}},
+      {"a monster", EUnitType::Monster, false, 500, {}, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    field.heroes.clear();
+    field.enemies.clear();
+    field.skillBacks.clear();
+    auto caster = Unit(1, row.type);
+    caster->bjiubing = row.reinforcement;
+    Unit(2, row.type == EUnitType::Hero ? EUnitType::Monster : EUnitType::Hero);
+    auto skill = SkillManager::MakeSkill(row.skill, caster.get());
+    view.Clear();
+    skill->OnPlay();
+    EXPECT_TRUE(skill->bPlay);
+    EXPECT_EQ(view.LinesStartingWith("order"), row.cast);
+    view.Clear();
+    skill->OnEnd();
+    EXPECT_FALSE(skill->bPlay);
+    EXPECT_EQ(field.skillBacks, std::vector<BUnitbase*>{caster.get()}) << "the end hands the turn back";
+    EXPECT_EQ(view.LinesStartingWith("order"), row.end);
+  }
+  auto hero = Unit(5, EUnitType::Hero);
+  view.Clear();
+  SkillManager::MakeSkill(1000, hero.get())->OnPlay();
+  EXPECT_EQ(view.LinesStartingWith("order"), std::vector<std::string>{}) << "a basic attack";
+}
+
 }  // namespace
 }  // namespace skilltest

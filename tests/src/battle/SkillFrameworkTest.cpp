@@ -163,6 +163,7 @@ TEST_F(FrameworkTest, FactoryMakesTheClassOfEverySkillIdOfTheContent) {
   hero->skillManager->AddSKill(0);
   EXPECT_TRUE(hero->skillManager->SkillList.empty());
   EXPECT_EQ(bed.log().Count("addskil config null id=999999"), 1);
+  EXPECT_EQ(bed.log().Count("addskil config null id=0"), 0) << "id 0 is no skill and no fault";
 }
 
 // A base-class record with entries 1, 0, 2 at frames of 1/32 s: damage in the first frame after
