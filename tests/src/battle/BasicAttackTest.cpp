@@ -50,6 +50,36 @@ TEST_F(BasicAttackTest, NormalAttackLungesAndHitsAFreshTargetAfterPointTwoSecond
   EXPECT_EQ(view.LinesStartingWith("lunge u4"), (Lines{"lunge u4 (300,0,0)->(250,0,0) 0.25"}));
 }
 
+// The gold perk: a hero's basic-attack hit drops Level x Att_value[0] gold when the roll drawn
+// after the hit is below Att_type[0]; a monster's hit draws no roll and drops nothing.
+TEST_F(BasicAttackTest, GoldPerkDropsBelowItsChanceOnHeroHitsOnly) {
+  field.perks[BattleField::EBST_normalskill_addgold] = BattleField::HeldPerk{2, 4, 0, 30};
+  auto run = [&](uint32_t seed, EUnitType side) {
+    field.heroes.clear();
+    field.enemies.clear();
+    field.gold = 0;
+    BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+    auto caster = Unit(1, side);
+    auto target = Unit(2, side == EUnitType::Hero ? EUnitType::Monster : EUnitType::Hero);
+    caster->skillManager->AddSKill(1000);
+    Cast(*caster, caster->skillManager->SkillList[0]);
+    Frame(7);  // the hit
+    EXPECT_EQ(target->HP(), 10000 - 100);
+    return field.gold;
+  };
+  run(1, EUnitType::Hero);
+  const int rollDraw = DrawsSinceSeed(1) - 1;
+  for (int roll : {29, 30}) {
+    SCOPED_TRACE("roll " + std::to_string(roll));
+    const uint32_t seed = SeedWithPctAt(rollDraw, roll);
+    EXPECT_EQ(run(seed, EUnitType::Hero), roll < 30 ? 8 : 0);
+    EXPECT_EQ(DrawsSinceSeed(seed) - 1, rollDraw);
+  }
+  const uint32_t seed = SeedWithPctAt(rollDraw, 0);
+  EXPECT_EQ(run(seed, EUnitType::Monster), 0);
+  EXPECT_EQ(DrawsSinceSeed(seed), rollDraw) << "no roll";
+}
+
 // The execution: a roll of 2 or less after the first hit; the target's remaining hit points as a
 // critical hit, 15 x the computed damage in the boss challenge (map 200). (The first hit draws the
 // two offsets of its hit effect before the roll.)
