@@ -156,11 +156,9 @@ TEST_P(EveryCast, PaysResetsItsCooldownAndReplays) {
   const bool boss = id >= 1100;
   std::shared_ptr<BUnitbase> caster;
   if (boss) {
-    static const std::map<int, int> kBossOf = {{1100, 1000}, {1101, 1005}, {1102, 1002}, {1103, 1003},
-                                               {1104, 1001}, {1105, 1004}, {1106, 1101}, {1107, 1102}};
     Hero(2, 1000000);
     Hero(3, 1000000);
-    caster = Monster(kBossOf.at(id));
+    caster = Monster(BossOfSkill(id));
   } else {
     caster = Hero(1);
     Hero(4, 1000, 100)->SetHP(0);  // somebody for each revival

@@ -63,6 +63,13 @@ inline uint32_t SeedWithPctAt(int index, int pct) {
   return 1;
 }
 
+// The shipped boss whose monster record lists each boss skill first.
+inline int BossOfSkill(int skillId) {
+  static const std::map<int, int> kBossOf = {{1100, 1000}, {1101, 1005}, {1102, 1002}, {1103, 1003},
+                                             {1104, 1001}, {1105, 1004}, {1106, 1101}, {1107, 1102}};
+  return kBossOf.at(skillId);
+}
+
 // The battle around the skills under test: two sides, a plain target choice (the first living
 // unit for single targets, unless `pickEnemy` names another), the weakest ally, perks, the map,
 // and every shake and hand-back written to the recording view.

@@ -3,7 +3,6 @@
 // "at t" in the first frame at or above t).
 
 #include <cstdio>
-#include <map>
 
 #include "SkillFixture.h"
 #include "battle/skills/ESkillType.h"
@@ -42,7 +41,7 @@ class TimelineTest : public SkillTest, public ::testing::WithParamInterface<Case
     if (boss) {
       UseProjectAssets();
       EXPECT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
-      caster = Monster(kBossOf.at(id));
+      caster = Monster(BossOfSkill(id));
       Hero(2);
       Hero(3);
       skill = caster->skillManager->SkillList.at(0);
@@ -59,9 +58,6 @@ class TimelineTest : public SkillTest, public ::testing::WithParamInterface<Case
     Frame(16);  // timers that outlive the action
     return TraceWithout({"request", "order"});
   }
-  // The shipped boss that casts each boss skill first.
-  static inline const std::map<int, int> kBossOf = {{1100, 1000}, {1101, 1005}, {1102, 1002}, {1103, 1003},
-                                                     {1104, 1001}, {1105, 1004}, {1106, 1101}, {1107, 1102}};
   static std::string Dump(const Lines& lines) {
     std::string out;
     for (const auto& l : lines) out += "  \"" + l + "\",\n";
@@ -382,6 +378,28 @@ const std::vector<Case> kBossCases = {
         "1.21875 hit u3 90",
         "2.21875 end"}},
 };
+
+// The desert boss keeps a fireball of its own that no step of its skill throws: 150 percent and a
+// shake of 0.3 s with amplitude 10, 0.35 s after it shows.
+TEST_F(TimelineTest, TheDesertBossFireballHitsFor150) {
+  PutSkills({Record(1101, 1), Record(1000, 0)});
+  UseProjectAssets();
+  ASSERT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
+  auto boss = Monster(BossOfSkill(1101));
+  auto hero = Hero(2);
+  auto skill = std::dynamic_pointer_cast<Skill_boss_shamo_1101>(boss->skillManager->SkillList.at(0));
+  ASSERT_NE(skill, nullptr);
+  Cast(*boss, skill);
+  view.Clear();
+  trace.clear();
+  seen_ = 0;
+  skill->PlayBoll(hero);
+  Stamp();
+  Frame(12);
+  EXPECT_EQ(TraceWithout({"request", "hit u2 70", "shake 0.3 20"}),
+            (Lines{"0 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38", "0.375 hit u2 150",
+                   "0.375 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2", "0.375 shake 0.3 10"}));
+}
 
 TEST_P(BossTimeline, MatchesItsSteps) {
   const Lines actual = Play(GetParam().id, true);
