@@ -344,5 +344,21 @@ TEST_F(SkillSceneTest, BossSequencesPlayOnTheSkeletalModel) {
   EXPECT_TRUE(skel->IsComplete()) << "it does not loop";
 }
 
+// An elite's attack plays its model's attack animation at 1.5 times the speed, then idles at
+// speed 1 from the end of the action.
+TEST_F(SkillSceneTest, TheElitesAttackPlaysItsModelsAttackAnimation) {
+  auto hero = Placed(Hero(1, 100000), -300);
+  auto elite = Placed(Monster(130), 250);
+  auto* skel = elite->ModelTrans()->GetGameObject()->GetComponentInChildren<engine::SkeletalAnimation>(true);
+  ASSERT_NE(skel, nullptr);
+  Cast(*elite, elite->skillManager->SkillList.at(0));
+  EXPECT_EQ(skel->CurrentAnimation(), "m130_attack");
+  EXPECT_FLOAT_EQ(skel->TimeScale(), 1.5f);
+  for (int i = 0; i < 64 && field.skillBacks.empty(); ++i) Frame();
+  ASSERT_EQ(field.skillBacks.size(), 1u);
+  EXPECT_EQ(skel->CurrentAnimation(), "m130_idle");
+  EXPECT_FLOAT_EQ(skel->TimeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace skilltest
