@@ -215,7 +215,7 @@ TEST_F(SkillSceneTest, TheCastEffectFollowsTheShootPointForItsLifeOrUntilRemoved
   engine::Transform* container = hero->ModelTrans();
   engine::Transform* shoot = hero->GetPointShoot();
   ASSERT_NE(shoot, nullptr);
-  scene.CastEffect(*hero, "shifazi_effectpkg", 1.0f);
+  const int timedToken = scene.CastEffect(*hero, "shifazi_effectpkg", 1.0f);
   const int kept = scene.CastEffect(*hero, "huofashishifa_effectpkg", 0);
   EXPECT_EQ(CopyUnder(container, "shifazi(Clone)"), nullptr) << "it loads first";
   Frame(2);
@@ -229,6 +229,9 @@ TEST_F(SkillSceneTest, TheCastEffectFollowsTheShootPointForItsLifeOrUntilRemoved
   EXPECT_EQ(follow->Target.Get(), shoot);
   Frame(1);
   EXPECT_EQ(timed->Position(), shoot->Position()) << "it sits on the weapon";
+  scene.RemoveCastEffect(timedToken);  // a timed one is not kept: it lives out its life
+  Frame();
+  EXPECT_TRUE(timed);
   Frame(32);
   EXPECT_FALSE(timed) << "gone after 1 s";
   EXPECT_TRUE(held) << "kept";
