@@ -29,6 +29,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << "skill " << c.id; }
 
 class TimelineTest : public SkillTest, public ::testing::WithParamInterface<Case> {
  protected:
+  explicit TimelineTest(float step = 1.0f / 32.0f) : SkillTest(step) {}
   // Casts skill `id` from a hero (or, for bosses, the shipped boss whose record lists it, with the
   // animations of its model template) against two opponents and plays it to its end (at most 4
   // s); the trace without requests and sorting orders.
@@ -55,7 +56,7 @@ class TimelineTest : public SkillTest, public ::testing::WithParamInterface<Case
     }
     Cast(*caster, skill);
     for (int i = 0; i < 4 * 32 && field.skillBacks.empty(); ++i) Frame();
-    Frame(16);  // timers that outlive the action
+    Frame(static_cast<int>(0.5f / bed.stepSeconds()));  // timers that outlive the action
     return TraceWithout({"request", "order"});
   }
   static std::string Dump(const Lines& lines) {
@@ -406,6 +407,124 @@ TEST_P(BossTimeline, MatchesItsSteps) {
   EXPECT_EQ(actual, GetParam().expected) << Dump(actual);
 }
 INSTANTIATE_TEST_SUITE_P(Skills, BossTimeline, ::testing::ValuesIn(kBossCases),
+                         [](const auto& info) { return "skill" + std::to_string(info.param.id); });
+
+// Frames of 0.5 s: the boss steps fire in the first frame above their time (several in one
+// frame when they fall together; a step at 1.0 waits for the 1.5 frame), the ends in the first
+// frame at or after theirs. The dragon's fireballs burst in the frame they appear: their timer
+// counts the whole frame in which it was started.
+class BossAtHalfSeconds : public TimelineTest {
+ protected:
+  BossAtHalfSeconds() : TimelineTest(0.5f) {}
+};
+
+const std::vector<Case> kBossHalfSecondCases = {
+      {1100,
+       {"0 skel u1000 skill_1,skill_2,idle loop speed 1.6",
+        "1 shake 0.3 10",
+        "2 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
+        "2 head huofashi_ball_effectpkg u3 s(1,1,1) p(0,-10,0) l0.38",
+        "2 hit u2 180",
+        "2 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2",
+        "2 shake 0.3 15",
+        "2 hit u3 180",
+        "2 head huofashi_ball_boom_effectpkg u3 s(1,1,1) p(0,-10,0) l0.2",
+        "2 shake 0.3 15",
+        "2.5 end",
+        "2.5 speed u1000 1"}},
+      {1101,
+       {"0 skel u1005 skill_1,skill_2,idle loop speed 1.6",
+        "1 hit u2 70",
+        "1 hit u3 70",
+        "1 shake 0.3 20",
+        "2 field boss2_effectpkg s(330,330,0) p(-219,97,0) l1.5",
+        "2.5 hit u2 70",
+        "2.5 hit u3 70",
+        "2.5 shake 0.3 15",
+        "3 hit u2 70",
+        "3 hit u3 70",
+        "3 shake 0.3 15",
+        "3.5 end",
+        "3.5 speed u1005 1"}},
+      {1102,
+       {"0 skel u1002 skill_1",
+        "1.5 atunit boss_zhangyu_effectpkg u2 s(300,300,0) l1",
+        "1.5 atunit boss_zhangyu_effectpkg u3 s(300,300,0) l1",
+        "1.5 shake 0.3 20",
+        "1.5 hit u2 90",
+        "1.5 hit u3 90",
+        "1.5 shake 0.3 15",
+        "1.5 hit u2 90",
+        "1.5 hit u3 90",
+        "1.5 shake 0.3 15",
+        "2.5 end",
+        "2.5 speed u1002 1"}},
+      {1103,
+       {"0 skel u1003 skill_2",
+        "1.5 atunit boss_shuyao_effectpkg u2 s(300,300,0) l1.4",
+        "1.5 atunit boss_shuyao_effectpkg u3 s(300,300,0) l1.4",
+        "1.5 shake 0.3 20",
+        "1.5 hit u2 70",
+        "1.5 hit u3 70",
+        "2 hit u2 70",
+        "2 hit u3 70",
+        "2 hit u2 70",
+        "2 hit u3 70",
+        "3 end",
+        "3 speed u1003 1"}},
+      {1104,
+       {"0 skel u1001 skill_3,idle loop",
+        "1 field boss_bing_1_effectpkg s(150,150,0) p(-200,143,0) l1",
+        "1.5 atunit boss_bing_2_effectpkg u2 s(300,300,0) l1.4",
+        "1.5 atunit boss_bing_2_effectpkg u3 s(300,300,0) l1.4",
+        "1.5 shake 0.3 10",
+        "1.5 hit u2 100",
+        "1.5 hit u3 100",
+        "1.5 hit u2 100",
+        "1.5 hit u3 100",
+        "3 end"}},
+      {1105,
+       {"0 skel u1004 skill_1,idle loop speed 1.3",
+        "1 field boss_bingdu_effectpkg s(200,200,200) p(-224,139,0) l1",
+        "1 shake 0.3 20",
+        "1.5 hit u2 180",
+        "2.5 end",
+        "2.5 speed u1004 1"}},
+      {1106,
+       {"0 skel u1101 b207_skill_2,b207_idle loop speed 1",
+        "1 container b207_effectpkg u2 s(300,300,300) p(0,30,0) l1.7",
+        "1 container b207_effectpkg u3 s(300,300,300) p(0,30,0) l1.7",
+        "1 shake 0.3 10",
+        "1 hit u2 70",
+        "1 hit u3 70",
+        "2 shake 0.3 10",
+        "2 hit u2 70",
+        "2 hit u3 70",
+        "2.5 shake 0.3 10",
+        "2.5 hit u2 70",
+        "2.5 hit u3 70",
+        "3 end",
+        "3 speed u1101 1"}},
+      {1107,
+       {"0 skel u1102 b315_skill_1,b315_idle loop",
+        "1 field b315_effectpkg s(180,180,180) p(-238,165,0) l2",
+        "1 shake 0.3 10",
+        "1 hit u2 70",
+        "1 hit u3 70",
+        "1.5 shake 0.3 10",
+        "1.5 hit u2 70",
+        "1.5 hit u3 70",
+        "1.5 shake 0.4 20",
+        "1.5 hit u2 90",
+        "1.5 hit u3 90",
+        "2.5 end"}},
+};
+
+TEST_P(BossAtHalfSeconds, MatchesItsSteps) {
+  const Lines actual = Play(GetParam().id, true);
+  EXPECT_EQ(actual, GetParam().expected) << Dump(actual);
+}
+INSTANTIATE_TEST_SUITE_P(Skills, BossAtHalfSeconds, ::testing::ValuesIn(kBossHalfSecondCases),
                          [](const auto& info) { return "skill" + std::to_string(info.param.id); });
 
 }  // namespace
