@@ -408,6 +408,40 @@ const std::vector<Case> kBossCases = {
         "2.21875 end"}},
 };
 
+// Which boss skills choose their targets again before a wave: a hero that is down when the first
+// targets are chosen and back on its feet just after is hit by every later wave of the demon and
+// the headless knight, which choose again, and by none of the others'.
+TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
+  struct Row {
+    int id;
+    float up;  // when the fallen hero stands again
+    size_t hits;
+  };
+  const std::vector<Row> rows = {{1101, 0.7f, 0}, {1102, 1.05f, 0}, {1103, 1.05f, 0}, {1104, 1.05f, 0},
+                                 {1106, 0.7f, 3}, {1107, 0.7f, 3}};
+  UseProjectAssets();
+  ASSERT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
+  for (const Row& row : rows) {
+    SCOPED_TRACE("skill " + std::to_string(row.id));
+    field.heroes.clear();
+    field.enemies.clear();
+    field.skillBacks.clear();
+    view.Clear();
+    PutSkills({Record(row.id, 1, 0, ETarget_enemy_all), Record(1000, 0)});
+    auto boss = Monster(BossOfSkill(row.id));
+    Hero(2);
+    auto fallen = Hero(3);
+    fallen->SetHP(0);
+    auto skill = boss->skillManager->SkillList.at(0);
+    Cast(*boss, skill);
+    while (skill->currentPlayTime <= row.up) Frame();
+    fallen->SetHP(10000);
+    for (int i = 0; i < 4 * 32 && field.skillBacks.empty(); ++i) Frame();
+    EXPECT_EQ(view.LinesStartingWith("hit u3").size(), row.hits);
+    EXPECT_FALSE(view.LinesStartingWith("hit u2").empty());
+  }
+}
+
 // The desert boss keeps a fireball of its own that no step of its skill throws: 150 percent and a
 // shake of 0.3 s with amplitude 10, 0.35 s after it shows.
 TEST_F(TimelineTest, TheDesertBossFireballHitsFor150) {
