@@ -300,6 +300,8 @@ TEST_F(SkillSceneTest, TheCasterIsDrawnAboveAndLungesAlongItsBarsCurve) {
   ASSERT_NE(curve, nullptr);
   EXPECT_EQ(tween->curve, curve->curve) << "the bar template's curve";
   EXPECT_EQ(tween->method, curve->method);
+  Frame(4);
+  EXPECT_GT(hero->ModelTrans()->LocalPosition().x, -300.0f) << "it plays: the container moves out";
 }
 
 // Arrows fly under the battle root pointing at the other side: unscaled from a hero, mirrored
