@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "SkillFixture.h"
+#include "battle/BattleSkillManager.h"
 #include "battle/skills/EBuffType.h"
 #include "battle/skills/Skill_69.h"
 #include "battle/skills/Skill_normal.h"
@@ -16,6 +17,7 @@ using Lines = std::vector<std::string>;
 
 class BasicAttackTest : public SkillTest {
  protected:
+  explicit BasicAttackTest(float step = 1.0f / 32.0f) : SkillTest(step) {}
   void SetUp() override {
     SkillTest::SetUp();
     PutSkills({Record(1000, 0), Record(69, 1), Record(20, 1)});
@@ -48,6 +50,36 @@ TEST_F(BasicAttackTest, NormalAttackLungesAndHitsAFreshTargetAfterPointTwoSecond
   monster->skillManager->AddSKill(1000);
   Cast(*monster, monster->skillManager->SkillList[0]);
   EXPECT_EQ(view.LinesStartingWith("lunge u4"), (Lines{"lunge u4 (300,0,0)->(250,0,0) 0.25"}));
+}
+
+// The gold perk: a hero's basic-attack hit drops Level x Att_value[0] gold when the roll drawn
+// after the hit is below Att_type[0]; a monster's hit draws no roll and drops nothing.
+TEST_F(BasicAttackTest, GoldPerkDropsBelowItsChanceOnHeroHitsOnly) {
+  field.perks[EBST_normalskill_addgold] = BattleField::HeldPerk{2, 4, 0, 30};
+  auto run = [&](uint32_t seed, EUnitType side) {
+    field.heroes.clear();
+    field.enemies.clear();
+    field.gold = 0;
+    BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+    auto caster = Unit(1, side);
+    auto target = Unit(2, side == EUnitType::Hero ? EUnitType::Monster : EUnitType::Hero);
+    caster->skillManager->AddSKill(1000);
+    Cast(*caster, caster->skillManager->SkillList[0]);
+    Frame(7);  // the hit
+    EXPECT_EQ(target->HP(), 10000 - 100);
+    return field.gold;
+  };
+  run(1, EUnitType::Hero);
+  const int rollDraw = DrawsSinceSeed(1) - 1;
+  for (int roll : {29, 30}) {
+    SCOPED_TRACE("roll " + std::to_string(roll));
+    const uint32_t seed = SeedWithPctAt(rollDraw, roll);
+    EXPECT_EQ(run(seed, EUnitType::Hero), roll < 30 ? 8 : 0);
+    EXPECT_EQ(DrawsSinceSeed(seed) - 1, rollDraw);
+  }
+  const uint32_t seed = SeedWithPctAt(rollDraw, 0);
+  EXPECT_EQ(run(seed, EUnitType::Monster), 0);
+  EXPECT_EQ(DrawsSinceSeed(seed), rollDraw) << "no roll";
 }
 
 // The execution: a roll of 2 or less after the first hit; the target's remaining hit points as a
@@ -100,6 +132,7 @@ void PrintTo(const EliteRow& r, std::ostream* os) { *os << "monster " << r.monst
 
 class ShippedElites : public BasicAttackTest {
  protected:
+  explicit ShippedElites(float step = 1.0f / 32.0f) : BasicAttackTest(step) {}
   void SetUp() override {
     BasicAttackTest::SetUp();
     const std::filesystem::path models = bed.dataPath() / "models";
@@ -144,6 +177,25 @@ TEST_P(EliteAttackTest, EndsWithItsAnimationAndItsHitLandsNoLaterThanTheEnd) {
 }
 INSTANTIATE_TEST_SUITE_P(Animations, EliteAttackTest,
                          ::testing::Values(EliteRow{130, 0.8125f}, EliteRow{901, 0.3125f}, EliteRow{902, 0.90625f}));
+
+// Frames of 0.4 s: the hit waits for the first frame above 0.4 s, and the attack of 1.2 s at
+// speed 1.5 ends in the frame that reaches 0.8 s, the same frame.
+class EliteAtLongFrames : public ShippedElites {
+ protected:
+  EliteAtLongFrames() : ShippedElites(0.4f) {}
+};
+
+TEST_F(EliteAtLongFrames, HitsAboveFourTenthsAndEndsAtItsAnimationsEnd) {
+  auto hero = Hero(1, 10000);
+  auto elite = Monster(130);
+  Cast(*elite, elite->skillManager->SkillList.at(0));
+  Frame();  // 0.4
+  EXPECT_EQ(hero->HP(), 10000);
+  EXPECT_TRUE(field.skillBacks.empty());
+  Frame();  // 0.8
+  EXPECT_EQ(hero->HP(), 10000 - elite->Attack());
+  EXPECT_EQ(field.skillBacks.size(), 1u);
+}
 
 // Elite 151 stuns (effect 111 of the shipped table) and shakes the view with each stun; elite
 // 902 has no special kind and never gives an effect.

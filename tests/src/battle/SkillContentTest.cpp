@@ -19,38 +19,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// How many draws the battle's random source has made since it was seeded with `seed`. It reads
-// the source's next outputs to find its place, so it comes last in a run.
-int DrawsSinceSeed(uint32_t seed) {
-  constexpr size_t kMatch = 4;
-  std::vector<uint32_t> next;
-  for (size_t i = 0; i < kMatch; ++i) next.push_back(BattleFuncion::seedRandom().rand());
-  MersenneTwister mirror(seed);
-  std::vector<uint32_t> seen;
-  for (int n = 0; n < 20000; ++n) {
-    seen.push_back(mirror.rand());
-    if (seen.size() >= kMatch && std::equal(next.begin(), next.end(), seen.end() - kMatch)) {
-      return static_cast<int>(seen.size() - kMatch);
-    }
-  }
-  return -1;
-}
-
-// The roll of GetRandomPCT that draw `index` (from 0) gives after seeding with `seed`.
-int PctAt(uint32_t seed, int index) {
-  MersenneTwister mirror(seed);
-  for (int i = 0; i < index; ++i) mirror.rand();
-  return static_cast<int>(mirror.rand(0u, 100u));
-}
-
-uint32_t SeedWithPctAt(int index, int pct) {
-  for (uint32_t seed = 1; seed < 20000; ++seed) {
-    if (PctAt(seed, index) == pct) return seed;
-  }
-  ADD_FAILURE() << "no seed gives " << pct << " at draw " << index;
-  return 1;
-}
-
 class ContentSkillTest : public SkillTest {
  protected:
   void SetUp() override {
@@ -148,19 +116,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every special skill starts with the cast of the framework: it costs its record's mana (25 for
 // any positive amount), restarts its cooldown, and a second cast plays the whole timeline again
-// (the two that walk to the centre first cast when they get there).
-class EveryCast : public ContentSkillTest, public ::testing::WithParamInterface<int> {};
+// (the two that walk to the centre first cast when they get there). At the cast it asks for the
+// effect assets its later steps place (the cast effects and the delayed field effects are asked
+// for with their own callbacks, not here).
+class EveryCast : public ContentSkillTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static Lines RequestsAtTheCast(int id) {
+    static const std::map<int, Lines> kRequests = {
+        {2, {"cisha_effectpkg"}},
+        {26, {"w_hongxi_effectpkg"}},
+        {32, {"w_leiji_effectpkg"}},
+        {36, {"w_leiji_effectpkg"}},
+        {44, {"huofashi_ball_effectpkg", "huofashi_ball_boom_effectpkg"}},
+        {50, {"hy_siwang_effectpkg", "hy_shouji_effectpkg"}},
+        {56, {"toudu_effectpkg"}},
+        {86, {"jian_effectpkg"}},
+        {92, {"jian_effectpkg"}},
+        {98, {"shangjin_01_effectpkg"}},
+        {104, {"jiaosha_effectpkg"}},
+        {110, {"ansha_effectpkg"}},
+        {116, {"w_hongxi_xixuegui_effectpkg"}},
+        {122, {"xiaochou_effectpkg"}},
+        {1100, {"huofashi_ball_effectpkg", "huofashi_ball_boom_effectpkg"}},
+        {1101, {"boss2_effectpkg"}},
+        {1102, {"boss_zhangyu_effectpkg"}},
+        {1103, {"boss_shuyao_effectpkg"}},
+        {1104, {"boss_bing_2_effectpkg", "boss_bing_1_effectpkg"}},
+        {1105, {"boss_bingdu_effectpkg"}},
+        {1106, {"b207_effectpkg"}},
+        {1107, {"b315_effectpkg"}},
+    };
+    auto it = kRequests.find(id);
+    return it == kRequests.end() ? Lines{} : it->second;
+  }
+};
 
 TEST_P(EveryCast, PaysResetsItsCooldownAndReplays) {
   const int id = GetParam();
   const bool boss = id >= 1100;
   std::shared_ptr<BUnitbase> caster;
   if (boss) {
-    static const std::map<int, int> kBossOf = {{1100, 1000}, {1101, 1005}, {1102, 1002}, {1103, 1003},
-                                               {1104, 1001}, {1105, 1004}, {1106, 1101}, {1107, 1102}};
     Hero(2, 1000000);
     Hero(3, 1000000);
-    caster = Monster(kBossOf.at(id));
+    caster = Monster(BossOfSkill(id));
   } else {
     caster = Hero(1);
     Hero(4, 1000, 100)->SetHP(0);  // somebody for each revival
@@ -186,6 +184,11 @@ TEST_P(EveryCast, PaysResetsItsCooldownAndReplays) {
     EXPECT_EQ(caster->MP(), 100 - cost);
     EXPECT_EQ(skill->currentCD, DataManager::Instance().GetSkillConfig(id)->Cd);
     casts.push_back(TraceWithout({"request", "uncast"}));  // a kept cast effect's token counts up
+    Lines requests;
+    for (const std::string& line : trace) {
+      if (line.rfind("0 request ", 0) == 0) requests.push_back(line.substr(10));
+    }
+    EXPECT_EQ(requests, RequestsAtTheCast(id));
   }
   EXPECT_FALSE(casts[0].empty());
   // What may differ: the revival takes the next fallen hero, a random multiplier rolls again.

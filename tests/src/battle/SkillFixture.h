@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -13,6 +14,7 @@
 #include "battle/BattleField.h"
 #include "battle/Enemy.h"
 #include "battle/base/BattleFuncion.h"
+#include "battle/base/MersenneTwister.h"
 #include "battle/EAttID.h"
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/SkillBase.h"
@@ -27,6 +29,46 @@
 #include "engine/testing/TestBed.h"
 
 namespace skilltest {
+
+// How many draws the battle's random source has made since it was seeded with `seed`. It reads
+// the source's next outputs to find its place, so it comes last in a run.
+inline int DrawsSinceSeed(uint32_t seed) {
+  constexpr size_t kMatch = 4;
+  std::vector<uint32_t> next;
+  for (size_t i = 0; i < kMatch; ++i) next.push_back(BattleFuncion::seedRandom().rand());
+  MersenneTwister mirror(seed);
+  std::vector<uint32_t> seen;
+  for (int n = 0; n < 20000; ++n) {
+    seen.push_back(mirror.rand());
+    if (seen.size() >= kMatch && std::equal(next.begin(), next.end(), seen.end() - kMatch)) {
+      return static_cast<int>(seen.size() - kMatch);
+    }
+  }
+  return -1;
+}
+
+// The roll of GetRandomPCT that draw `index` (from 0) gives after seeding with `seed`.
+inline int PctAt(uint32_t seed, int index) {
+  MersenneTwister mirror(seed);
+  for (int i = 0; i < index; ++i) mirror.rand();
+  return static_cast<int>(mirror.rand(0u, 100u));
+}
+
+// The first seed whose draw `index` gives the roll pct.
+inline uint32_t SeedWithPctAt(int index, int pct) {
+  for (uint32_t seed = 1; seed < 20000; ++seed) {
+    if (PctAt(seed, index) == pct) return seed;
+  }
+  ADD_FAILURE() << "no seed gives " << pct << " at draw " << index;
+  return 1;
+}
+
+// The shipped boss whose monster record lists each boss skill first.
+inline int BossOfSkill(int skillId) {
+  static const std::map<int, int> kBossOf = {{1100, 1000}, {1101, 1005}, {1102, 1002}, {1103, 1003},
+                                             {1104, 1001}, {1105, 1004}, {1106, 1101}, {1107, 1102}};
+  return kBossOf.at(skillId);
+}
 
 // The battle around the skills under test: two sides, a plain target choice (the first living
 // unit for single targets, unless `pickEnemy` names another), the weakest ally, perks, the map,

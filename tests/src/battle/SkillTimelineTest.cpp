@@ -3,7 +3,6 @@
 // "at t" in the first frame at or above t).
 
 #include <cstdio>
-#include <map>
 
 #include "SkillFixture.h"
 #include "battle/skills/ESkillType.h"
@@ -30,6 +29,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << "skill " << c.id; }
 
 class TimelineTest : public SkillTest, public ::testing::WithParamInterface<Case> {
  protected:
+  explicit TimelineTest(float step = 1.0f / 32.0f) : SkillTest(step) {}
   // Casts skill `id` from a hero (or, for bosses, the shipped boss whose record lists it, with the
   // animations of its model template) against two opponents and plays it to its end (at most 4
   // s); the trace without requests and sorting orders.
@@ -42,7 +42,7 @@ class TimelineTest : public SkillTest, public ::testing::WithParamInterface<Case
     if (boss) {
       UseProjectAssets();
       EXPECT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
-      caster = Monster(kBossOf.at(id));
+      caster = Monster(BossOfSkill(id));
       Hero(2);
       Hero(3);
       skill = caster->skillManager->SkillList.at(0);
@@ -56,12 +56,9 @@ class TimelineTest : public SkillTest, public ::testing::WithParamInterface<Case
     }
     Cast(*caster, skill);
     for (int i = 0; i < 4 * 32 && field.skillBacks.empty(); ++i) Frame();
-    Frame(16);  // timers that outlive the action
+    Frame(static_cast<int>(0.5f / bed.stepSeconds()));  // timers that outlive the action
     return TraceWithout({"request", "order"});
   }
-  // The shipped boss that casts each boss skill first.
-  static inline const std::map<int, int> kBossOf = {{1100, 1000}, {1101, 1005}, {1102, 1002}, {1103, 1003},
-                                                     {1104, 1001}, {1105, 1004}, {1106, 1101}, {1107, 1102}};
   static std::string Dump(const Lines& lines) {
     std::string out;
     for (const auto& l : lines) out += "  \"" + l + "\",\n";
@@ -128,6 +125,24 @@ const std::vector<Case> kHeroCases = {
         "0.53125 hit u2 100",
         "0.53125 hit u3 100",
         "1 end"}},
+      {2,
+       {"0.3125 head cisha_effectpkg u2 s(80,80,80) p(0,0,0) l0.7",
+        "0.3125 shake 0.3 10",
+        "0.53125 entry 0",
+        "0.53125 hit u2 100",
+        "0.53125 entry 1",
+        "0.53125 hit u2 100",
+        "0.53125 hit u3 100",
+        "1 end"}},
+      {110,
+       {"0.3125 head ansha_effectpkg u2 s(70,70,70) p(0,0,0) l0.7",
+        "0.3125 shake 0.3 10",
+        "0.53125 entry 0",
+        "0.53125 hit u2 100",
+        "0.53125 entry 1",
+        "0.53125 hit u2 100",
+        "0.53125 hit u3 100",
+        "1 end"}},
       {98,
        {"0.3125 container shangjin_01_effectpkg u2 s(0.5,0.5,0.5) p(-80,50,0) l0.7",
         "0.3125 shake 0.3 10",
@@ -138,6 +153,16 @@ const std::vector<Case> kHeroCases = {
         "0.53125 hit u3 100",
         "1 end"}},
       {32,
+       {"0 cast leishenshifa_effectpkg u1 l1",
+        "0.375 container w_leiji_effectpkg u2 s(0.5,0.5,0) p(0,0,0) l1",
+        "0.625 entry 0",
+        "0.625 hit u2 100",
+        "0.625 shake 0.4 20",
+        "0.71875 entry 1",
+        "0.71875 hit u2 100",
+        "0.71875 hit u3 100",
+        "1.625 end"}},
+      {36,
        {"0 cast leishenshifa_effectpkg u1 l1",
         "0.375 container w_leiji_effectpkg u2 s(0.5,0.5,0) p(0,0,0) l1",
         "0.625 entry 0",
@@ -383,11 +408,185 @@ const std::vector<Case> kBossCases = {
         "2.21875 end"}},
 };
 
+// Which boss skills choose their targets again before a wave: a hero that is down when the first
+// targets are chosen and back on its feet just after is hit by every later wave of the demon and
+// the headless knight, which choose again, and by none of the others'.
+TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
+  struct Row {
+    int id;
+    float up;  // when the fallen hero stands again
+    size_t hits;
+  };
+  const std::vector<Row> rows = {{1101, 0.7f, 0}, {1102, 1.05f, 0}, {1103, 1.05f, 0}, {1104, 1.05f, 0},
+                                 {1106, 0.7f, 3}, {1107, 0.7f, 3}};
+  UseProjectAssets();
+  ASSERT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
+  for (const Row& row : rows) {
+    SCOPED_TRACE("skill " + std::to_string(row.id));
+    field.heroes.clear();
+    field.enemies.clear();
+    field.skillBacks.clear();
+    view.Clear();
+    PutSkills({Record(row.id, 1, 0, ETarget_enemy_all), Record(1000, 0)});
+    auto boss = Monster(BossOfSkill(row.id));
+    Hero(2);
+    auto fallen = Hero(3);
+    fallen->SetHP(0);
+    auto skill = boss->skillManager->SkillList.at(0);
+    Cast(*boss, skill);
+    while (skill->currentPlayTime <= row.up) Frame();
+    fallen->SetHP(10000);
+    for (int i = 0; i < 4 * 32 && field.skillBacks.empty(); ++i) Frame();
+    EXPECT_EQ(view.LinesStartingWith("hit u3").size(), row.hits);
+    EXPECT_FALSE(view.LinesStartingWith("hit u2").empty());
+  }
+}
+
+// The desert boss keeps a fireball of its own that no step of its skill throws: 150 percent and a
+// shake of 0.3 s with amplitude 10, 0.35 s after it shows.
+TEST_F(TimelineTest, TheDesertBossFireballHitsFor150) {
+  PutSkills({Record(1101, 1), Record(1000, 0)});
+  UseProjectAssets();
+  ASSERT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
+  auto boss = Monster(BossOfSkill(1101));
+  auto hero = Hero(2);
+  auto skill = std::dynamic_pointer_cast<Skill_boss_shamo_1101>(boss->skillManager->SkillList.at(0));
+  ASSERT_NE(skill, nullptr);
+  Cast(*boss, skill);
+  view.Clear();
+  trace.clear();
+  seen_ = 0;
+  skill->PlayBoll(hero);
+  Stamp();
+  Frame(12);
+  EXPECT_EQ(TraceWithout({"request", "hit u2 70", "shake 0.3 20"}),
+            (Lines{"0 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38", "0.375 hit u2 150",
+                   "0.375 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2", "0.375 shake 0.3 10"}));
+}
+
 TEST_P(BossTimeline, MatchesItsSteps) {
   const Lines actual = Play(GetParam().id, true);
   EXPECT_EQ(actual, GetParam().expected) << Dump(actual);
 }
 INSTANTIATE_TEST_SUITE_P(Skills, BossTimeline, ::testing::ValuesIn(kBossCases),
+                         [](const auto& info) { return "skill" + std::to_string(info.param.id); });
+
+// Frames of 0.5 s: the boss steps fire in the first frame above their time (several in one
+// frame when they fall together; a step at 1.0 waits for the 1.5 frame), the ends in the first
+// frame at or after theirs. The dragon's fireballs burst in the frame they appear: their timer
+// counts the whole frame in which it was started.
+class BossAtHalfSeconds : public TimelineTest {
+ protected:
+  BossAtHalfSeconds() : TimelineTest(0.5f) {}
+};
+
+const std::vector<Case> kBossHalfSecondCases = {
+      {1100,
+       {"0 skel u1000 skill_1,skill_2,idle loop speed 1.6",
+        "1 shake 0.3 10",
+        "2 head huofashi_ball_effectpkg u2 s(1,1,1) p(0,-10,0) l0.38",
+        "2 head huofashi_ball_effectpkg u3 s(1,1,1) p(0,-10,0) l0.38",
+        "2 hit u2 180",
+        "2 head huofashi_ball_boom_effectpkg u2 s(1,1,1) p(0,-10,0) l0.2",
+        "2 shake 0.3 15",
+        "2 hit u3 180",
+        "2 head huofashi_ball_boom_effectpkg u3 s(1,1,1) p(0,-10,0) l0.2",
+        "2 shake 0.3 15",
+        "2.5 end",
+        "2.5 speed u1000 1"}},
+      {1101,
+       {"0 skel u1005 skill_1,skill_2,idle loop speed 1.6",
+        "1 hit u2 70",
+        "1 hit u3 70",
+        "1 shake 0.3 20",
+        "2 field boss2_effectpkg s(330,330,0) p(-219,97,0) l1.5",
+        "2.5 hit u2 70",
+        "2.5 hit u3 70",
+        "2.5 shake 0.3 15",
+        "3 hit u2 70",
+        "3 hit u3 70",
+        "3 shake 0.3 15",
+        "3.5 end",
+        "3.5 speed u1005 1"}},
+      {1102,
+       {"0 skel u1002 skill_1",
+        "1.5 atunit boss_zhangyu_effectpkg u2 s(300,300,0) l1",
+        "1.5 atunit boss_zhangyu_effectpkg u3 s(300,300,0) l1",
+        "1.5 shake 0.3 20",
+        "1.5 hit u2 90",
+        "1.5 hit u3 90",
+        "1.5 shake 0.3 15",
+        "1.5 hit u2 90",
+        "1.5 hit u3 90",
+        "1.5 shake 0.3 15",
+        "2.5 end",
+        "2.5 speed u1002 1"}},
+      {1103,
+       {"0 skel u1003 skill_2",
+        "1.5 atunit boss_shuyao_effectpkg u2 s(300,300,0) l1.4",
+        "1.5 atunit boss_shuyao_effectpkg u3 s(300,300,0) l1.4",
+        "1.5 shake 0.3 20",
+        "1.5 hit u2 70",
+        "1.5 hit u3 70",
+        "2 hit u2 70",
+        "2 hit u3 70",
+        "2 hit u2 70",
+        "2 hit u3 70",
+        "3 end",
+        "3 speed u1003 1"}},
+      {1104,
+       {"0 skel u1001 skill_3,idle loop",
+        "1 field boss_bing_1_effectpkg s(150,150,0) p(-200,143,0) l1",
+        "1.5 atunit boss_bing_2_effectpkg u2 s(300,300,0) l1.4",
+        "1.5 atunit boss_bing_2_effectpkg u3 s(300,300,0) l1.4",
+        "1.5 shake 0.3 10",
+        "1.5 hit u2 100",
+        "1.5 hit u3 100",
+        "1.5 hit u2 100",
+        "1.5 hit u3 100",
+        "3 end"}},
+      {1105,
+       {"0 skel u1004 skill_1,idle loop speed 1.3",
+        "1 field boss_bingdu_effectpkg s(200,200,200) p(-224,139,0) l1",
+        "1 shake 0.3 20",
+        "1.5 hit u2 180",
+        "2.5 end",
+        "2.5 speed u1004 1"}},
+      {1106,
+       {"0 skel u1101 b207_skill_2,b207_idle loop speed 1",
+        "1 container b207_effectpkg u2 s(300,300,300) p(0,30,0) l1.7",
+        "1 container b207_effectpkg u3 s(300,300,300) p(0,30,0) l1.7",
+        "1 shake 0.3 10",
+        "1 hit u2 70",
+        "1 hit u3 70",
+        "2 shake 0.3 10",
+        "2 hit u2 70",
+        "2 hit u3 70",
+        "2.5 shake 0.3 10",
+        "2.5 hit u2 70",
+        "2.5 hit u3 70",
+        "3 end",
+        "3 speed u1101 1"}},
+      {1107,
+       {"0 skel u1102 b315_skill_1,b315_idle loop",
+        "1 field b315_effectpkg s(180,180,180) p(-238,165,0) l2",
+        "1 shake 0.3 10",
+        "1 hit u2 70",
+        "1 hit u3 70",
+        "1.5 shake 0.3 10",
+        "1.5 hit u2 70",
+        "1.5 hit u3 70",
+        "1.5 shake 0.4 20",
+        "1.5 hit u2 90",
+        "1.5 hit u3 90",
+        "2.5 end"}},
+};
+
+TEST_P(BossAtHalfSeconds, MatchesItsSteps) {
+  const Lines actual = Play(GetParam().id, true);
+  EXPECT_EQ(actual, GetParam().expected) << Dump(actual);
+}
+INSTANTIATE_TEST_SUITE_P(Skills, BossAtHalfSeconds, ::testing::ValuesIn(kBossHalfSecondCases),
                          [](const auto& info) { return "skill" + std::to_string(info.param.id); });
 
 }  // namespace

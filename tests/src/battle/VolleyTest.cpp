@@ -177,6 +177,26 @@ TEST_F(VolleyTest, FireballsStartAfterPointSevenAndSpareReleasedTargets) {
   EXPECT_TRUE(view.LinesStartingWith("hit").empty());
 }
 
+// The fireballs' cast effect is kept until 2.0 s of its cast; a cast cut short before that (here
+// the caster is struck down and stands up again) leaves it, and the next cast removes it first.
+TEST_F(VolleyTest, ANewFireballCastRemovesTheLastCastsEffect) {
+  Skills();
+  auto hero = Hero(1, 10000, 100);
+  Enemy(2, 100000);
+  hero->skillManager->AddSKill(44);
+  auto fire = hero->skillManager->SkillList[0];
+  Cast(*hero, fire);
+  Frame(32);
+  hero->SetHP(0);
+  Frame(32);
+  EXPECT_TRUE(view.LinesStartingWith("uncast").empty()) << "a fallen caster's timeline stops";
+  hero->SetHP(10000);
+  Cast(*hero, fire);
+  EXPECT_EQ(view.LinesStartingWith("uncast"), (Lines{"uncast 1"}));
+  Frame(80);
+  EXPECT_EQ(view.LinesStartingWith("uncast"), (Lines{"uncast 1", "uncast 2"}));
+}
+
 // ---- Pickups ----
 
 TEST(PickupSplit, PiecesCarryTheWholeAmount) {
