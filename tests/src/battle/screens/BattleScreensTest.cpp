@@ -308,14 +308,15 @@ TEST_F(BattleScreen, ALaterStageHealsWithItsEffectAndASlimeRefillDropsIn) {
   GameData::Instance().InitShilaimu();
   logic().ShilaimuData = GameData::Instance().GetShilaimuData(0);
   Launch(300);
-  bed.run(0.5f);
-  auto slime = logic().EnemyList.front();
-  slime->SetHP(0);
-  slime->DieRelease();
-  bed.step(2);
   engine::GameObject* row = bed.find(std::string(kBattle) + "c/enemypos");
   ASSERT_NE(row, nullptr);
+  // The hero's first kill: the slime is released a second after its fall and a new one drops in.
+  for (int i = 0; i < 6000 && logic().killShilaimuNum == 0; ++i) bed.step();
+  ASSERT_EQ(logic().killShilaimuNum, 1);
+  EXPECT_FALSE(shows(row->GetTransform(), "dl02")) << "no refill before the release";
+  for (int i = 0; i < 60 && !shows(row->GetTransform(), "dl02"); ++i) bed.step();
   EXPECT_TRUE(shows(row->GetTransform(), "dl02")) << "the refill's drop effect";
+  EXPECT_EQ(logic().ShilaimuNum, 7);
 }
 
 TEST_F(BattleScreen, ThePartyPanelsCountsAndSwitchesAtLaunch) {
@@ -604,15 +605,18 @@ TEST_F(BattleScreen, TheLungeGoesOutAndComesBack) {
   EXPECT_NEAR(hero->ModelTrans()->LocalPosition().x, start.x, 0.01f) << "and back";
 }
 
+// The new game's lone hero falls to the monsters' hits in the arena's first stage; its tombstone
+// stands a second later, and the revive offer's revival takes it away.
 TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
-  Launch();
-  bed.step(20);
+  engine::PlayerPrefs::SetInt("battlespeed", 4);
+  Launch(100, false);
   auto hero = FirstHero();
   engine::Transform* container = hero->ModelTrans();
   ASSERT_NE(container, nullptr);
-  hero->DieRelease();
   auto* fallen = dynamic_cast<BHero*>(hero.get());
   ASSERT_NE(fallen, nullptr);
+  for (int i = 0; i < 4000 && !fallen->mubieobj; ++i) bed.step();
+  EXPECT_TRUE(hero->BDie());
   engine::GameObject* stone = fallen->mubieobj.Get();
   ASSERT_NE(stone, nullptr);
   EXPECT_FALSE(container->GetGameObject()->ActiveSelf());
@@ -620,7 +624,6 @@ TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
   EXPECT_EQ(stone->GetTransform()->Parent(), bed.find(std::string(kBattle) + "c")->GetTransform());
   EXPECT_NEAR(stone->GetTransform()->Position().x, container->Position().x, 0.01f);
   EXPECT_NEAR(stone->GetTransform()->Position().y, container->Position().y, 0.01f);
-  hero->SetHP(0);
   hero->ReviveHero(1);
   bed.step();
   EXPECT_FALSE(fallen->mubieobj);
@@ -718,17 +721,19 @@ TEST_F(BattleScreen, ThePartyLeadersMarkerRidesOnItsModelsHead) {
 
 class ReviveOffer : public BattleScreen {
  public:
-  void Defeat() {
-    for (auto& hero : logic().HeroList) hero->SetHP(0);
-    logic().ChangeState(EBattleState_End);
-    for (int i = 0; i < 120 && !FuhuoUI::Instance().IsBuilt(); ++i) bed.step();
+  // The new game's lone hero falls to the monsters' hits in the arena's first stage (at the
+  // fastest speed, which the offer sets back to 1 while it is shown).
+  void LaunchAndFall() {
+    engine::PlayerPrefs::SetInt("battlespeed", 4);
+    Launch(100, false);
+    for (int i = 0; i < 4000 && !FuhuoUI::Instance().IsBuilt(); ++i) bed.step();
     ASSERT_TRUE(FuhuoUI::Instance().IsBuilt());
+    ASSERT_EQ(logic().currentStage, 1);
   }
 };
 
 TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
-  Launch(1, false);
-  Defeat();
+  LaunchAndFall();
   FuhuoUI& offer = FuhuoUI::Instance();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   offer.MovieBack(offer.Offer() - 1);  // a reward of an earlier offer
@@ -747,8 +752,7 @@ TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
 }
 
 TEST_F(ReviveOffer, TheVideoRevivesAtThirtyPercentAndTheRoundStartsASecondLater) {
-  Launch(1, false);
-  Defeat();
+  LaunchAndFall();
   FuhuoUI::Instance().MovieBack(FuhuoUI::Instance().Offer());
   auto hero = FirstHero();
   EXPECT_FALSE(hero->BDie());
