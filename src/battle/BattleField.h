@@ -28,6 +28,8 @@ class BattleField {
     int Value1 = 0;
     int Type0 = 0;
   };
+  // The perk kinds are the field's words too (BattleField::EBST_crit_addhp).
+  using enum EBattleSkillType;
   // A field that goes while it is the current one leaves the defaults current.
   virtual ~BattleField();
 

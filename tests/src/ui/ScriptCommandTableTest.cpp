@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "QuesselPaths.h"
 #include "ui/ScriptCommandTable.h"
 
 namespace {
