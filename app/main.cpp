@@ -32,18 +32,8 @@
 #include "battle/HeadlessBattle.h"
 #include "battle/base/BattleFuncion.h"
 #include "data/config/DataManager.h"
-#include "screens/heroes/TeamScriptCommands.h"
 #include "screens/heroes/ShilaimuListUI.h"
-#include "screens/heroes/TrialScriptCommands.h"
-#include "screens/main/MainScriptCommands.h"
-#include "screens/main/MenuScriptCommands.h"
-#include "screens/heroes/CardScriptCommands.h"
-#include "screens/heroes/HeroScriptCommands.h"
-#include "screens/main/ResultScriptCommands.h"
-#include "screens/main/ShopScriptCommands.h"
-#include "services/screens/ServiceScriptCommands.h"
-#include "battle/screens/BattleScriptCommands.h"
-#include "battle/screens/PlayScriptCommands.h"
+#include "ui/ScriptCommandTable.h"
 #endif
 
 namespace {
@@ -139,17 +129,8 @@ void RegisterScenes(engine::Engine& engine, bool quitOnStartupFailure) {
   GameBoot::RegisterComponents();
   GameBoot::RegisterScenes(engine);
   MainGame::SetQuitOnStartupFailure(quitOnStartupFailure);
-  for (auto& [name, command] : ServiceScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : ShopScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : MainScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : MenuScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : ResultScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : BattleScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : HeroScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : CardScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : TeamScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : PlayScriptCommands::All()) ScriptRunner::AddCommand(name, command);
-  for (auto& [name, command] : TrialScriptCommands::All()) ScriptRunner::AddCommand(name, command);
+  // Every command the game's files added to the table (QUESSEL_SCRIPT_COMMANDS).
+  for (const auto& [name, entry] : ScriptCommandTable::Game().All()) ScriptRunner::AddCommand(name, entry.command);
 #else
   (void)quitOnStartupFailure;
   engine.RegisterScene("Boot", [] {

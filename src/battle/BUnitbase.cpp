@@ -7,6 +7,7 @@
 
 #include "battle/BattleField.h"
 #include "battle/base/BattleFuncion.h"
+#include "battle/base/ClampToInt.h"
 #include "battle/skills/BuffManager.h"
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillManager.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
-
-int ClampToInt(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, kIntMin, kIntMax));
-}
 
 // Truncation toward zero of a single-precision value, held inside int (NaN reads 0).
 int Trunc(float value) {
@@ -233,7 +230,7 @@ void BUnitbase::ApplyHit(DamageResult damage, bool breturn, const std::string& h
     }
   }
   // 9. The heroes' perk that turns a hit into 1.
-  if (unitType == EUnitType::Hero && BattleField::Current().GetBattleSkillItem(BattleField::EBST_dechp_change1) &&
+  if (unitType == EUnitType::Hero && BattleField::Current().GetBattleSkillItem(EBST_dechp_change1) &&
       BattleFuncion::GetRandomPCT() <= 5) {
     damage.Damage = 1;
   }
@@ -247,7 +244,7 @@ void BUnitbase::ApplyHit(DamageResult damage, bool breturn, const std::string& h
       if (onCrit->buffConfig) attacker->buffManager->AddBuff(onCrit->buffConfig->Value1, attacker.get(), false);
     }
     if (attacker->unitType == EUnitType::Hero) {
-      if (auto perk = BattleField::Current().GetBattleSkillItem(BattleField::EBST_crit_addhp)) {
+      if (auto perk = BattleField::Current().GetBattleSkillItem(EBST_crit_addhp)) {
         attacker->IncHp(ClampToInt(static_cast<long long>(perk->Level) * perk->Value0), attacker.get(), true, "");
       }
     }

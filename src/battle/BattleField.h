@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/EBattleSkillType.h"
 #include "battle/ETargetType.h"
 #include "battle/PickupFlights.h"
 #include "engine/core/Math.h"
@@ -27,15 +28,8 @@ class BattleField {
     int Value1 = 0;
     int Type0 = 0;
   };
-  // The perk types the hit intake tests.
-  static constexpr int EBST_crit_addhp = 19;
-  static constexpr int EBST_dechp_change1 = 21;
-  // The perk types the skills test.
-  static constexpr int EBST_normalskill_addgold = 7;
-  static constexpr int EBST_enemyplayskill_adddamage = 12;
-  static constexpr int EBST_jiangdi_enemy_attack = 14;
-  static constexpr int EBST_heroaction_decallhp = 20;
-
+  // The perk kinds are the field's words too (BattleField::EBST_crit_addhp).
+  using enum EBattleSkillType;
   // A field that goes while it is the current one leaves the defaults current.
   virtual ~BattleField();
 

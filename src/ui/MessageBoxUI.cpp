@@ -4,21 +4,12 @@
 #include "engine/ui/Label.h"
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
+using WidgetSteps::SetActive;
 
 QUESSEL_SCREEN(MessageBoxUI);
-
-namespace {
-
-void SetLabel(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
-}
-
-}  // namespace
 
 void MessageBoxUI::OpenMassageTip(const std::string& message, std::function<void()> back) {
   tipstr = message;
@@ -36,16 +27,16 @@ void MessageBoxUI::OpenMassageConfim(const std::string& message, ActionBoolBack 
 
 void MessageBoxUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
-  SetLabel(FindChild(kInfoLabel), tipstr);
+  SetText(FindChild(kInfoLabel), tipstr);
   SetActive(FindChild(kButtonOK), massageType == Tip);
   SetActive(FindChild(kButtonConfim), massageType == Confim);
   SetActive(FindChild(kButtonCancle), massageType == Confim);
   ui->AddClick(FindChild(kOKButton), [this](engine::GameObject* go) { BtnOKClick(go); });
   ui->AddClick(FindChild(kConfimButton), [this](engine::GameObject* go) { BtnConfimClick(go); });
   ui->AddClick(FindChild(kCancleButton), [this](engine::GameObject* go) { BtnCancleClick(go); });
-  SetLabel(FindChild(kCancleLabel), Language::GetLanguage(Language::Cancle));
-  SetLabel(FindChild(kConfimLabel), Language::GetLanguage(Language::queren));
-  SetLabel(FindChild(kOKLabel), Language::GetLanguage(Language::queren));
+  SetText(FindChild(kCancleLabel), Language::GetLanguage(Language::Cancle));
+  SetText(FindChild(kConfimLabel), Language::GetLanguage(Language::queren));
+  SetText(FindChild(kOKLabel), Language::GetLanguage(Language::queren));
 }
 
 void MessageBoxUI::BtnOKClick(engine::GameObject*) {

@@ -7,12 +7,8 @@
 
 namespace {
 
-constexpr const char* kAgreement = R"({"agreement": {"url": "https://agreement.example.test/terms.html"}})";
-
-bool Has(const ScriptRun& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
-
 TEST(MainScreenScript, AFirstStartAsksForTheAgreementAndAgreeingStartsTheKit) {
-  const ScriptRun run = PlayScript("gate_agree.txt", kAgreement, "--kit-frames 30");
+  const ScriptRun run = PlayScript("gate_agree.txt", kAgreementSettings, "--kit-frames 30");
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_TRUE(Has(run, "https://agreement.example.test/terms.html")) << run.output;
   EXPECT_TRUE(Has(run, "code: 500 error Message: simulated result")) << run.output;
@@ -21,7 +17,7 @@ TEST(MainScreenScript, AFirstStartAsksForTheAgreementAndAgreeingStartsTheKit) {
 }
 
 TEST(MainScreenScript, RefusingTheAgreementQuitsAndStartsNothing) {
-  const ScriptRun run = PlayScript("gate_refuse.txt", kAgreement);
+  const ScriptRun run = PlayScript("gate_refuse.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_FALSE(Has(run, "MainUI: starting the age-check kit")) << run.output;
 }
@@ -29,7 +25,7 @@ TEST(MainScreenScript, RefusingTheAgreementQuitsAndStartsNothing) {
 // 9002 asks for the real-name check again: the kit is started a second time and its next code
 // passes.
 TEST(MainScreenScript, TheRealNameCodeStartsTheKitAgain) {
-  const ScriptRun run = PlayScript("gate_kit_retry.txt", kAgreement, "--kit-codes 9002,500 --kit-frames 5");
+  const ScriptRun run = PlayScript("gate_kit_retry.txt", kAgreementSettings, "--kit-codes 9002,500 --kit-frames 5");
   EXPECT_TRUE(run.passed) << run.output;
   const size_t first = run.output.find("code: 9002 error Message:");
   const size_t second = run.output.find("code: 500 error Message:");
@@ -41,11 +37,11 @@ TEST(MainScreenScript, TheRealNameCodeStartsTheKitAgain) {
 // The two refusing codes each end in the quitting message box; any other code is a logged pass.
 TEST(MainScreenScript, TheRefusingKitCodesQuitAndAnyOtherPasses) {
   for (const char* code : {"1050", "1030"}) {
-    const ScriptRun run = PlayScript("gate_kit_quit.txt", kAgreement, std::string("--kit-codes ") + code);
+    const ScriptRun run = PlayScript("gate_kit_quit.txt", kAgreementSettings, std::string("--kit-codes ") + code);
     EXPECT_TRUE(run.passed) << code << "\n" << run.output;
     EXPECT_TRUE(Has(run, std::string("code: ") + code + " error Message:")) << run.output;
   }
-  const ScriptRun other = PlayScript("gate_kit_retry.txt", kAgreement, "--kit-codes 4711 --kit-frames 5");
+  const ScriptRun other = PlayScript("gate_kit_retry.txt", kAgreementSettings, "--kit-codes 4711 --kit-frames 5");
   EXPECT_TRUE(other.passed) << other.output;
   EXPECT_TRUE(Has(other, "MainUI: the age-check kit's code 4711 is taken as a pass")) << other.output;
 }
@@ -63,18 +59,18 @@ TEST(MainScreenScript, AFirstSessionFromAnEmptyDataFolderRunsWithoutAnError) {
 }
 
 TEST(MainScreenScript, TheFiveTabsSwitchWithTheirLayout) {
-  const ScriptRun run = PlayScript("main_tabs.txt", kAgreement);
+  const ScriptRun run = PlayScript("main_tabs.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_FALSE(Has(run, "[error]")) << run.output;
 }
 
 TEST(MainScreenScript, TheCountersFollowAnAddOfGold) {
-  const ScriptRun run = PlayScript("main_counters.txt", kAgreement);
+  const ScriptRun run = PlayScript("main_counters.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
 }
 
 TEST(MainScreenScript, AfterABossSlimeOrTrialRunTheActivityTabOpensWithItsList) {
-  const ScriptRun run = PlayScript("main_start_tab.txt", kAgreement);
+  const ScriptRun run = PlayScript("main_start_tab.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
   for (const char* list : {"PanelManager CreatePanel name=BossListUI", "PanelManager CreatePanel name=ShilaimuListUI",
                            "PanelManager CreatePanel name=ShiLianUI"}) {
@@ -85,18 +81,18 @@ TEST(MainScreenScript, AfterABossSlimeOrTrialRunTheActivityTabOpensWithItsList) 
 // The same through the result screens: the boss run launched from its list, the others from a
 // closed main screen.
 TEST(MainScreenScript, TheResultsContinueButtonOpensTheStartTabOfTheRun) {
-  const ScriptRun run = PlayScript("run_end_start_tab.txt", kAgreement);
+  const ScriptRun run = PlayScript("run_end_start_tab.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
 }
 
 TEST(MainScreenScript, TheBossChallengeOpensByItsRuleAndLaunchesTheBoss) {
-  const ScriptRun run = PlayScript("activity_boss.txt", kAgreement);
+  const ScriptRun run = PlayScript("activity_boss.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_TRUE(Has(run, "PanelManager CreatePanel name=BattleUI")) << run.output;
 }
 
 TEST(MainScreenScript, TheArenaStartsFromTheActivityTab) {
-  const ScriptRun run = PlayScript("activity_arena.txt", kAgreement);
+  const ScriptRun run = PlayScript("activity_arena.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_TRUE(Has(run, "PanelManager CreatePanel name=BattleUI")) << run.output;
 }

@@ -6,28 +6,24 @@
 
 namespace {
 
-constexpr const char* kSettings = R"({"agreement": {"url": "https://agreement.example.test/terms.html"}})";
-
-bool Has(const ScriptRun& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
-
 TEST(MenuScreensScript, SixTutorialTapsGiveTheirDiamondsAndASaveThatLoadsBackWhole) {
-  const ScriptRun run = PlayScript("menu_tutorial.txt", kSettings);
+  const ScriptRun run = PlayScript("menu_tutorial.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
 }
 
 TEST(MenuScreensScript, TheSwitchesStoreTheirPreferencesAndBackToTitleSaves) {
-  const ScriptRun run = PlayScript("menu_settings.txt", kSettings);
+  const ScriptRun run = PlayScript("menu_settings.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_TRUE(Has(run, "PanelManager CreatePanel name=LoginUI")) << run.output;
 }
 
 TEST(MenuScreensScript, AnAchievementClaimGrantsOnceAndSavesOnCloseOnlyAfterAClaim) {
-  const ScriptRun run = PlayScript("menu_achievements.txt", kSettings);
+  const ScriptRun run = PlayScript("menu_achievements.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
 }
 
 TEST(MenuScreensScript, ShortAndDamagedSlotFilesShowAsEmptySlotsAndAreLogged) {
-  const ScriptRun run = PlayScript("menu_slots.txt", kSettings, "", {"LoadGameUI: slot 1 cannot be read",
+  const ScriptRun run = PlayScript("menu_slots.txt", kAgreementSettings, "", {"LoadGameUI: slot 1 cannot be read",
                                                                      "LoadGameUI: slot 3 cannot be read"});
   EXPECT_TRUE(run.passed) << run.output;
   EXPECT_TRUE(Has(run, "LoadGameUI: slot 1 cannot be read")) << run.output;
@@ -40,7 +36,7 @@ TEST(MenuScreensScript, ShortAndDamagedSlotFilesShowAsEmptySlotsAndAreLogged) {
 // the party screen created from the save slots, the message box over a dialog, the dialogs over
 // the battle and the battle loaded from a slot with the stage map beneath it.
 TEST(ScreenSweepScript, EveryScreenOfEveryFlowHasItsButtonsWithinReach) {
-  const ScriptRun run = PlayScript("screen_sweep.txt", kSettings);
+  const ScriptRun run = PlayScript("screen_sweep.txt", kAgreementSettings);
   EXPECT_TRUE(run.passed) << run.output;
 }
 

@@ -20,6 +20,12 @@ struct ScriptRun {
   std::string output;
 };
 
+// The settings of a start with the user agreement's address set (its dialog then shows a link).
+inline constexpr const char* kAgreementSettings = R"({"agreement": {"url": "https://agreement.example.test/terms.html"}})";
+
+// The run's output holds `text`.
+inline bool Has(const ScriptRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
+
 // Plays scripts/<script> on a fresh data folder with the settings file `settings` (JSON) and the
 // extra options `options`; the folder goes with the run. The run fails when it logs an error or
 // exception line that contains none of the texts `expectedErrors` (the lines are added to the

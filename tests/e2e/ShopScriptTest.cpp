@@ -9,8 +9,6 @@ namespace {
 constexpr const char* kAds = R"({"ads": {"appId": "a1b2c3d4e5f6a7", "appKey": "0123456789abcdef0123456789abcdef",
                                  "rewardPlacement": "b1c2d3e4f5a6b7", "scenario": "c1d2e3f4a5b6c7"}})";
 
-bool Has(const ScriptRun& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
-
 TEST(ShopScript, ABoxFromTheBagIsSavedBeforeItsRevealAndLoadsBackWhole) {
   const ScriptRun run = PlayScript("box_open.txt", "{}");
   EXPECT_TRUE(run.passed) << run.output;

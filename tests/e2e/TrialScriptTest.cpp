@@ -6,8 +6,6 @@
 
 namespace {
 
-bool Has(const ScriptRun& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
-
 // Open the trial, re-roll and see the new opponents, fight layer 1, win and see layer 2.
 TEST(TrialScript, ARerollShowsTheNewPartyAndAWonFloorOpensTheNextLayer) {
   const ScriptRun run = PlayScript("trial_tower.txt", "{}");

@@ -12,23 +12,12 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UITools.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
+using WidgetSteps::Child;
 
 QUESSEL_SCREEN(BattlePauseUI);
-
-namespace {
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
-engine::GameObject* Under(engine::GameObject* go, std::string_view path) {
-  if (go == nullptr) return nullptr;
-  engine::Transform* t = go->GetTransform()->Find(path);
-  return t != nullptr ? t->GetGameObject() : nullptr;
-}
-
-}  // namespace
 
 void BattlePauseUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);
@@ -51,8 +40,8 @@ void BattlePauseUI::initSelectSkill() {
     engine::GameObject* row = engine::GameObject::Instantiate(*templ, grid->GetTransform());
     row->GetTransform()->SetLocalScale({1, 1, 1});
     row->SetName(std::to_string(i));
-    SetText(Under(row, "name"), item->battleSkillConfig ? item->battleSkillConfig->Name : std::string());
-    SetText(Under(row, "lv"), "Lv " + std::to_string(item->Level));
+    SetText(Child(row, "name"), item->battleSkillConfig ? item->battleSkillConfig->Name : std::string());
+    SetText(Child(row, "lv"), "Lv " + std::to_string(item->Level));
     uibase->AddClick(row, [this](engine::GameObject* go) { skillclick(go); });
   }
   templ->SetActive(false);

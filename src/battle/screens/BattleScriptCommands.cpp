@@ -1,6 +1,5 @@
 #include "battle/screens/BattleScriptCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -20,11 +19,6 @@
 #include "ui/UILogicManager.h"
 
 namespace {
-
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 bool Decimal(const std::string& text, double& value) {
   try {
@@ -61,11 +55,11 @@ std::string Describe(const Snapshot& s) {
 std::string StartBattle(const std::vector<std::string>& args) {
   int map = 0, seed = 1;
   bool defaults = false;
-  if (args.empty() || args.size() > 3 || !Number(args[0], map) || map < 1) return "battle needs a map id";
+  if (args.empty() || args.size() > 3 || !ScriptCommandTable::Number(args[0], map) || map < 1) return "battle needs a map id";
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "defaults") {
       defaults = true;
-    } else if (i != 1 || !Number(args[i], seed)) {
+    } else if (i != 1 || !ScriptCommandTable::Number(args[i], seed)) {
       return "battle MAP [SEED] [defaults]";
     }
   }
@@ -132,13 +126,13 @@ std::string ExpectPickups(const std::vector<std::string>& args) {
 
 namespace BattleScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"battle", StartBattle},
       {"set-diamonds",
        [](const std::vector<std::string>& args) {
          int n = 0;
-         if (args.size() != 1 || !Number(args[0], n) || n < 0) return std::string("set-diamonds needs a count");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], n) || n < 0) return std::string("set-diamonds needs a count");
          GameData& data = GameData::Instance();
          const int now = data.GetDiamond();
          if (n > now) data.AddDiamond(n - now);
@@ -148,7 +142,7 @@ std::map<std::string, Command> All() {
       {"expect-diamonds",
        [](const std::vector<std::string>& args) {
          int n = 0;
-         if (args.size() != 1 || !Number(args[0], n)) return std::string("expect-diamonds needs a count");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], n)) return std::string("expect-diamonds needs a count");
          const int now = GameData::Instance().GetDiamond();
          return now == n ? std::string() : "the player holds " + std::to_string(now) + " diamonds";
        }},
@@ -193,3 +187,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace BattleScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(BattleScriptCommands);

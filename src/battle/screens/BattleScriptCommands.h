@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // Script commands of the battle screens for scripted play (quessel --headless --script): each
 // takes the words after its name and returns "" when it passed, else why it failed.
@@ -17,11 +16,13 @@
 //   expect-timescale SCALE        the engine's time scale is SCALE (within 0.001)
 //   expect-battle-state NAME      the run's state is NAME (null, Start, RoundStart, End ...)
 //   expect-heroes alive|dead|full every party unit is alive, dead, or alive at full hit points
+//   expect-field-shaking          the battle field's shake is running
+//   expect-pickups [GOLD]         loot flies on the screen and in the run, and the gold counter
+//                                 reads GOLD (by default the run's gold so far)
 //   video-reward                  the ad service reports a watched video (the pending reward runs)
 //   remember-battle               notes the run's state, round, state timer and both sides' HP
 //   expect-battle-still           ... and they are what remember-battle noted
 //   expect-battle-moved           ... and they differ from what remember-battle noted
 namespace BattleScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace BattleScriptCommands

@@ -11,15 +11,13 @@
 #include "ui/ScreenTable.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
 
 QUESSEL_SCREEN(BattleUI);
 
 namespace {
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
 
 void SetWidth(engine::GameObject* go, int width) {
   if (go == nullptr) return;

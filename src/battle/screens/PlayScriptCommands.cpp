@@ -1,6 +1,5 @@
 #include "battle/screens/PlayScriptCommands.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "battle/BattleSkillManager.h"
@@ -15,11 +14,6 @@
 #include "ui/PanelManager.h"
 
 namespace {
-
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 std::string Pass() { return std::string(); }
 
@@ -42,7 +36,7 @@ std::string SaveWhole() {
 
 namespace PlayScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"open-stage-map",
        [](const std::vector<std::string>&) {
@@ -52,7 +46,7 @@ std::map<std::string, Command> All() {
       {"join-party",
        [](const std::vector<std::string>& args) {
          int hero = 0, slot = -1;
-         if (args.size() != 2 || !Number(args[0], hero) || !Number(args[1], slot) || hero < 1 || slot < 0 || slot > 5) {
+         if (args.size() != 2 || !ScriptCommandTable::Number(args[0], hero) || !ScriptCommandTable::Number(args[1], slot) || hero < 1 || slot < 0 || slot > 5) {
            return std::string("join-party needs a hero id and a slot 0 to 5");
          }
          GameData& data = GameData::Instance();
@@ -63,7 +57,7 @@ std::map<std::string, Command> All() {
       {"seed",
        [](const std::vector<std::string>& args) {
          int seed = 0;
-         if (args.size() != 1 || !Number(args[0], seed)) return std::string("seed needs a number");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], seed)) return std::string("seed needs a number");
          BattleFuncion::SetRandomSeed(seed);
          return Pass();
        }},
@@ -76,7 +70,7 @@ std::map<std::string, Command> All() {
       {"expect-battle-map",
        [](const std::vector<std::string>& args) {
          int map = 0;
-         if (args.size() != 1 || !Number(args[0], map)) return std::string("expect-battle-map needs a map id");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], map)) return std::string("expect-battle-map needs a map id");
          PanelManager* panels = PanelManager::Instance();
          if (!BattleUI::Instance().IsBuilt() && (panels == nullptr || !panels->GetPanelState("BattleUI"))) {
            return std::string("the battle screen is neither open nor requested");
@@ -88,7 +82,7 @@ std::map<std::string, Command> All() {
       {"expect-battle-stage",
        [](const std::vector<std::string>& args) {
          int stage = 0;
-         if (args.size() != 1 || !Number(args[0], stage)) return std::string("expect-battle-stage needs a stage");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], stage)) return std::string("expect-battle-stage needs a stage");
          const int held = Battlelogic::Instance().currentStage;
          if (held != stage) return "the run is on stage " + std::to_string(held);
          return Pass();
@@ -102,7 +96,7 @@ std::map<std::string, Command> All() {
       {"expect-perk-levels",
        [](const std::vector<std::string>& args) {
          int levels = 0;
-         if (args.size() != 1 || !Number(args[0], levels)) return std::string("expect-perk-levels needs a number");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], levels)) return std::string("expect-perk-levels needs a number");
          int held = 0;
          for (const auto& perk : BattleSkillManager::Instance().BattleSkillList) held += perk->Level;
          if (held != levels) return "the run's perks hold " + std::to_string(held) + " levels";
@@ -112,3 +106,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace PlayScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(PlayScriptCommands);

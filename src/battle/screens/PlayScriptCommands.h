@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // Script commands of the stage map, the battle launch and the perk offer for scripted play
 // (quessel --headless --script): each takes the words after its name and returns "" when it
@@ -20,6 +19,5 @@
 //                             run back to the controller
 //   expect-perk-levels N      the perks of the run hold N levels together
 namespace PlayScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace PlayScriptCommands

@@ -15,19 +15,14 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILabelTimeUpDownCount.h"
 #include "ui/UILogicManager.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
+using WidgetSteps::SetActive;
 
 QUESSEL_SCREEN(PlayUI);
 
 namespace {
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
-}
 
 // Replays the position tween of `go` from `from` to `to`.
 void Replay(engine::ui::TweenPosition* tween, engine::Vector3 from, engine::Vector3 to) {

@@ -19,15 +19,13 @@
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UITools.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
 
 QUESSEL_SCREEN(SelectSkillUI);
 
 namespace {
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
 
 // The cards' pictures, for the asset lint.
 const bool kPicturesDeclared = [] {

@@ -94,12 +94,12 @@ void SkillBase::OnPlay() {
   const auto targets = TargetList.Lock();
   const bool firstIsMonster = !targets.empty() && targets.front()->unitType == EUnitType::Monster;
   if (player->unitType == EUnitType::Hero) {
-    if (auto perk = field.GetBattleSkillItem(BattleField::EBST_jiangdi_enemy_attack)) {
+    if (auto perk = field.GetBattleSkillItem(EBST_jiangdi_enemy_attack)) {
       if (firstIsMonster && BattleFuncion::GetRandomPCT() < perk->Type0) {
         targets.front()->TempAddAttack -= perk->Level * perk->Value0;
       }
     }
-    if (auto perk = field.GetBattleSkillItem(BattleField::EBST_heroaction_decallhp)) {
+    if (auto perk = field.GetBattleSkillItem(EBST_heroaction_decallhp)) {
       if (firstIsMonster) {
         auto first = targets.front();
         player->DecHp(PlainHit(perk->Level * perk->Value0), true, "");
@@ -107,7 +107,7 @@ void SkillBase::OnPlay() {
       }
     }
   } else if (player->unitType == EUnitType::Monster) {
-    if (auto perk = field.GetBattleSkillItem(BattleField::EBST_enemyplayskill_adddamage)) {
+    if (auto perk = field.GetBattleSkillItem(EBST_enemyplayskill_adddamage)) {
       player->DecHp(PlainHit(perk->Level * perk->Value0), true, "");
     }
   }

@@ -24,7 +24,7 @@ void Skill_normal::Update() {
   for (const auto& u : field.GetSkillTarget(*player, ETarget_enemy_one)) {
     const DamageResult r = HitUnit(u.get(), 100);
     if (player->unitType == EUnitType::Hero) {
-      if (auto perk = field.GetBattleSkillItem(BattleField::EBST_normalskill_addgold)) {
+      if (auto perk = field.GetBattleSkillItem(EBST_normalskill_addgold)) {
         if (BattleFuncion::GetRandomPCT() < perk->Type0) {
           BattleGoldFlyManager::AddGold(u->Position(), perk->Level * perk->Value0, 0);
         }

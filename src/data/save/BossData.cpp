@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/base/ClampToInt.h"
 #include "data/save/BinaryStream.h"
 #include "data/save/GameClock.h"
-
-namespace {
-int ClampToInt(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
-}
-}  // namespace
 
 int BossData::MaxHPOfLevel(long long level) {
   // |level| is at most about 1.1e10 (an int plus five ints), so the product needs a bound

@@ -1,3 +1,4 @@
+#include "battle/base/ClampToInt.h"
 #include "data/save/GameData.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@
 #include "engine/core/Log.h"
 
 namespace {
-
-int ClampToInt(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
-}
 
 void RaiseCurrencyChanged() { GameEventMgr::Instance().ExecuteEvent(BattleConfig::GoldChange_event); }
 

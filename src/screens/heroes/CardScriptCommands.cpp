@@ -1,6 +1,5 @@
 #include "screens/heroes/CardScriptCommands.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -18,9 +17,7 @@ std::optional<std::vector<int>> Ints(const std::vector<std::string>& args, size_
   if (args.size() < least || args.size() > most) return std::nullopt;
   std::vector<int> out(args.size(), 0);
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out[i]);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    if (!ScriptCommandTable::Number(args[i], out[i])) return std::nullopt;
   }
   return out;
 }
@@ -32,7 +29,7 @@ std::shared_ptr<CardData> FirstCard(int item) {
   return nullptr;
 }
 
-CardScriptCommands::Command Opener(std::function<void()> open) {
+ScriptCommand Opener(std::function<void()> open) {
   return [open = std::move(open)](const std::vector<std::string>& args) {
     if (!args.empty()) return std::string("this command takes no words");
     open();
@@ -44,7 +41,7 @@ CardScriptCommands::Command Opener(std::function<void()> open) {
 
 namespace CardScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"open-cards", Opener([] { CardUI::Instance().Open(); })},
       {"open-fenjie", Opener([] { FenjieUI::Instance().Open(); })},
@@ -84,3 +81,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace CardScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(CardScriptCommands);

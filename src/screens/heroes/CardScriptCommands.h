@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // Script commands of the card screens for scripted play (quessel --headless --script): each takes
 // the words after its name and returns "" when it passed, else why it failed.
@@ -14,6 +13,5 @@
 //   give-card ITEM LEVEL          adds one card of item ITEM at LEVEL
 //   expect-cards ITEM N [LEVEL]   the player holds N cards of item ITEM (the first at LEVEL)
 namespace CardScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace CardScriptCommands

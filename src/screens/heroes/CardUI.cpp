@@ -51,8 +51,8 @@ void CardUI::Awake(UIBehaviourBase* ui) {
       engine::GameObject* item = HeroItemViews::Clone(*original, grid, std::to_string(card->UID));
       if (item == nullptr) continue;
       const int quality = CardRules::QualityOf(*card);
-      HeroItemViews::SetLabel(HeroItemViews::LiveChild(item, "name"), card->Config ? card->Config->Name : "");
-      HeroItemViews::SetLabel(HeroItemViews::LiveChild(item, "num"), "x" + std::to_string(card->GetNum()));
+      HeroItemViews::SetText(HeroItemViews::LiveChild(item, "name"), card->Config ? card->Config->Name : "");
+      HeroItemViews::SetText(HeroItemViews::LiveChild(item, "num"), "x" + std::to_string(card->GetNum()));
       engine::GameObject* texture = HeroItemViews::LiveChild(item, "Texture");
       SetSpriteName(HeroItemViews::LiveAt(item, "Texture/quality"), "q" + std::to_string(quality + 1));
       SetSpriteName(HeroItemViews::LiveAt(item, "Texture/Sprite"), "qq" + std::to_string(quality + 1));

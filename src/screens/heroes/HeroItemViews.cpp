@@ -32,14 +32,6 @@ engine::GameObject* LiveAt(engine::GameObject* root, std::string_view path) {
   return at;
 }
 
-void SetLabel(engine::GameObject* go, const std::string& text) {
-  if (auto* label = go != nullptr ? go->GetComponent<engine::ui::Label>() : nullptr) label->SetText(text);
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
-}
-
 void DestroyModels(engine::GameObject* item) {
   engine::GameObject* holder = LiveChild(item, "model");
   if (holder == nullptr) return;

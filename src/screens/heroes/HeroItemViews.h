@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "ui/WidgetSteps.h"
 
 class UIBehaviourBase;
 
@@ -17,9 +18,8 @@ namespace HeroItemViews {
 engine::GameObject* LiveChild(engine::GameObject* parent, std::string_view name);
 // The same along a path of names ("model/hero").
 engine::GameObject* LiveAt(engine::GameObject* root, std::string_view path);
-// The label's text; nothing without an object or label.
-void SetLabel(engine::GameObject* go, const std::string& text);
-void SetActive(engine::GameObject* go, bool active);
+using WidgetSteps::SetActive;
+using WidgetSteps::SetText;
 // Destroys every model under the item's "model" holder (renamed first, so no lookup finds it
 // before the end of the frame).
 void DestroyModels(engine::GameObject* item);

@@ -84,11 +84,6 @@ void ReplayFade(engine::GameObject* go) { Replay<engine::ui::TweenAlpha>(go); }
 
 void ReplayTurn(engine::GameObject* go) { Replay<engine::ui::TweenRotation>(go); }
 
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
 void SetText(engine::GameObject* go, const std::string& text, engine::Color color) {
   if (go == nullptr) return;
   if (auto* label = go->GetComponent<engine::ui::Label>()) {
@@ -105,16 +100,6 @@ void SetSprite(engine::GameObject* go, const std::string& name) {
 void SetColor(engine::GameObject* go, engine::Color color) {
   if (go == nullptr) return;
   if (auto* widget = go->GetComponent<engine::ui::Widget>()) widget->color = color;
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
-}
-
-engine::GameObject* Child(engine::GameObject* go, const std::string& path) {
-  if (go == nullptr) return nullptr;
-  engine::Transform* found = go->GetTransform()->Find(path);
-  return found != nullptr ? found->GetGameObject() : nullptr;
 }
 
 std::string RankNumeral(int level) {

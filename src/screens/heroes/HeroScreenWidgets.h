@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "ui/WidgetSteps.h"
 
 class UIBehaviourBase;
 
@@ -19,13 +20,12 @@ inline constexpr engine::Color kRed{1, 0.2f, 0.2f, 1};
 inline constexpr engine::Color kGrey{0.45f, 0.45f, 0.45f, 1};
 inline constexpr engine::Color kBlack{0, 0, 0, 1};
 
-void SetText(engine::GameObject* go, const std::string& text);
+using WidgetSteps::SetText;
 void SetText(engine::GameObject* go, const std::string& text, engine::Color color);
 void SetSprite(engine::GameObject* go, const std::string& name);
 void SetColor(engine::GameObject* go, engine::Color color);
-void SetActive(engine::GameObject* go, bool active);
-// The object's child at a relative path, or nullptr.
-engine::GameObject* Child(engine::GameObject* go, const std::string& path);
+using WidgetSteps::Child;
+using WidgetSteps::SetActive;
 
 // Tweens started from the beginning (the object's own tween of that kind, or a new one).
 void Fade(engine::GameObject* go, float from, float to, float seconds);

@@ -1,6 +1,5 @@
 #include "screens/heroes/HeroScriptCommands.h"
 
-#include <charconv>
 #include <exception>
 
 #include "data/save/GameData.h"
@@ -8,17 +7,12 @@
 
 namespace {
 
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 // Parses every word of `args` into `out`; false when the count differs or a word is no number.
 bool Numbers(const std::vector<std::string>& args, std::vector<int>& out, size_t count) {
   if (args.size() != count) return false;
   out.assign(count, 0);
   for (size_t i = 0; i < count; ++i) {
-    if (!Number(args[i], out[i])) return false;
+    if (!ScriptCommandTable::Number(args[i], out[i])) return false;
   }
   return true;
 }
@@ -29,7 +23,7 @@ std::string HeroMissing(int id) { return "hero " + std::to_string(id) + " is not
 
 namespace HeroScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"open-hero",
        [](const std::vector<std::string>& args) {
@@ -92,3 +86,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace HeroScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(HeroScriptCommands);

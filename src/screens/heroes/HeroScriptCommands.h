@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // Script commands of the hero screens for scripted play (quessel --headless --script): each takes
 // the words after its name and returns "" when it passed, else why it failed.
@@ -15,6 +14,5 @@
 //   set-hero-rank ID RANK         the owned hero ID is given rank RANK (1 to 5)
 //   expect-hero-training ID ROW N the owned hero ID has N points in training row ROW (1 to 5)
 namespace HeroScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace HeroScriptCommands

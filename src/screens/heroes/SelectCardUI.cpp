@@ -132,7 +132,7 @@ void SelectCardUI::ShowCard(engine::GameObject* item, const CardData& card) cons
       sprite->width = equipment && config.Subtype < 3 ? 64 : 90;
     }
   }
-  SetLabel(LiveChild(item, "up"), equipment ? "Lv." + std::to_string(card.Level) : "");
+  SetText(LiveChild(item, "up"), equipment ? "Lv." + std::to_string(card.Level) : "");
   engine::GameObject* stars = LiveChild(item, "Grid");
   SetActive(stars, equipment);
   if (equipment) {

@@ -45,7 +45,7 @@ void SelectHeroUI::Awake(UIBehaviourBase* ui) {
       std::shared_ptr<HeroData> hero = data.GetHeroData(id);
       engine::GameObject* item = hero ? Clone(*original, grid, std::to_string(id)) : nullptr;
       if (item == nullptr) continue;
-      SetLabel(LiveChild(item, "name"), TeamUI::HeroItemName(*hero));
+      SetText(LiveChild(item, "name"), TeamUI::HeroItemName(*hero));
       ui->AddClick(item, [this](engine::GameObject* go) { SelectHero(go); });
       RequestHeroModel(*ui, item, id, {true, UIDrawOrder::ModelDepth(item), true});
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
+#include "ui/WidgetPath.h"
 
 class HeroData;
 
@@ -28,9 +29,9 @@ class ShiLianUI : public UIScreen<ShiLianUI, EUILogicType::ShiLianUI> {
   static constexpr std::string_view kItemModel = "model";
   static constexpr std::array kWidgets = {kClose,
                                           kItem,
-                                          std::string_view("info/item/name"),
-                                          std::string_view("info/item/leader"),
-                                          std::string_view("info/item/model"),
+                                          WidgetPath::Below<kItem, kItemName>,
+                                          WidgetPath::Below<kItem, kItemLeader>,
+                                          WidgetPath::Below<kItem, kItemModel>,
                                           kTeamGrid,
                                           std::string_view("info/teamGrid/0"),
                                           std::string_view("info/teamGrid/1"),

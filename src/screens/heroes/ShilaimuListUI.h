@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
+#include "ui/WidgetPath.h"
 
 class BossData;
 
@@ -35,13 +36,13 @@ class ShilaimuListUI : public UIScreen<ShilaimuListUI, EUILogicType::ShilaimuLis
                                           kAttempts,
                                           kRefillClock,
                                           kRefillCaption,
-                                          std::string_view("info/item/Sprite1"),
-                                          std::string_view("info/item/Sprite1/Button"),
-                                          std::string_view("info/item/name"),
-                                          std::string_view("info/item/lv/level"),
-                                          std::string_view("info/item/reward/dnum"),
-                                          std::string_view("info/item/lock"),
-                                          std::string_view("info/item/model")};
+                                          WidgetPath::Below<kRowTemplate, kRowStart>,
+                                          WidgetPath::Below<kRowTemplate, kRowStartButton>,
+                                          WidgetPath::Below<kRowTemplate, kRowName>,
+                                          WidgetPath::Below<kRowTemplate, kRowLevel>,
+                                          WidgetPath::Below<kRowTemplate, kRowReward>,
+                                          WidgetPath::Below<kRowTemplate, kRowLock>,
+                                          WidgetPath::Below<kRowTemplate, kRowModel>};
 
   static constexpr int kLevels = 5;
   static constexpr int kHuntMap = 300;

@@ -1,7 +1,6 @@
 #include "screens/heroes/TeamScriptCommands.h"
 
 #include <array>
-#include <charconv>
 #include <memory>
 
 #include "data/save/GameData.h"
@@ -9,18 +8,13 @@
 
 namespace {
 
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 // Reads six slot ids and a leader from args[first...].
 bool Party(const std::vector<std::string>& args, size_t first, std::array<int, 6>& ids, int& leader) {
   if (args.size() != first + 7) return false;
   for (size_t i = 0; i < ids.size(); ++i) {
-    if (!Number(args[first + i], ids[i])) return false;
+    if (!ScriptCommandTable::Number(args[first + i], ids[i])) return false;
   }
-  return Number(args[first + 6], leader);
+  return ScriptCommandTable::Number(args[first + 6], leader);
 }
 
 std::string Describe(const std::array<int, 6>& ids, int leader) {
@@ -38,7 +32,7 @@ std::string Compare(const std::array<int, 6>& want, int wantLeader, const std::a
 
 namespace TeamScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"open-team",
        [](const std::vector<std::string>&) {
@@ -53,7 +47,7 @@ std::map<std::string, Command> All() {
       {"give-hero",
        [](const std::vector<std::string>& args) {
          int id = 0;
-         if (args.size() != 1 || !Number(args[0], id)) return std::string("give-hero needs a hero id");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], id)) return std::string("give-hero needs a hero id");
          GameData::Instance().AddHero(id);
          if (!GameData::Instance().BHaveHero(id)) return "hero " + args[0] + " could not be obtained";
          TeamUI::Instance().AddHero(id);
@@ -62,7 +56,7 @@ std::map<std::string, Command> All() {
       {"team-leader",
        [](const std::vector<std::string>& args) {
          int id = 0;
-         if (args.size() != 1 || !Number(args[0], id)) return std::string("team-leader needs a hero id");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], id)) return std::string("team-leader needs a hero id");
          GameData& data = GameData::Instance();
          if (!data.BInTeam(id)) return "hero " + args[0] + " is not in the party";
          data.TeamLeaderID = id;
@@ -82,7 +76,7 @@ std::map<std::string, Command> All() {
        [](const std::vector<std::string>& args) {
          std::array<int, 6> ids{};
          int leader = 0, index = 0;
-         if (args.empty() || !Number(args[0], index) || !Party(args, 1, ids, leader)) {
+         if (args.empty() || !ScriptCommandTable::Number(args[0], index) || !Party(args, 1, ids, leader)) {
            return std::string("expect-preset needs a preset index, six hero ids and a leader");
          }
          const GameData& data = GameData::Instance();
@@ -97,3 +91,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace TeamScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(TeamScriptCommands);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // Script commands of the party screen for scripted play (quessel --headless --script): each
 // takes the words after its name and returns "" when it passed, else why it failed. The save is
@@ -15,6 +14,5 @@
 //   expect-party S0..S5 LEADER   the six party slots and the leader hold these hero ids
 //   expect-preset N S0..S5 LEADER  preset N (0 to 2) holds these hero ids and leader
 namespace TeamScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace TeamScriptCommands

@@ -157,7 +157,7 @@ void TeamUI::Awake(UIBehaviourBase* ui) {
   InitAllHero();
   updateAddHeroTip();
   UpdateEquipCard();
-  SetLabel(FindChild(kTeamSkillLabel), Language::GetLanguage(kPartySkillTextId));
+  SetText(FindChild(kTeamSkillLabel), Language::GetLanguage(kPartySkillTextId));
   SetActive(FindChild(kGuide), ShowGuide(GameData::Instance()));
   initTag();
 }
@@ -207,7 +207,7 @@ engine::GameObject* TeamUI::CreateListItem(const std::shared_ptr<HeroData>& hero
   if (original == nullptr || grid == nullptr) return nullptr;
   engine::GameObject* item = Clone(*original, grid, std::to_string(hero->ID));
   if (item == nullptr) return nullptr;
-  SetLabel(LiveChild(item, "name"), HeroItemName(*hero));
+  SetText(LiveChild(item, "name"), HeroItemName(*hero));
   uibase->AddClick(item, [this](engine::GameObject* go) { ShowHeroInfo(go); });
   SetActive(LiveChild(item, "chuzhan"), GameData::Instance().BInTeam(hero->ID));
   SetActive(LiveChild(item, "leader"), false);
@@ -264,7 +264,7 @@ void TeamUI::InitHeroItem(engine::GameObject* item, int heroid) {
   } else if (std::shared_ptr<HeroConfig> record = HeroRecord(heroid)) {
     name = record->Name;
   }
-  SetLabel(LiveChild(item, "name"), name);
+  SetText(LiveChild(item, "name"), name);
 }
 
 void TeamUI::RequestSlotModel(engine::GameObject* item, int heroid) {
@@ -312,7 +312,7 @@ void TeamUI::InitTeamHeroItem() {
 
 void TeamUI::updateTeamskill() {
   if (!IsBuilt()) return;
-  SetLabel(FindChild(kTeamSkillDesc), TeamSkillText(GameData::Instance().TeamLeaderID));
+  SetText(FindChild(kTeamSkillDesc), TeamSkillText(GameData::Instance().TeamLeaderID));
 }
 
 void TeamUI::UpdateAllHeroTip() {
@@ -414,7 +414,7 @@ void TeamUI::UpdateEquipCard() {
         sprite->height = 65;
       }
     }
-    SetLabel(LiveChild(view, "up"), "Lv." + std::to_string(card->Level));
+    SetText(LiveChild(view, "up"), "Lv." + std::to_string(card->Level));
   }
 }
 
@@ -434,7 +434,7 @@ void TeamUI::TeamRemoveHero(int id) {
 void TeamUI::RefreshShow(engine::GameObject* item, const HeroData& hero) {
   if (item == nullptr) return;
   if (engine::GameObject* model = LiveAt(item, "model/hero")) hero.InitHeroShow(model);
-  SetLabel(LiveChild(item, "name"), HeroItemName(hero));
+  SetText(LiveChild(item, "name"), HeroItemName(hero));
 }
 
 void TeamUI::UpdateHeroShow(int id) {

@@ -1,7 +1,6 @@
 #include "screens/heroes/TrialScriptCommands.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -17,11 +16,6 @@
 #include "screens/heroes/ShiLianUI.h"
 
 namespace {
-
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 std::array<std::shared_ptr<HeroData>, ShiLianData::kHeroCount>& Remembered() {
   static std::array<std::shared_ptr<HeroData>, ShiLianData::kHeroCount> party{};
@@ -58,7 +52,7 @@ std::string ExpectTrialList() {
 
 namespace TrialScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"remember-trial",
        [](const std::vector<std::string>&) {
@@ -77,21 +71,21 @@ std::map<std::string, Command> All() {
       {"expect-trial-layer",
        [](const std::vector<std::string>& args) {
          int layer = 0;
-         if (args.size() != 1 || !Number(args[0], layer)) return std::string("expect-trial-layer needs a layer");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], layer)) return std::string("expect-trial-layer needs a layer");
          const int held = ShiLianData::Instance().Layer;
          return held == layer ? std::string() : "the trial stands at layer " + std::to_string(held);
        }},
       {"expect-slime-times",
        [](const std::vector<std::string>& args) {
          int times = 0;
-         if (args.size() != 1 || !Number(args[0], times)) return std::string("expect-slime-times needs a count");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], times)) return std::string("expect-slime-times needs a count");
          const int held = GameData::Instance().ShilaimuTimes;
          return held == times ? std::string() : "the player holds " + std::to_string(held) + " slime attempts";
        }},
       {"advance-clock",
        [](const std::vector<std::string>& args) {
          int seconds = 0;
-         if (args.size() != 1 || !Number(args[0], seconds)) return std::string("advance-clock needs seconds");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], seconds)) return std::string("advance-clock needs seconds");
          // Summed wide: the clock is a 32-bit stamp, and a sum past it is refused, not wrapped.
          const int64_t moved = static_cast<int64_t>(GameClock::Now()) + seconds;
          if (moved < 0 || moved > std::numeric_limits<int32_t>::max()) {
@@ -104,3 +98,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace TrialScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(TrialScriptCommands);

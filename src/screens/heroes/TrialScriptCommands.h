@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // Script commands of the trial tower and the slime hunt for scripted play (quessel --headless
 // --script): each takes the words after its name and returns "" when it passed, else why it
@@ -16,6 +15,5 @@
 //   expect-slime-times N    the player holds N slime hunt attempts
 //   advance-clock SECONDS   the game clock stands SECONDS later than now from here on
 namespace TrialScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace TrialScriptCommands

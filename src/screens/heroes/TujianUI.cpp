@@ -61,7 +61,7 @@ void TujianUI::ShowHero() {
       ui->AddClick(item, [this](engine::GameObject* go) { ShowHeroinfo(go); });
       const bool owned = data.BHaveHero(id);
       SetActive(LiveChild(item, "chuzhan"), owned);
-      SetLabel(LiveChild(item, "name"), config->Name);
+      SetText(LiveChild(item, "name"), config->Name);
       engine::Ref<engine::GameObject> target = item;
       ui->LoadAsset(config->Model, [target, id, owned, config](const std::string& asset) {
         engine::GameObject* at = target.Get();
@@ -105,7 +105,7 @@ void TujianUI::ShowCard() {
       UITools::SetCardName(LiveChild(item, "name"), config);
       if (config->Type == CardRules::kSlotCard || config->Type == CardRules::kPartyCard) {
         const int word = config->Type == CardRules::kSlotCard ? Language::buweika : Language::duiwuka;
-        SetLabel(LiveChild(item, "type"),
+        SetText(LiveChild(item, "type"),
                  Language::GetLanguage(Language::leixing) + ":" + Language::GetLanguage(word));
       }
       UITools::SetCardBg(LiveChild(item, "cardbg"), config);

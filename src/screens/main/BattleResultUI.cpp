@@ -18,6 +18,11 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILabelCount.h"
 #include "ui/UILogicManager.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
+using WidgetSteps::SetActive;
+using WidgetSteps::Child;
 
 namespace {
 
@@ -28,16 +33,8 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kTrialTitle{1, 0.627451f, 0, 1};
 constexpr engine::Color kGrey{0.78431374f, 0.78431374f, 0.78431374f, 1};
 
-void Activate(engine::GameObject* go, bool shown) {
-  if (go != nullptr) go->SetActive(shown);
-}
-
 engine::ui::Label* LabelOf(engine::GameObject* go) {
   return go != nullptr ? go->GetComponent<engine::ui::Label>() : nullptr;
-}
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (engine::ui::Label* label = LabelOf(go)) label->SetText(text);
 }
 
 void SetColor(engine::GameObject* go, engine::Color color) {
@@ -47,12 +44,6 @@ void SetColor(engine::GameObject* go, engine::Color color) {
 void SetWidth(engine::GameObject* go, int width) {
   if (go == nullptr) return;
   if (auto* widget = go->GetComponent<engine::ui::Widget>()) widget->width = width;
-}
-
-engine::GameObject* Child(engine::GameObject* go, std::string_view path) {
-  if (go == nullptr) return nullptr;
-  engine::Transform* child = go->GetTransform()->Find(path);
-  return child != nullptr ? child->GetGameObject() : nullptr;
 }
 
 }  // namespace
@@ -69,11 +60,11 @@ void BattleResultUI::Awake(UIBehaviourBase* ui) {
   // Every grant of the result is in: one save.
   data.Save();
 
-  Activate(FindChild(kItemPicture), true);
+  SetActive(FindChild(kItemPicture), true);
   SetText(FindChild(kMovieLabel), Language::GetLanguage(kMovieText));
-  Activate(FindChild(kItemBone), false);
+  SetActive(FindChild(kItemBone), false);
   SetText(FindChild(kTitle), settlement_.title);
-  Activate(FindChild(kTrial), false);
+  SetActive(FindChild(kTrial), false);
 
   switch (settlement_.mode) {
     case BattleSettlement::Mode::Boss:
@@ -89,15 +80,15 @@ void BattleResultUI::Awake(UIBehaviourBase* ui) {
   }
 
   engine::GameObject* next = FindChild(kContinue);
-  Activate(next, false);
+  SetActive(next, false);
   ui->AddClick(next, [this](engine::GameObject* go) { BattleEnd(go); });
-  ui->BehaviourInvoke([this] { Activate(FindChild(kContinue), true); }, settlement_.continueDelay);
+  ui->BehaviourInvoke([this] { SetActive(FindChild(kContinue), true); }, settlement_.continueDelay);
   if (settlement_.runPanel) ui->AddClick(FindChild(kMovie), [this](engine::GameObject* go) { ShowMovie(go); });
 }
 
 void BattleResultUI::ShowRunPanel() {
-  Activate(FindChild(kBoss), false);
-  for (std::string_view path : {kMovie, kProgressBar, kProgressLabel, kRecord, kGold, kBones}) Activate(FindChild(path), true);
+  SetActive(FindChild(kBoss), false);
+  for (std::string_view path : {kMovie, kProgressBar, kProgressLabel, kRecord, kGold, kBones}) SetActive(FindChild(path), true);
   SetText(FindChild(kGoldLabel), "0");
   SetText(FindChild(kBonesLabel), "0");
   StartCount(kGoldLabel, 0, 2);
@@ -110,7 +101,7 @@ void BattleResultUI::ShowRunPanel() {
         StartCount(kBonesLabel, bones, BattleSettlement::CountSpeed(bones, 15));
       },
       kCountStart);
-  Activate(FindChild(kRecord), settlement_.newRecord);
+  SetActive(FindChild(kRecord), settlement_.newRecord);
   SetText(FindChild(kProgressLabel), settlement_.progressText);
   if (engine::GameObject* bar = FindChild(kProgressBar)) {
     if (auto* slider = bar->GetComponent<engine::ui::Slider>()) {
@@ -120,20 +111,20 @@ void BattleResultUI::ShowRunPanel() {
   }
   engine::GameObject* item = FindChild(kItem);
   if (settlement_.mode == BattleSettlement::Mode::Slime) {
-    Activate(item, settlement_.itemShown);
+    SetActive(item, settlement_.itemShown);
     if (settlement_.itemShown) ShowItem(item, settlement_.item);
     return;
   }
-  Activate(item, true);
+  SetActive(item, true);
   for (const BattleSettlement::Entry& entry : settlement_.entries) AddEntry(entry);
-  Activate(item, false);
+  SetActive(item, false);
   if (auto* grid = FindChild(kGrid) ? FindChild(kGrid)->GetComponent<engine::ui::Grid>() : nullptr) grid->Reposition();
 }
 
 void BattleResultUI::ShowBossPanel() {
-  for (std::string_view path : {kMovie, kProgressBar, kProgressLabel, kRecord, kGold, kBones}) Activate(FindChild(path), false);
+  for (std::string_view path : {kMovie, kProgressBar, kProgressLabel, kRecord, kGold, kBones}) SetActive(FindChild(path), false);
   SetColor(FindChild(kTitle), kRed);
-  Activate(FindChild(kBoss), true);
+  SetActive(FindChild(kBoss), true);
   const BattleSettlement::BossPanel& boss = settlement_.boss;
   SetText(FindChild(kBossLevel), boss.level);
   SetText(FindChild(kBossName), boss.name);
@@ -144,37 +135,37 @@ void BattleResultUI::ShowBossPanel() {
   const int damage = boss.damage;
   uibase->BehaviourInvoke([this, damage] { StartCount(kBossDamage, damage, BattleSettlement::CountSpeed(damage, 20)); },
                           kCountStart);
-  Activate(FindChild(kBossKilled), boss.killed);
+  SetActive(FindChild(kBossKilled), boss.killed);
   engine::GameObject* item = FindChild(kItem);
-  Activate(item, true);
-  if (boss.killed) Activate(FindChild(kBossLeft), false);
+  SetActive(item, true);
+  if (boss.killed) SetActive(FindChild(kBossLeft), false);
   for (const BattleSettlement::Entry& entry : settlement_.entries) AddEntry(entry);
-  Activate(item, false);
+  SetActive(item, false);
   if (auto* grid = FindChild(kGrid) ? FindChild(kGrid)->GetComponent<engine::ui::Grid>() : nullptr) grid->Reposition();
 }
 
 void BattleResultUI::ShowTrialPanel() {
-  Activate(FindChild(kTrial), true);
-  for (std::string_view path : {kMovie, kProgressBar, kProgressLabel, kRecord, kGold, kBones}) Activate(FindChild(path), false);
+  SetActive(FindChild(kTrial), true);
+  for (std::string_view path : {kMovie, kProgressBar, kProgressLabel, kRecord, kGold, kBones}) SetActive(FindChild(path), false);
   SetColor(FindChild(kTitle), kTrialTitle);
   SetText(FindChild(kTrialLayer), settlement_.trial.layer);
   SetText(FindChild(kTrialLabel), settlement_.trial.result);
   SetColor(FindChild(kTrialLabel), settlement_.trial.win ? kRed : kGrey);
   engine::GameObject* item = FindChild(kItem);
-  Activate(item, settlement_.itemShown);
+  SetActive(item, settlement_.itemShown);
   if (settlement_.itemShown) ShowItem(item, settlement_.item);
 }
 
 void BattleResultUI::ShowItem(engine::GameObject* item, const BattleSettlement::Entry& entry) {
   using Icon = BattleSettlement::Icon;
   engine::GameObject* picture = Child(item, "Sprite");
-  Activate(picture, entry.icon == Icon::Box);
+  SetActive(picture, entry.icon == Icon::Box);
   if (entry.icon == Icon::Box && picture != nullptr) {
     if (auto* sprite = picture->GetComponent<engine::ui::Sprite>()) sprite->spriteName = entry.picture;
   }
-  Activate(Child(item, "diamond"), entry.icon == Icon::Diamond);
-  Activate(Child(item, "gold"), entry.icon == Icon::Gold);
-  Activate(Child(item, "gutou"), entry.icon == Icon::Bone);
+  SetActive(Child(item, "diamond"), entry.icon == Icon::Diamond);
+  SetActive(Child(item, "gold"), entry.icon == Icon::Gold);
+  SetActive(Child(item, "gutou"), entry.icon == Icon::Bone);
   SetText(Child(item, "Label"), entry.label);
 }
 
@@ -229,7 +220,7 @@ void BattleResultUI::Pay(const std::shared_ptr<Doubling>& doubling) {
 }
 
 void BattleResultUI::OnDoubled(const Doubling& doubling) {
-  Activate(FindChild(kMovie), false);
+  SetActive(FindChild(kMovie), false);
   const int gold = doubling.gold * 2, bones = doubling.bones * 2;
   StartCount(kGoldLabel, gold, BattleSettlement::CountSpeed(gold, 15));
   StartCount(kBonesLabel, bones, BattleSettlement::CountSpeed(bones, 15));

@@ -1,3 +1,4 @@
+#include "battle/base/ClampToInt.h"
 #include "screens/main/BattleSettlement.h"
 
 #include <algorithm>
@@ -18,10 +19,6 @@ namespace {
 constexpr int kCardMoreGold = 94;
 constexpr int kCardMoreBones = 95;
 constexpr int kCardMoreDiamonds = 98;
-
-int ClampToInt(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // The item ids of the party cards, slot by slot (0 for an empty slot or a card that is gone).
 std::array<int, 5> PartyCardIds(const GameData& data) {

@@ -20,24 +20,15 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILabelTimeUpDownCount.h"
 #include "ui/UILogicManager.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
+using WidgetSteps::SetActive;
+using WidgetSteps::Child;
 
 QUESSEL_SCREEN(BossListUI);
 
 namespace {
-
-engine::GameObject* Below(engine::GameObject& root, std::string_view path) {
-  engine::Transform* found = root.GetTransform()->Find(path);
-  return found != nullptr ? found->GetGameObject() : nullptr;
-}
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
-}
 
 std::string Reward(const std::array<int, 6>& values, int index) {
   if (index < 0 || index >= static_cast<int>(values.size())) return "x0";
@@ -45,7 +36,6 @@ std::string Reward(const std::array<int, 6>& values, int index) {
 }
 
 }  // namespace
-
 
 BossListUI::Row BossListUI::RowFor(const BossData& boss, bool unlocked, const std::array<int, 6>& diamonds,
                                    const std::array<int, 6>& cards) {
@@ -91,22 +81,22 @@ void BossListUI::BuildRow(engine::GameObject& row, const BossData& boss, UIBehav
       std::find(data.OpenBossIDList.begin(), data.OpenBossIDList.end(), boss.ID) != data.OpenBossIDList.end();
   const Row look = RowFor(boss, unlocked, data.BossDiamond, data.BossCard);
 
-  ui.AddClick(Below(row, kRowFightButton), [this](engine::GameObject* go) { battle(go); });
+  ui.AddClick(Child(&row, kRowFightButton), [this](engine::GameObject* go) { battle(go); });
   if (const auto monster = DataManager::Instance().GetMonsterConfig(boss.ID)) {
-    SetText(Below(row, kRowName), monster->Name);
+    SetText(Child(&row, kRowName), monster->Name);
   } else {
     engine::Log::Error("BossListUI: no monster record for boss " + std::to_string(boss.ID));
   }
-  if (engine::GameObject* picture = Below(row, kRowPicture)) {
+  if (engine::GameObject* picture = Child(&row, kRowPicture)) {
     if (auto* sprite = picture->GetComponent<engine::ui::Sprite>()) sprite->spriteName = look.picture;
   }
-  SetText(Below(row, kRowLevel), look.levelText);
-  SetText(Below(row, kRowDiamonds), look.diamonds);
-  SetText(Below(row, kRowCards), look.cards);
+  SetText(Child(&row, kRowLevel), look.levelText);
+  SetText(Child(&row, kRowDiamonds), look.diamonds);
+  SetText(Child(&row, kRowCards), look.cards);
 
-  engine::GameObject* bar = Below(row, kRowBar);
-  engine::GameObject* fight = Below(row, kRowFight);
-  engine::GameObject* coolDown = Below(row, kRowCoolDown);
+  engine::GameObject* bar = Child(&row, kRowBar);
+  engine::GameObject* fight = Child(&row, kRowFight);
+  engine::GameObject* coolDown = Child(&row, kRowCoolDown);
   if (look.coolingDown) {
     SetActive(bar, false);
     SetActive(fight, false);
@@ -122,7 +112,7 @@ void BossListUI::BuildRow(engine::GameObject& row, const BossData& boss, UIBehav
     SetActive(fight, true);
     SetActive(coolDown, false);
   }
-  SetActive(Below(row, kRowLock), look.locked);
+  SetActive(Child(&row, kRowLock), look.locked);
   if (look.locked) {
     SetActive(bar, false);
     SetActive(fight, false);

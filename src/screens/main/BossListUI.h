@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "ui/AttemptsView.h"
 #include "ui/UIScreen.h"
+#include "ui/WidgetPath.h"
 
 class BossData;
 
@@ -40,16 +41,16 @@ class BossListUI : public UIScreen<BossListUI, EUILogicType::BossListUI> {
       kAttempts,
       kRefillClock,
       kRefillCaption,
-      std::string_view("info/item/Sprite1"),
-      std::string_view("info/item/Sprite1/Button"),
-      std::string_view("info/item/name"),
-      std::string_view("info/item/Texture"),
-      std::string_view("info/item/level"),
-      std::string_view("info/item/reward/dnum"),
-      std::string_view("info/item/reward/knum"),
-      std::string_view("info/item/funcbar"),
-      std::string_view("info/item/times"),
-      std::string_view("info/item/lock")};
+      WidgetPath::Below<kRowTemplate, kRowFight>,
+      WidgetPath::Below<kRowTemplate, kRowFightButton>,
+      WidgetPath::Below<kRowTemplate, kRowName>,
+      WidgetPath::Below<kRowTemplate, kRowPicture>,
+      WidgetPath::Below<kRowTemplate, kRowLevel>,
+      WidgetPath::Below<kRowTemplate, kRowDiamonds>,
+      WidgetPath::Below<kRowTemplate, kRowCards>,
+      WidgetPath::Below<kRowTemplate, kRowBar>,
+      WidgetPath::Below<kRowTemplate, kRowCoolDown>,
+      WidgetPath::Below<kRowTemplate, kRowLock>};
 
   static constexpr int kBossMap = 200;
   // A cool-down of this many seconds or less shows the bar and the fight button already.

@@ -13,7 +13,7 @@
 
 QUESSEL_SCREEN(ChengJiuUI);
 
-using MenuWidgets::Below;
+using MenuWidgets::Child;
 using MenuWidgets::SetActive;
 using MenuWidgets::SetText;
 
@@ -84,8 +84,8 @@ void ChengJiuUI::Awake(UIBehaviourBase* ui) {
       if (row == nullptr) continue;
       row->GetTransform()->SetLocalScale({1, 1, 1});
       row->SetName(std::to_string(config.Id));
-      SetText(Below(row, kRowName), config.Name);
-      ui->AddClick(Below(row, kRowBackdrop), [this](engine::GameObject* go) { itemClick(go); });
+      SetText(Child(row, kRowName), config.Name);
+      ui->AddClick(Child(row, kRowBackdrop), [this](engine::GameObject* go) { itemClick(go); });
       FillRow(*row, config);
     }
   }
@@ -97,16 +97,16 @@ void ChengJiuUI::FillRow(engine::GameObject& row, const ChengjiuConfig& config) 
   const GameData& data = GameData::Instance();
   const size_t id = static_cast<size_t>(config.Id);
   const Row look = RowFor(config, data.ChengjiuData[id], data.ChengjiuStar[id]);
-  SetText(Below(&row, kRowDesc), look.desc);
+  SetText(Child(&row, kRowDesc), look.desc);
   for (int k = 0; k < kTiers; ++k) {
-    MenuWidgets::SetSpriteName(Below(&row, "star" + std::to_string(k)), look.stars[static_cast<size_t>(k)]);
+    MenuWidgets::SetSpriteName(Child(&row, kRowStars[static_cast<size_t>(k)]), look.stars[static_cast<size_t>(k)]);
   }
-  SetText(Below(&row, kRowProgress), look.progress);
-  MenuWidgets::SetSlider(Below(&row, kRowBar), look.bar);
-  SetText(Below(&row, kRowReward), look.reward);
-  SetActive(Below(&row, kRowMarker), look.claimable);
-  SetActive(Below(&row, kRowDone), look.complete);
-  for (std::string_view part : {kRowDesc, kRowBar, kRowReward}) SetActive(Below(&row, part), !look.complete);
+  SetText(Child(&row, kRowProgress), look.progress);
+  MenuWidgets::SetSlider(Child(&row, kRowBar), look.bar);
+  SetText(Child(&row, kRowReward), look.reward);
+  SetActive(Child(&row, kRowMarker), look.claimable);
+  SetActive(Child(&row, kRowDone), look.complete);
+  for (std::string_view part : {kRowDesc, kRowBar, kRowReward}) SetActive(Child(&row, part), !look.complete);
 }
 
 void ChengJiuUI::itemClick(engine::GameObject* tapped) {
@@ -136,7 +136,7 @@ void ChengJiuUI::itemClick(engine::GameObject* tapped) {
   data.AddDiamond(Reward(*config, claimed));
   // One icon per unit of the target would be thousands of objects for a large target: the
   // flight is capped.
-  MenuWidgets::FlyDiamonds(gameObject.Get(), Below(row, kRowProgress), MenuWidgets::DiamondCounter(), need);
+  MenuWidgets::FlyDiamonds(gameObject.Get(), Child(row, kRowProgress), MenuWidgets::DiamondCounter(), need);
   bsave = true;
 }
 

@@ -7,6 +7,7 @@
 #include "data/config/GameConfig_types.h"
 #include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
+#include "ui/WidgetPath.h"
 
 // The achievements (EUILogicType 26): one row per record of the achievement table, each with
 // three star tiers. A tier is reached when the achievement's counter reaches its target; a claim
@@ -26,21 +27,25 @@ class ChengJiuUI : public UIScreen<ChengJiuUI, EUILogicType::ChengJiuUI> {
   static constexpr std::string_view kRowBackdrop = "bg";
   static constexpr std::string_view kRowMarker = "effect";
   static constexpr std::string_view kRowDone = "getLabel";
+  static constexpr std::string_view kRowStar0 = "star0";
+  static constexpr std::string_view kRowStar1 = "star1";
+  static constexpr std::string_view kRowStar2 = "star2";
+  static constexpr std::array kRowStars = {kRowStar0, kRowStar1, kRowStar2};
   static constexpr std::array kWidgets = {
       kClose,
       kRowTemplate,
       kGrid,
-      std::string_view("info/item/Label"),
-      std::string_view("info/item/desc"),
-      std::string_view("info/item/star0"),
-      std::string_view("info/item/star1"),
-      std::string_view("info/item/star2"),
-      std::string_view("info/item/progressbar"),
-      std::string_view("info/item/progressbar/Label"),
-      std::string_view("info/item/jiangli"),
-      std::string_view("info/item/bg"),
-      std::string_view("info/item/effect"),
-      std::string_view("info/item/getLabel")};
+      WidgetPath::Below<kRowTemplate, kRowName>,
+      WidgetPath::Below<kRowTemplate, kRowDesc>,
+      WidgetPath::Below<kRowTemplate, kRowStar0>,
+      WidgetPath::Below<kRowTemplate, kRowStar1>,
+      WidgetPath::Below<kRowTemplate, kRowStar2>,
+      WidgetPath::Below<kRowTemplate, kRowBar>,
+      WidgetPath::Below<kRowTemplate, kRowProgress>,
+      WidgetPath::Below<kRowTemplate, kRowReward>,
+      WidgetPath::Below<kRowTemplate, kRowBackdrop>,
+      WidgetPath::Below<kRowTemplate, kRowMarker>,
+      WidgetPath::Below<kRowTemplate, kRowDone>};
 
   static constexpr int kTiers = 3;
   static constexpr const char* kStarOn = "c42";

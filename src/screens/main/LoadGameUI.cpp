@@ -19,7 +19,7 @@
 
 QUESSEL_SCREEN(LoadGameUI);
 
-using MenuWidgets::Below;
+using MenuWidgets::Child;
 using MenuWidgets::SetActive;
 using MenuWidgets::SetText;
 
@@ -70,8 +70,8 @@ void LoadGameUI::Awake(UIBehaviourBase* ui) {
       } else {
         SetLoadNull(row, slot);
       }
-      engine::GameObject* load = Below(row, kRowLoadButton);
-      engine::GameObject* remove = Below(row, kRowDeleteButton);
+      engine::GameObject* load = Child(row, kRowLoadButton);
+      engine::GameObject* remove = Child(row, kRowDeleteButton);
       ui->AddClick(load, [this](engine::GameObject* go) { CundangClick(go); });
       ui->AddClick(remove, [this](engine::GameObject* go) { shanchuComfim(go); });
       ui->SetButtonID(load, slot);
@@ -89,19 +89,19 @@ void LoadGameUI::Awake(UIBehaviourBase* ui) {
 }
 
 void LoadGameUI::SetTeamInfo(engine::GameObject* row, int slot, int mapID) {
-  SetText(Below(row, kRowLabel), FilledLabel(slot, mapID));
-  SetActive(Below(row, kRowLoad), true);
-  SetActive(Below(row, kRowDelete), false);
+  SetText(Child(row, kRowLabel), FilledLabel(slot, mapID));
+  SetActive(Child(row, kRowLoad), true);
+  SetActive(Child(row, kRowDelete), false);
 }
 
 void LoadGameUI::SetLoadNull(engine::GameObject* row, int slot) {
-  SetText(Below(row, kRowLabel), EmptyLabel(slot));
-  SetActive(Below(row, kRowParty), false);
-  engine::GameObject* load = Below(row, kRowLoad);
+  SetText(Child(row, kRowLabel), EmptyLabel(slot));
+  SetActive(Child(row, kRowParty), false);
+  engine::GameObject* load = Child(row, kRowLoad);
   if (load != nullptr) load->GetTransform()->SetLocalPosition({0, -47, 0});
-  SetText(Below(row, kRowLoadLabel), Language::chuangjian);
+  SetText(Child(row, kRowLoadLabel), Language::chuangjian);
   SetActive(load, true);
-  SetActive(Below(row, kRowDelete), false);
+  SetActive(Child(row, kRowDelete), false);
 }
 
 engine::GameObject* LoadGameUI::Row(int slot) const { return FindChild(std::string(kGrid) + "/" + std::to_string(slot)); }
@@ -117,8 +117,8 @@ void LoadGameUI::ShowModeButtons(bool deleting) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (!SlotFileExists(slot)) continue;
     engine::GameObject* row = Row(slot);
-    SetActive(Below(row, kRowLoad), !deleting);
-    SetActive(Below(row, kRowDelete), deleting);
+    SetActive(Child(row, kRowLoad), !deleting);
+    SetActive(Child(row, kRowDelete), deleting);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "ui/UIScreen.h"
+#include "ui/WidgetPath.h"
 
 // The save slots (EUILogicType 25): the four legacy slot files "teamdata1" to "teamdata4" of the
 // data root. A slot whose file exists and reads can be loaded (the main screen and a battle on
@@ -34,13 +35,13 @@ class LoadGameUI : public UIScreen<LoadGameUI, EUILogicType::LoadGameUI> {
                                           kModeLabel,
                                           kRowTemplate,
                                           kGrid,
-                                          std::string_view("info/item/Label"),
-                                          std::string_view("info/item/Grid"),
-                                          std::string_view("info/item/Sprite1"),
-                                          std::string_view("info/item/Sprite1/Button"),
-                                          std::string_view("info/item/Sprite1/Button/Label"),
-                                          std::string_view("info/item/Sprite2"),
-                                          std::string_view("info/item/Sprite2/Button")};
+                                          WidgetPath::Below<kRowTemplate, kRowLabel>,
+                                          WidgetPath::Below<kRowTemplate, kRowParty>,
+                                          WidgetPath::Below<kRowTemplate, kRowLoad>,
+                                          WidgetPath::Below<kRowTemplate, kRowLoadButton>,
+                                          WidgetPath::Below<kRowTemplate, kRowLoadLabel>,
+                                          WidgetPath::Below<kRowTemplate, kRowDelete>,
+                                          WidgetPath::Below<kRowTemplate, kRowDeleteButton>};
 
   static constexpr int kSlots = 4;
   static constexpr float kLoadFadeSeconds = 2.0f;

@@ -1,6 +1,5 @@
 #include "screens/main/MainScriptCommands.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "battle/Battlelogic.h"
@@ -14,11 +13,6 @@
 #include "ui/UIBehaviourBase.h"
 
 namespace {
-
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 // The object at a global path, active or not: the root by its name, then the rest below it.
 engine::GameObject* FindAnywhere(const std::string& path) {
@@ -35,7 +29,7 @@ std::string LastRun(const std::vector<std::string>& args) {
   Battlelogic& battle = Battlelogic::Instance();
   GameData& data = GameData::Instance();
   int id = 0;
-  const bool hasId = args.size() == 2 && Number(args[1], id);
+  const bool hasId = args.size() == 2 && ScriptCommandTable::Number(args[1], id);
   if (args.empty()) return "last-run needs boss ID, slime INDEX, trial or map ID";
   if (args[0] == "boss" && hasId) {
     battle.KongjianBossData = data.GetBossData(id);
@@ -71,7 +65,7 @@ std::string SetProgress(int stage, int party) {
   return "";
 }
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"agree",
        [](const std::vector<std::string>&) {
@@ -85,14 +79,14 @@ std::map<std::string, Command> All() {
       {"add-gold",
        [](const std::vector<std::string>& args) {
          int gold = 0;
-         if (args.size() != 1 || !Number(args[0], gold)) return std::string("add-gold needs an amount");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], gold)) return std::string("add-gold needs an amount");
          GameData::Instance().AddGold(gold);
          return std::string();
        }},
       {"set-progress",
        [](const std::vector<std::string>& args) {
          int stage = 0, party = 0;
-         if (args.size() != 2 || !Number(args[0], stage) || !Number(args[1], party)) {
+         if (args.size() != 2 || !ScriptCommandTable::Number(args[0], stage) || !ScriptCommandTable::Number(args[1], party)) {
            return std::string("set-progress needs a stage and a party size");
          }
          return SetProgress(stage, party);
@@ -117,7 +111,7 @@ std::map<std::string, Command> All() {
       {"expect-pref",
        [](const std::vector<std::string>& args) {
          int expected = 0;
-         if (args.size() != 2 || !Number(args[1], expected)) return std::string("expect-pref needs a key and a value");
+         if (args.size() != 2 || !ScriptCommandTable::Number(args[1], expected)) return std::string("expect-pref needs a key and a value");
          const int stored = engine::PlayerPrefs::GetInt(args[0], 0);
          if (stored != expected) return args[0] + " holds " + std::to_string(stored);
          return std::string();
@@ -125,7 +119,7 @@ std::map<std::string, Command> All() {
       {"expect-local-x",
        [](const std::vector<std::string>& args) {
          int expected = 0;
-         if (args.size() != 2 || !Number(args[1], expected)) return std::string("expect-local-x needs a path and x");
+         if (args.size() != 2 || !ScriptCommandTable::Number(args[1], expected)) return std::string("expect-local-x needs a path and x");
          engine::GameObject* go = FindAnywhere(args[0]);
          if (go == nullptr) return "no object at " + args[0];
          const float x = go->GetTransform()->LocalPosition().x;
@@ -135,7 +129,7 @@ std::map<std::string, Command> All() {
       {"expect-map",
        [](const std::vector<std::string>& args) {
          int expected = 0;
-         if (args.size() != 1 || !Number(args[0], expected)) return std::string("expect-map needs a map id");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], expected)) return std::string("expect-map needs a map id");
          if (Battlelogic::Instance().mapID != expected) return "the map is " + std::to_string(Battlelogic::Instance().mapID);
          return std::string();
        }},
@@ -147,3 +141,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace MainScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(MainScriptCommands);

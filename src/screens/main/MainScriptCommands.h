@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // The main screen's commands for scripted play (quessel --headless --script): each gets the words
 // after its name and returns "" when it passed, else why not.
@@ -20,8 +19,7 @@
 //   expect-map ID            the battle controller's map id
 //   expect-quit              the application was asked to quit
 namespace MainScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 // The stage record and a party of `party` heroes 1 to party (owned as needed); why not, or "".
 std::string SetProgress(int stage, int party);
 }  // namespace MainScriptCommands

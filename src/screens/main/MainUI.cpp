@@ -27,6 +27,9 @@
 #include "ui/ScreenEvents.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
 
 QUESSEL_SCREEN(MainUI);
 
@@ -35,11 +38,6 @@ namespace {
 constexpr std::array<EUILogicType, MainUI::kTabCount> kTabPages = {
     EUILogicType::BuyUI, EUILogicType::TeamUI, EUILogicType::PlayUI, EUILogicType::PackageUI,
     EUILogicType::ActivityUI};
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
 
 void OpenByType(EUILogicType type) {
   if (UILogicBase* logic = UILogicManager::GetUILogic(type)) logic->Open();

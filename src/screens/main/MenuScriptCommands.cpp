@@ -1,6 +1,5 @@
 #include "screens/main/MenuScriptCommands.h"
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -20,13 +19,8 @@
 
 namespace {
 
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 bool AchievementId(const std::string& text, int& id) {
-  return Number(text, id) && id >= 0 && id < static_cast<int>(GameData::Instance().ChengjiuData.size());
+  return ScriptCommandTable::Number(text, id) && id >= 0 && id < static_cast<int>(GameData::Instance().ChengjiuData.size());
 }
 
 std::string SlotPath(int slot) { return FilePath::GetDataFilePath(TeamData::FileName + std::to_string(slot)); }
@@ -74,7 +68,7 @@ std::string Open(UILogicBase& screen) {
 
 namespace MenuScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"open-settings", [](const std::vector<std::string>&) { return Open(GameSetUI::Instance()); }},
       {"open-title", [](const std::vector<std::string>&) { return Open(LoginUI::Instance()); }},
@@ -83,14 +77,14 @@ std::map<std::string, Command> All() {
       {"expect-teach-index",
        [](const std::vector<std::string>& args) {
          int expected = 0;
-         if (args.size() != 1 || !Number(args[0], expected)) return std::string("expect-teach-index needs a number");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], expected)) return std::string("expect-teach-index needs a number");
          const int held = GameData::Instance().TeachIndex;
          return held == expected ? std::string() : "the tutorial index is " + std::to_string(held);
        }},
       {"set-achievement",
        [](const std::vector<std::string>& args) {
          int id = 0, count = 0;
-         if (args.size() != 2 || !AchievementId(args[0], id) || !Number(args[1], count)) {
+         if (args.size() != 2 || !AchievementId(args[0], id) || !ScriptCommandTable::Number(args[1], count)) {
            return std::string("set-achievement needs an achievement id 0 to 9 and a count");
          }
          GameData::Instance().ChengjiuData[static_cast<size_t>(id)] = count;
@@ -99,7 +93,7 @@ std::map<std::string, Command> All() {
       {"expect-achievement-stars",
        [](const std::vector<std::string>& args) {
          int id = 0, expected = 0;
-         if (args.size() != 2 || !AchievementId(args[0], id) || !Number(args[1], expected)) {
+         if (args.size() != 2 || !AchievementId(args[0], id) || !ScriptCommandTable::Number(args[1], expected)) {
            return std::string("expect-achievement-stars needs an achievement id 0 to 9 and a count");
          }
          const int held = GameData::Instance().ChengjiuStar[static_cast<size_t>(id)];
@@ -108,9 +102,9 @@ std::map<std::string, Command> All() {
       {"write-slot",
        [](const std::vector<std::string>& args) {
          int slot = 0, map = 1;
-         const bool whole = args.size() == 3 && args[1] == "whole" && Number(args[2], map);
+         const bool whole = args.size() == 3 && args[1] == "whole" && ScriptCommandTable::Number(args[2], map);
          const bool cut = args.size() == 2 && (args[1] == "short" || args[1] == "damaged");
-         if (args.empty() || !Number(args[0], slot) || slot < 1 || slot > LoadGameUI::kSlots || !(whole || cut)) {
+         if (args.empty() || !ScriptCommandTable::Number(args[0], slot) || slot < 1 || slot > LoadGameUI::kSlots || !(whole || cut)) {
            return std::string("write-slot needs a slot 1 to 4 and whole MAP, short or damaged");
          }
          return WriteSlot(slot, args[1], map);
@@ -118,7 +112,7 @@ std::map<std::string, Command> All() {
       {"expect-slot-file",
        [](const std::vector<std::string>& args) {
          int slot = 0;
-         if (args.size() != 2 || !Number(args[0], slot) || (args[1] != "yes" && args[1] != "no")) {
+         if (args.size() != 2 || !ScriptCommandTable::Number(args[0], slot) || (args[1] != "yes" && args[1] != "no")) {
            return std::string("expect-slot-file needs a slot and yes or no");
          }
          const bool exists = FileUtils::FileExists(SlotPath(slot));
@@ -154,3 +148,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace MenuScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(MenuScriptCommands);

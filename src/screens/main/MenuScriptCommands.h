@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // The menu screens' commands for scripted play (quessel --headless --script): each gets the words
 // after its name and returns "" when it passed, else why not.
@@ -22,6 +21,5 @@
 //   expect-sound music|sound on|off
 //                                 whether the music channel plays aloud / new sounds start
 namespace MenuScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace MenuScriptCommands

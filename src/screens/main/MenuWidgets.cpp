@@ -13,21 +13,6 @@
 
 namespace MenuWidgets {
 
-engine::GameObject* Below(engine::GameObject* root, std::string_view path) {
-  if (root == nullptr) return nullptr;
-  engine::Transform* found = root->GetTransform()->Find(path);
-  return found != nullptr ? found->GetGameObject() : nullptr;
-}
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
-}
-
 void SetSpriteName(engine::GameObject* go, const std::string& name) {
   if (go == nullptr) return;
   if (auto* sprite = go->GetComponent<engine::ui::Sprite>()) sprite->spriteName = name;

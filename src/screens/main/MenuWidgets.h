@@ -4,15 +4,15 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "ui/WidgetSteps.h"
 
 // Small widget steps shared by the menu screens (title menu, settings, tutorial, achievements,
 // save slots). Each takes a missing object as a no-op.
 namespace MenuWidgets {
 
-// The object at `path` below `root` (active or not), or nullptr.
-engine::GameObject* Below(engine::GameObject* root, std::string_view path);
-void SetText(engine::GameObject* go, const std::string& text);
-void SetActive(engine::GameObject* go, bool active);
+using WidgetSteps::Child;
+using WidgetSteps::SetActive;
+using WidgetSteps::SetText;
 void SetSpriteName(engine::GameObject* go, const std::string& name);
 void SetSlider(engine::GameObject* go, float value);
 // Restarts the object's alpha tween from its beginning and plays it forward.

@@ -7,21 +7,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
+using WidgetSteps::SetActive;
 
 QUESSEL_SCREEN(MonsterTipUI);
-
-namespace {
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
-}
-
-}  // namespace
 
 MonsterTipUI::SkillGroup MonsterTipUI::GroupFor(size_t skills) {
   if (skills == 0) return SkillGroup::None;

@@ -20,6 +20,9 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UIDrawOrder.h"
 #include "ui/UITools.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::Child;
 
 using namespace ShopWidgets;
 
@@ -189,15 +192,6 @@ engine::GameObject* OpenBoxUI::ShowReward(const RewardItem& reward) {
   }
   return entry;
 }
-
-namespace {
-
-engine::GameObject* Child(engine::GameObject* entry, std::string_view path) {
-  engine::Transform* found = entry != nullptr ? entry->GetTransform()->Find(path) : nullptr;
-  return found != nullptr ? found->GetGameObject() : nullptr;
-}
-
-}  // namespace
 
 void OpenBoxUI::FillItem(engine::GameObject* entry, const RewardItem& reward) const {
   engine::GameObject* icon = Child(entry, "icon/Sprite");

@@ -13,17 +13,15 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
 #include "ui/UITools.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::Child;
 
 using namespace ShopWidgets;
 
 QUESSEL_SCREEN(PackageUI);
 
 namespace {
-
-engine::GameObject* Child(engine::GameObject* entry, std::string_view path) {
-  engine::Transform* found = entry != nullptr ? entry->GetTransform()->Find(path) : nullptr;
-  return found != nullptr ? found->GetGameObject() : nullptr;
-}
 
 int ItemType(const CardData& card) { return card.Config != nullptr ? card.Config->Type : 0; }
 

@@ -1,7 +1,6 @@
 #include "screens/main/ResultScriptCommands.h"
 
 #include <array>
-#include <charconv>
 #include <memory>
 
 #include "battle/Battlelogic.h"
@@ -17,16 +16,11 @@
 
 namespace {
 
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 std::string FinishRun(const std::vector<std::string>& args) {
   int map = 0, stage = 0, gold = 0, bones = 0, kills = 0;
-  if ((args.size() != 5 && args.size() != 6) || !Number(args[0], map) || (args[1] != "win" && args[1] != "lose") ||
-      !Number(args[2], stage) || !Number(args[3], gold) || !Number(args[4], bones) ||
-      (args.size() == 6 && !Number(args[5], kills))) {
+  if ((args.size() != 5 && args.size() != 6) || !ScriptCommandTable::Number(args[0], map) || (args[1] != "win" && args[1] != "lose") ||
+      !ScriptCommandTable::Number(args[2], stage) || !ScriptCommandTable::Number(args[3], gold) || !ScriptCommandTable::Number(args[4], bones) ||
+      (args.size() == 6 && !ScriptCommandTable::Number(args[5], kills))) {
     return "finish-run needs MAP win|lose STAGE GOLD BONES [KILLS]";
   }
   // The run was launched from the main screen, which the launch closed.
@@ -40,7 +34,7 @@ std::string FinishRun(const std::vector<std::string>& args) {
 
 std::string PartyCard(const std::vector<std::string>& args) {
   int slot = 0, item = 0;
-  if (args.size() != 2 || !Number(args[0], slot) || !Number(args[1], item) || slot < 0 || slot > 4) {
+  if (args.size() != 2 || !ScriptCommandTable::Number(args[0], slot) || !ScriptCommandTable::Number(args[1], item) || slot < 0 || slot > 4) {
     return "party-card needs a slot 0 to 4 and an item id";
   }
   GameData& data = GameData::Instance();
@@ -54,7 +48,7 @@ std::string PartyCard(const std::vector<std::string>& args) {
 
 std::string ExpectCurrency(const std::vector<std::string>& args) {
   int expected = 0;
-  if (args.size() != 2 || !Number(args[1], expected)) return "expect-currency needs gold|diamond|bone and a count";
+  if (args.size() != 2 || !ScriptCommandTable::Number(args[1], expected)) return "expect-currency needs gold|diamond|bone and a count";
   const GameData& data = GameData::Instance();
   int held = 0;
   if (args[0] == "gold") {
@@ -71,14 +65,14 @@ std::string ExpectCurrency(const std::vector<std::string>& args) {
 
 std::string ExpectItem(const std::vector<std::string>& args) {
   int item = 0, expected = 0;
-  if (args.size() != 2 || !Number(args[0], item) || !Number(args[1], expected)) return "expect-item needs an item id and a count";
+  if (args.size() != 2 || !ScriptCommandTable::Number(args[0], item) || !ScriptCommandTable::Number(args[1], expected)) return "expect-item needs an item id and a count";
   const int held = GameData::Instance().GetItemNum(item);
   return held == expected ? std::string() : "the player holds " + std::to_string(held) + " of item " + args[0];
 }
 
 std::string ExpectStage(const std::vector<std::string>& args) {
   int id = 0, progress = 0;
-  if (args.size() != 2 || !Number(args[0], id) || !Number(args[1], progress)) return "expect-stage needs a map and a stage";
+  if (args.size() != 2 || !ScriptCommandTable::Number(args[0], id) || !ScriptCommandTable::Number(args[1], progress)) return "expect-stage needs a map and a stage";
   const GameData& data = GameData::Instance();
   if (data.StageID == id && data.StageProgressNum == progress) return std::string();
   return "the stage record is map " + std::to_string(data.StageID) + " stage " + std::to_string(data.StageProgressNum);
@@ -162,7 +156,7 @@ void SetFinishedRun(int map, bool win, int stage, int gold, int bones, int kills
   run.ShilaimuData = map == 300 ? data.GetShilaimuData(0) : nullptr;
 }
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {{"finish-run", FinishRun},
           {"party-card", PartyCard},
           {"expect-currency", ExpectCurrency},
@@ -179,3 +173,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace ResultScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(ResultScriptCommands);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // Script commands of the battle result for scripted play (quessel --headless --script): each
 // takes the words after its name and returns "" when it passed, else why it failed.
@@ -29,6 +28,5 @@ namespace ResultScriptCommands {
 // boss fight's boss fell), the boss fight on the first boss, the hunt on the first slime level.
 // Its rolls go on from seed 1. The scripts' finish-run and the tests set runs up with it.
 void SetFinishedRun(int map, bool win, int stage, int gold, int bones, int kills = 0);
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace ResultScriptCommands

@@ -1,6 +1,5 @@
 #include "screens/main/ShopScriptCommands.h"
 
-#include <charconv>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -24,11 +23,6 @@ namespace {
 // The highest stage event-check-after-stage takes.
 constexpr int kMostStages = 1000;
 
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 // The currency by name: 0 gold, 1 diamond, 2 bone, -1 none.
 int Currency(const std::string& kind) { return kind == "gold" ? 0 : kind == "diamond" ? 1 : kind == "bone" ? 2 : -1; }
 
@@ -41,12 +35,12 @@ std::string SavedBytes() {
 
 namespace ShopScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"set-random-seed",
        [](const std::vector<std::string>& args) {
          int seed = 0;
-         if (args.size() != 1 || !Number(args[0], seed)) return std::string("set-random-seed needs a number");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], seed)) return std::string("set-random-seed needs a number");
          BattleFuncion::SetRandomSeed(seed);
          return std::string();
        }},
@@ -54,7 +48,7 @@ std::map<std::string, Command> All() {
        [](const std::vector<std::string>& args) {
          int n = 0;
          const int currency = args.size() == 2 ? Currency(args[0]) : -1;
-         if (currency < 0 || !Number(args[1], n) || n < 0) return std::string("give-currency needs gold, diamond or bone and a count");
+         if (currency < 0 || !ScriptCommandTable::Number(args[1], n) || n < 0) return std::string("give-currency needs gold, diamond or bone and a count");
          GameData& data = GameData::Instance();
          if (currency == 0) data.AddGold(n);
          if (currency == 1) data.AddDiamond(n);
@@ -64,7 +58,7 @@ std::map<std::string, Command> All() {
       {"expect-hero",
        [](const std::vector<std::string>& args) {
          int id = 0;
-         if (args.size() != 1 || !Number(args[0], id)) return std::string("expect-hero needs a hero id");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], id)) return std::string("expect-hero needs a hero id");
          return GameData::Instance().BHaveHero(id) ? std::string() : "hero " + args[0] + " is not owned";
        }},
       {"expect-save-loads-back",
@@ -84,14 +78,14 @@ std::map<std::string, Command> All() {
       {"expect-box-rewards",
        [](const std::vector<std::string>& args) {
          int n = 0;
-         if (args.size() != 1 || !Number(args[0], n)) return std::string("expect-box-rewards needs a count");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], n)) return std::string("expect-box-rewards needs a count");
          const int drawn = static_cast<int>(OpenBoxUI::Instance().rewardList.size());
          return drawn == n ? std::string() : "the box drew " + std::to_string(drawn) + " rewards";
        }},
       {"expect-box-cooldown",
        [](const std::vector<std::string>& args) {
          int index = 0, low = 0, high = 0;
-         if (args.size() != 3 || !Number(args[0], index) || !Number(args[1], low) || !Number(args[2], high)) {
+         if (args.size() != 3 || !ScriptCommandTable::Number(args[0], index) || !ScriptCommandTable::Number(args[1], low) || !ScriptCommandTable::Number(args[2], high)) {
            return std::string("expect-box-cooldown needs a box index and two second counts");
          }
          const int left = GameData::Instance().GetMovieBoxCDTime(index);
@@ -100,7 +94,7 @@ std::map<std::string, Command> All() {
       {"open-box",
        [](const std::vector<std::string>& args) {
          int id = 0;
-         if (args.size() != 2 || !Number(args[0], id) || (args[1] != "key" && args[1] != "video" && args[1] != "diamond")) {
+         if (args.size() != 2 || !ScriptCommandTable::Number(args[0], id) || (args[1] != "key" && args[1] != "video" && args[1] != "diamond")) {
            return std::string("open-box needs a box id and key, video or diamond");
          }
          OpenBoxUI::Instance().Open(id, args[1] == "video", args[1] == "diamond");
@@ -119,7 +113,7 @@ std::map<std::string, Command> All() {
       {"open-key-dialog",
        [](const std::vector<std::string>& args) {
          int id = 0;
-         if (args.size() != 1 || !Number(args[0], id)) return std::string("open-key-dialog needs a key id");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], id)) return std::string("open-key-dialog needs a key id");
          BuyKeyUI::Instance().Open(id);
          return std::string();
        }},
@@ -138,7 +132,7 @@ std::map<std::string, Command> All() {
          int stage = 0;
          // A map has tens of stages: a stage past kMostStages is refused, so the next stage's
          // number and level never overflow.
-         if (args.size() != 1 || !Number(args[0], stage) || stage < 1 || stage > kMostStages) {
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], stage) || stage < 1 || stage > kMostStages) {
            return "event-check-after-stage needs a stage from 1 to " + std::to_string(kMostStages);
          }
          Battlelogic& battle = Battlelogic::Instance();
@@ -183,3 +177,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace ShopScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(ShopScriptCommands);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // The shop's and boxes' commands for scripted play (quessel --headless --script): each gets the
 // words after its name and returns "" when it passed, else why not. The result's
@@ -26,6 +25,5 @@
 //   expect-toast TEXT            a toast with that text is shown
 //   expect-event-back            the run was handed back and goes on to its next stage
 namespace ShopScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace ShopScriptCommands

@@ -14,17 +14,15 @@
 #include "services/AdManager.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UITools.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::Child;
 
 using namespace ShopWidgets;
 
 QUESSEL_SCREEN(ShopUI);
 
 namespace {
-
-engine::GameObject* Child(engine::GameObject* entry, std::string_view path) {
-  engine::Transform* found = entry != nullptr ? entry->GetTransform()->Find(path) : nullptr;
-  return found != nullptr ? found->GetGameObject() : nullptr;
-}
 
 std::string CardName(int id) {
   const std::shared_ptr<ItemConfig> item = DataManager::Instance().GetItemConfig(id);

@@ -16,11 +16,6 @@
 
 namespace ShopWidgets {
 
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
 void SetSprite(engine::GameObject* go, const std::string& spriteName) {
   if (go == nullptr) return;
   if (auto* sprite = go->GetComponent<engine::ui::Sprite>()) sprite->spriteName = spriteName;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "ui/WidgetSteps.h"
 
 class UIBehaviourBase;
 class UILogicBase;
@@ -14,7 +15,7 @@ class UILogicBase;
 // nothing for a missing object or component.
 namespace ShopWidgets {
 
-void SetText(engine::GameObject* go, const std::string& text);
+using WidgetSteps::SetText;
 void SetSprite(engine::GameObject* go, const std::string& spriteName);
 void SetSize(engine::GameObject* go, int width, int height);
 // The colour of the object's label, else of its sprite.

@@ -7,17 +7,11 @@
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/WidgetSteps.h"
+
+using WidgetSteps::SetText;
 
 QUESSEL_SCREEN(AdVideoUI);
-
-namespace {
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
-}  // namespace
 
 void AdVideoUI::CloseUI() {
   closing_ = true;

@@ -6,15 +6,7 @@
 #include "services/AdBuff.h"
 #include "services/AdManager.h"
 #include "ui/UIBehaviourBase.h"
-
-namespace {
-
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr || text.empty()) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
-
-}  // namespace
+#include "ui/WidgetSteps.h"
 
 QUESSEL_SCREEN(GetAdBuffUI);
 
@@ -29,12 +21,12 @@ void GetAdBuffUI::Awake(UIBehaviourBase* ui) {
   ui->AddClick(FindChild(kWatchButton), [this](engine::GameObject* go) { MovieClick(go); });
   const AdBuff::View view = AdBuff::ViewFor(OpenType);
   if (!view.known) return;
-  SetText(FindChild(kTitle), view.title);
+  if (!view.title.empty()) WidgetSteps::SetText(FindChild(kTitle), view.title);
   for (const std::string& icon : AdBuff::Icons()) {
     if (engine::GameObject* go = FindChild(std::string(kIcons) + "/" + icon)) go->SetActive(icon == view.icon);
   }
-  SetText(FindChild(kValue), view.value);
-  SetText(FindChild(kWatchLabel), view.buttonLabel);
+  if (!view.value.empty()) WidgetSteps::SetText(FindChild(kValue), view.value);
+  if (!view.buttonLabel.empty()) WidgetSteps::SetText(FindChild(kWatchLabel), view.buttonLabel);
 }
 
 void GetAdBuffUI::MovieClick(engine::GameObject*) {

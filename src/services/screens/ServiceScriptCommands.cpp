@@ -1,6 +1,5 @@
 #include "services/screens/ServiceScriptCommands.h"
 
-#include <charconv>
 
 #include "data/save/GameData.h"
 #include "engine/core/Application.h"
@@ -9,16 +8,11 @@
 
 namespace {
 
-bool Number(const std::string& text, int& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 }  // namespace
 
 namespace ServiceScriptCommands {
 
-std::map<std::string, Command> All() {
+ScriptCommands All() {
   return {
       {"open-feedback",
        [](const std::vector<std::string>&) {
@@ -36,14 +30,14 @@ std::map<std::string, Command> All() {
       {"open-ad-buff",
        [](const std::vector<std::string>& args) {
          int type = 0;
-         if (args.size() != 1 || !Number(args[0], type)) return std::string("open-ad-buff needs a boost type");
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], type)) return std::string("open-ad-buff needs a boost type");
          GetAdBuffUI::Instance().Open(type);
          return std::string();
        }},
       {"expect-buff-clock",
        [](const std::vector<std::string>& args) {
          int type = 0, seconds = 0;
-         if (args.size() != 2 || !Number(args[0], type) || !Number(args[1], seconds)) {
+         if (args.size() != 2 || !ScriptCommandTable::Number(args[0], type) || !ScriptCommandTable::Number(args[1], seconds)) {
            return std::string("expect-buff-clock needs a boost type and seconds");
          }
          const GameData& data = GameData::Instance();
@@ -57,3 +51,5 @@ std::map<std::string, Command> All() {
 }
 
 }  // namespace ServiceScriptCommands
+
+QUESSEL_SCRIPT_COMMANDS(ServiceScriptCommands);

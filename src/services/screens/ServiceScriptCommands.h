@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "ui/ScriptCommandTable.h"
 
 // Script commands of the services for scripted play (quessel --headless --script): each takes
 // the words after its name and returns "" when it passed, else why it failed.
@@ -12,6 +11,5 @@
 //   expect-opened-link LINK      the last link handed to the link opener is LINK
 //   expect-buff-clock TYPE SECS  the boost's clock holds at least SECS seconds
 namespace ServiceScriptCommands {
-using Command = std::function<std::string(const std::vector<std::string>& args)>;
-std::map<std::string, Command> All();
+ScriptCommands All();
 }  // namespace ServiceScriptCommands

@@ -3,50 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "EffectAssetFixture.h"
 #include "battle/base/BattleFuncion.h"
-#include "core/Singleton.h"
-#include "core/TimerManager.h"
-#include "core/resources/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/testing/AssetProbes.h"
-#include "engine/testing/TestBed.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
-class EffectCacheTest : public ::testing::Test {
+class EffectCacheTest : public EffectAssetFixture {
  protected:
+  EffectCacheTest() : EffectAssetFixture({"spark", "ring"}) {}
   void SetUp() override {
-    ResetSingletonsForTesting();
-    root_ = bed.dataPath() / "builtin";
-    Write("BuildResData/ResEffect/EffectPKG/spark_effectpkg.json", R"({"name": "spark"})");
-    Write("BuildResData/ResEffect/EffectPKG/ring_effectpkg.json", R"({"name": "ring"})");
-    roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(std::vector<std::filesystem::path>{root_});
-    TimerManager::Instance().Init();
+    EffectAssetFixture::SetUp();
     parent_ = GameObject::Create("unit");
-  }
-  void TearDown() override {
-    ResetSingletonsForTesting();
-    roots_.reset();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::path file = root_ / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  // One frame as the game runs it: engine step, asset pump, timers.
-  void Frame(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      bed.step();
-      AssetManager::Instance().Update();
-      TimerManager::Instance().OnUpdate();
-    }
   }
   int ActiveCount(const std::string& name) {
     int n = 0;
@@ -54,9 +28,6 @@ class EffectCacheTest : public ::testing::Test {
     return n;
   }
 
-  engine::testing::TestBed bed;
-  std::filesystem::path root_;
-  std::unique_ptr<engine::testing::ScopedAssetRoots> roots_;
   GameObject* parent_ = nullptr;
 };
 

@@ -164,7 +164,7 @@ TEST_F(HitIntakeTest, CriticalHitReactionsOfTheAttacker) {
   PutBuffs({{.id = 1, .kind = BuffType_crit_addbuff, .value1 = 2},
             {.id = 2, .kind = BuffType_Attribute, .attIds = {EAID_Crit}, .atts = {5}},
             {.id = 3, .kind = BuffType_normalskill_crit_cd_1}});
-  field.perks[BattleField::EBST_crit_addhp] = {2, 30};
+  field.perks[EBST_crit_addhp] = {2, 30};
   auto attacker = Unit(1000, 100, EUnitType::Hero);
   attacker->SetHP(500);
   attacker->buffManager->AddBuff(1, nullptr, false);
@@ -208,7 +208,7 @@ TEST_F(HitIntakeTest, AttackerInflictionsAndTheFullHealthBonus) {
 }
 
 TEST_F(HitIntakeTest, TheHeroPerkTurnsAHitIntoOne) {
-  field.perks[BattleField::EBST_dechp_change1] = {1, 0};
+  field.perks[EBST_dechp_change1] = {1, 0};
   BattleFuncion::SetRandomSeed(SeedWhere([](const std::vector<int>& r) { return r[0] <= 5; }));
   auto hero = Unit(1000, 100, EUnitType::Hero);
   hero->DecHp(Hit(500), true, "");

@@ -3,61 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "EffectAssetFixture.h"
 #include "battle/BattleComponents.h"
 #include "battle/HeadText.h"
 #include "battle/SceneUnitView.h"
 #include "core/boot/GameBoot.h"
-#include "core/Singleton.h"
-#include "core/TimerManager.h"
-#include "core/resources/AssetManager.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/testing/AssetProbes.h"
-#include "engine/testing/TestBed.h"
 
 namespace {
 
 using engine::GameObject;
 
-class SceneViewEffectsTest : public ::testing::Test {
+class SceneViewEffectsTest : public EffectAssetFixture {
  protected:
+  SceneViewEffectsTest() : EffectAssetFixture({"glow", "spark", "ring"}) {}
   void SetUp() override {
-    ResetSingletonsForTesting();
+    EffectAssetFixture::SetUp();
     GameBoot::RegisterComponents();
-    root_ = bed.dataPath() / "builtin";
-    for (const char* name : {"glow", "spark", "ring"}) {
-      Write(std::string("BuildResData/ResEffect/EffectPKG/") + name + "_effectpkg.json",
-            std::string(R"({"name": ")") + name + R"("})");
-    }
-    roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(std::vector<std::filesystem::path>{root_});
-    TimerManager::Instance().Init();
     container_ = GameObject::Create("enemy0");
-  }
-  void TearDown() override {
-    ResetSingletonsForTesting();
-    roots_.reset();
-  }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::path file = root_ / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  void Frame(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      bed.step();
-      AssetManager::Instance().Update();
-      TimerManager::Instance().OnUpdate();
-    }
   }
   bool Shows(const char* child) const { return container_->GetTransform()->Find(child) != nullptr; }
 
-  engine::testing::TestBed bed;
-  std::filesystem::path root_;
-  std::unique_ptr<engine::testing::ScopedAssetRoots> roots_;
   GameObject* container_ = nullptr;
 };
 

@@ -360,15 +360,15 @@ TEST_F(FrameworkTest, CastHooksRunInOrder) {
   EXPECT_EQ(view.LinesStartingWith("order u1"), (std::vector<std::string>{"order u1 2"}));
 
   // Perk 20: the hero takes L x V0, the monster L x V1; perk 14 lowers its attack.
-  field.perks[BattleField::EBST_heroaction_decallhp] = {2, 10, 30, 0};
-  field.perks[BattleField::EBST_jiangdi_enemy_attack] = {3, 5, 0, 101};
+  field.perks[EBST_heroaction_decallhp] = {2, 10, 30, 0};
+  field.perks[EBST_jiangdi_enemy_attack] = {3, 5, 0, 101};
   const int h0 = hero->HP(), e0 = enemy->HP();
   special->OnPlay();
   EXPECT_EQ(h0 - hero->HP(), 20);
   EXPECT_EQ(e0 - enemy->HP(), 60);
   EXPECT_EQ(enemy->TempAddAttack, -15);
   // Perk 12 on a monster caster.
-  field.perks[BattleField::EBST_enemyplayskill_adddamage] = {2, 7, 0, 0};
+  field.perks[EBST_enemyplayskill_adddamage] = {2, 7, 0, 0};
   auto mskill = SkillManager::MakeSkill(500, enemy.get());
   const int m0 = enemy->HP();
   mskill->OnPlay();

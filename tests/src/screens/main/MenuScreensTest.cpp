@@ -150,7 +150,7 @@ class MenuScreensTest : public UiFixture {
     return Screen(screen);
   }
   engine::GameObject* Below(const std::string& screen, const std::string& path) {
-    return MenuWidgets::Below(Screen(screen), path);
+    return MenuWidgets::Child(Screen(screen), path);
   }
   std::string Text(const std::string& screen, const std::string& path) {
     engine::GameObject* go = Below(screen, path);
