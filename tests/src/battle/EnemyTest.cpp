@@ -217,13 +217,16 @@ TEST_F(Kills, APoisonKillPoisonsEveryLivingMonsterInTheKillersName) {
   EXPECT_FALSE(hero->buffManager->BHaveBuffByID(kPoison));
 }
 
+// Its coins fly as the kill's own drops do, with no shown count (a third of the amount, at least 3).
 TEST_F(Kills, AGoldKillDropsTheMonstersLevelPlusFiveMore) {
   struct Row {
     int stage;
+    size_t coins;
   };
   Passive(714, 3, kGoldDrop);
-  for (const Row& r : {Row{1}, Row{14}}) {
+  for (const Row& r : {Row{1, 3}, Row{14, 6}}) {
     int gold[2] = {0, 0};
+    size_t flying[2] = {0, 0};
     int level = 0;
     for (int withKind = 0; withKind < 2; ++withKind) {
       Hero(withKind ? std::vector<int32_t>{714} : std::vector<int32_t>{});
@@ -235,9 +238,11 @@ TEST_F(Kills, AGoldKillDropsTheMonstersLevelPlusFiveMore) {
       level = monster->Level;
       BattleFuncion::SetRandomSeed(7);
       KillBy(Hero1(), *monster);
+      flying[withKind] = Logic().pickups.Flying();
       gold[withKind] = GoldAfterArrival();
     }
     EXPECT_EQ(gold[1] - gold[0], level + 5) << "stage " << r.stage;
+    EXPECT_EQ(flying[1] - flying[0], r.coins) << "stage " << r.stage;
   }
 }
 

@@ -214,6 +214,22 @@ TEST_F(BattleScreen, ADeathShakesTheFieldAndTheShakeLeavesTheRollsAlone) {
   EXPECT_EQ(BattleFuncion::GetRandom(0, 100000), roll);
 }
 
+// A monster's own death reaction keeps the base one: a kill by a hit shakes the field.
+TEST_F(BattleScreen, AMonsterKilledByAHitShakesTheField) {
+  Launch();
+  auto* shake = bed.find(std::string(kBattle) + "c")->GetComponent<UIShakeBehaviour>();
+  ASSERT_NE(shake, nullptr);
+  ASSERT_FALSE(shake->IsEnabled());
+  DamageResult kill;
+  kill.Damage = 1000000;
+  kill.AttackUnit = FirstHero();
+  logic().EnemyList.front()->DecHp(kill, true, "");
+  ASSERT_TRUE(logic().EnemyList.front()->BDie());
+  EXPECT_TRUE(shake->IsEnabled());
+  EXPECT_EQ(shake->shakex, 10);
+  EXPECT_FLOAT_EQ(shake->maxtime, 0.4f);
+}
+
 TEST_F(BattleScreen, CoinsFlyToTheCounterWhichChangesOnlyOnTheirArrival) {
   Launch();
   engine::GameObject* root = Screen("BattleUI");
