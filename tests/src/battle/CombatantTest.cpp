@@ -241,4 +241,28 @@ TEST_F(Combatant, BarsShowWhatAHitLeft) {
   EXPECT_EQ(shown->LinesStartingWith("mp "), std::vector<std::string>{"mp 1 10"});
 }
 
+// A mana gain refreshes the bar: at the next stage's start, with a perk taken after the first
+// stage that raised the maximum mana by 90, the hero's 10 mana rise by 40% of 100.
+TEST_F(Combatant, TheBarShowsTheManaTheNextStageGives) {
+  BattleSkillConfig mana = PerkRecord(1, EBattleSkillType_heroatt, EAID_MaxMP, 90);
+  mana.__set_Show_type(1);
+  Perks({mana});
+  Hero({});
+  Launch(1);
+  auto hero = Hero1();
+  for (const auto& monster : std::vector(Logic().EnemyList)) KillBy(hero, *monster);
+  RecordingUnitView* shown = Record(*hero);
+  for (int i = 0; i < 400 && !(Logic().currentStage == 2 && Logic().battleState == EBattleState_Start); ++i) {
+    Frames(1);
+  }
+  ASSERT_EQ(Logic().currentStage, 2);
+  ASSERT_EQ(Logic().battleState, EBattleState_Start);
+  EXPECT_EQ(hero->MaxMP(), 100);
+  EXPECT_EQ(hero->MP(), 50);
+  const auto bars = shown->LinesStartingWith("mp ");
+  ASSERT_FALSE(bars.empty());
+  EXPECT_EQ(bars.back(), "mp 0.5 50");
+  EXPECT_EQ(shown->LinesStartingWith("text +40 MP").size(), 1u);
+}
+
 }  // namespace
