@@ -246,7 +246,16 @@ void Battlelogic::Trace(EBattleState state) {
   char line[160];
   std::snprintf(line, sizeof line, "%lld %s round=%d stage=%d/%d heroes=%d enemies=%d", frame,
                 BattleStateName(state), RoundNum, currentStage, MaxStage, SideHp(HeroList), SideHp(EnemyList));
-  traceSink(line);
+  std::string text = line;
+  // A stage's start names its wave: the monster id at each place, in list order.
+  if (state == EBattleState_Start) {
+    text += " wave=";
+    for (size_t i = 0; i < EnemyList.size(); ++i) {
+      if (i > 0) text += ",";
+      text += EnemyList[i] ? std::to_string(EnemyList[i]->PosIndex) + ":" + std::to_string(EnemyList[i]->ID) : "-";
+    }
+  }
+  traceSink(text);
 }
 
 // ---- State machine ----

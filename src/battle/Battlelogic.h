@@ -136,8 +136,8 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   bool Pending(const std::string& key) const { return timers_.count(key) > 0; }
   size_t PendingCount() const { return timers_.size(); }
 
-  // The trace: one line per state change (frame, state, round, stage, both sides' HP), and the
-  // frame counter Update advances.
+  // The trace: one line per state change (frame, state, round, stage, both sides' HP; at a stage's
+  // start also the monster id at each place of its wave), and the frame counter Update advances.
   std::function<void(const std::string&)> traceSink;
   // The run's loot in flight, stepped by Update after the units and before the one-shot steps.
   // Pieces still in flight when the run hands its result over (or ends) credit nothing.
