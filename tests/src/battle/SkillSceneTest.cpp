@@ -305,7 +305,7 @@ TEST_F(SkillSceneTest, TheCasterIsDrawnAboveAndLungesAlongItsBarsCurve) {
 }
 
 // Arrows fly under the battle root pointing at the other side: unscaled from a hero, mirrored
-// from a monster. The shield bash shows its pooled effect on each enemy's head.
+// from a monster. The stab's effect and the shield bash's pooled effect show on the enemy's head.
 TEST_F(SkillSceneTest, ArrowsPointAtTheOtherSideAndTheBashShowsOnHeads) {
   auto hero = Placed(Hero(1, 100000), -300);
   auto enemy = Placed(Monster(120, 60), 250);
@@ -319,6 +319,12 @@ TEST_F(SkillSceneTest, ArrowsPointAtTheOtherSideAndTheBashShowsOnHeads) {
     EXPECT_EQ(arrow->LocalScale(), caster == hero.get() ? (engine::Vector3{1, 1, 1}) : (engine::Vector3{-1, 1, 1}));
     Frame(60);
   }
+  // The stab tests its effect's arrival on the scene itself before it shows it.
+  auto stab = SkillManager::MakeSkill(104, hero.get());
+  Cast(*hero, stab);
+  Frame(12);
+  EXPECT_NE(CopyUnder(enemy->GetPointTou(), "jiaosha(Clone)"), nullptr);
+  Frame(32);
   auto bash = SkillManager::MakeSkill(8, hero.get());
   Cast(*hero, bash);
   for (int i = 0; i < 96 && !CopyUnder(enemy->GetPointTou(), "dunpai_shouji_effectpkg"); ++i) Frame();

@@ -442,6 +442,15 @@ TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
   }
 }
 
+// The recording view counts every asset as arrived unless the test lists it as missing: a
+// placement of a missing one leaves no line.
+TEST_F(TimelineTest, TheRecordingViewPlacesOnlyArrivedAssets) {
+  view.missing = {"boss2_effectpkg"};
+  view.Place(FieldPlacement("boss2_effectpkg", {1, 1, 1}, {0, 0, 0}, 1));
+  view.Place(FieldPlacement("b315_effectpkg", {1, 1, 1}, {0, 0, 0}, 1));
+  EXPECT_EQ(view.Lines(), (Lines{"field b315_effectpkg s(1,1,1) p(0,0,0) l1"}));
+}
+
 // The desert boss keeps a fireball of its own that no step of its skill throws: 150 percent and a
 // shake of 0.3 s with amplitude 10, 0.35 s after it shows.
 TEST_F(TimelineTest, TheDesertBossFireballHitsFor150) {

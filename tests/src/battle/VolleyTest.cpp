@@ -185,6 +185,13 @@ TEST_F(VolleyTest, ANewFireballCastRemovesTheLastCastsEffect) {
   Enemy(2, 100000);
   hero->skillManager->AddSKill(44);
   auto fire = hero->skillManager->SkillList[0];
+  // A whole cast removes its own effect at 2.0 s; the next cast has nothing to remove.
+  Cast(*hero, fire);
+  Frame(96);
+  Cast(*hero, fire);
+  Frame(96);
+  EXPECT_EQ(view.LinesStartingWith("uncast"), (Lines{"uncast 1", "uncast 2"}));
+  view.Clear();
   Cast(*hero, fire);
   Frame(32);
   hero->SetHP(0);
@@ -192,9 +199,9 @@ TEST_F(VolleyTest, ANewFireballCastRemovesTheLastCastsEffect) {
   EXPECT_TRUE(view.LinesStartingWith("uncast").empty()) << "a fallen caster's timeline stops";
   hero->SetHP(10000);
   Cast(*hero, fire);
-  EXPECT_EQ(view.LinesStartingWith("uncast"), (Lines{"uncast 1"}));
+  EXPECT_EQ(view.LinesStartingWith("uncast"), (Lines{"uncast 3"}));
   Frame(80);
-  EXPECT_EQ(view.LinesStartingWith("uncast"), (Lines{"uncast 1", "uncast 2"}));
+  EXPECT_EQ(view.LinesStartingWith("uncast"), (Lines{"uncast 3", "uncast 4"}));
 }
 
 // ---- Pickups ----
