@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "battle/screens/PerkOfferRules.h"
 #include "ui/UIScreen.h"
 
 class Timer;
@@ -63,36 +64,15 @@ class SelectSkillUI : public UIScreen<SelectSkillUI, EUILogicType::SelectSkillUI
       std::string_view("info/Grid/2/num"),
   };
 
-  static constexpr int kSlotCount = 3;
   static constexpr int kButtonText = 10072;
   static constexpr float kCloseSeconds = 0.2f;
   static constexpr int kPictures = 99;
   static inline const std::string kClickSound = "ui_dianji_soundpkg";
 
-  // ---- rules (no widgets) ----
-
-  // The re-roll row: shown while re-rolls are left, never on a tenth stage outside the boss
-  // challenge (its offers come from the every-tenth-stage group).
-  static bool ReRollShown(int showAdTimes, int showAdMaxTimes, int mapID, int currentStage);
-  // "<re-roll text>(used/allowed)".
-  static std::string ReRollText(int showAdTimes, int showAdMaxTimes);
-  // The held-level line of an offer: "<learned text>:level", "" when not held.
-  static std::string HeldText(int level);
-  // The toast after a pick: "<chosen text>: [00ff00]" + the perk's name.
-  static std::string PickedText(const std::string& perkName);
-  // The slot number in a button's parent name ("0", "1", "2"); nothing for any other name.
-  static std::optional<int> SlotOf(std::string_view parentName);
-  // The offers after a draw: a slot the draw filled takes its new id, a slot it could not fill
-  // keeps what it offered before (0 on a first opening).
-  static std::array<int, kSlotCount> MergeOffers(const std::array<int, kSlotCount>& before,
-                                                 const std::array<int, kSlotCount>& drawn);
-  // The picture of an offer card: "a_" + n + "_iconpkg".
-  static std::string PictureName(int n);
-
   // ---- the screen ----
 
   // The record ids of the three offers shown, 0 for none.
-  std::array<int, kSlotCount> sid{};
+  std::array<int, PerkOfferRules::kSlotCount> sid{};
   // The pool of the last draw.
   std::vector<std::shared_ptr<BattleSkillConfig>> configList;
 
