@@ -17,7 +17,7 @@ struct SceneConfig;
 // unlocked ones, the free-gift button with its countdown, and shortcuts to the settings and the
 // collection book. Play starts an adventure battle on the map shown (BattleLaunch). The main
 // screen shows and hides the page through Show and Hide; each build starts on the highest
-// unlocked map. The rules are the widget-free statics below.
+// unlocked map. Its rules are StageMapRules.
 class PlayUI : public UIScreen<PlayUI, EUILogicType::PlayUI> {
  public:
   // Widget paths below the screen root.

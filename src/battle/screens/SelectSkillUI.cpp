@@ -37,8 +37,9 @@ const bool kPicturesDeclared = [] {
   return true;
 }();
 
-std::string SlotPath(int slot, std::string_view suffix) {
-  return std::string(SelectSkillUI::kSlots) + std::to_string(slot) + std::string(suffix);
+// The widget at `below` in slot `slot` (0 to 2).
+std::string SlotPath(int slot, std::string_view below) {
+  return std::string(SelectSkillUI::kSlotPaths.at(static_cast<size_t>(slot))) + "/" + std::string(below);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void SelectSkillUI::ResetSkill() {
     }
     sid = MergeOffers(sid, drawn);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      if (engine::GameObject* card = FindChild(SlotPath(slot, ""))) card->SetActive(sid[static_cast<size_t>(slot)] > 0);
+      if (engine::GameObject* card = FindChild(kSlotPaths.at(static_cast<size_t>(slot)))) card->SetActive(sid[static_cast<size_t>(slot)] > 0);
     }
     if (failed) {
       engine::Log::Error("SelectSkillUI ResetSkill: the draw left a slot without an offer");

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "battle/screens/PerkOfferRules.h"
 #include "ui/UIScreen.h"
+#include "ui/WidgetPath.h"
 
 class Timer;
 struct BattleSkillConfig;
@@ -20,49 +21,50 @@ struct BattleSkillConfig;
 // one tap takes one (a new perk or one more level) and hands the run back to the controller
 // (Battlelogic::SelectSkillBack); a rewarded video re-rolls the three once per opening, at most
 // ShowAdMaxTimes per run. A slot the draw could not fill is hidden and refuses taps; when no slot
-// holds an offer at all the run goes on without a perk. The rules are the widget-free statics.
+// holds an offer at all the run goes on without a perk. Its rules are PerkOfferRules.
 class SelectSkillUI : public UIScreen<SelectSkillUI, EUILogicType::SelectSkillUI> {
  public:
-  // Widget paths below the screen root; a slot's widgets are kSlots + the slot number 0 to 2 +
-  // one of the suffixes.
+  // Widget paths below the screen root; a slot's widgets are the slot's path and one of the
+  // paths below it.
   static constexpr std::string_view kInfo = "info";
-  static constexpr std::string_view kSlots = "info/Grid/";
+  static constexpr std::string_view kSlot0 = "info/Grid/0";
+  static constexpr std::string_view kSlot1 = "info/Grid/1";
+  static constexpr std::string_view kSlot2 = "info/Grid/2";
+  static constexpr std::array kSlotPaths = {kSlot0, kSlot1, kSlot2};
   static constexpr std::string_view kReRollRow = "info/ad";
   static constexpr std::string_view kReRollButton = "info/ad/bg";
   static constexpr std::string_view kReRollLabel = "info/ad/Label";
-  static constexpr std::string_view kButton = "/Button";
-  static constexpr std::string_view kButtonLabel = "/Button/Label";
-  static constexpr std::string_view kName = "/name";
-  static constexpr std::string_view kDesc = "/desc";
-  static constexpr std::string_view kTexture = "/Texture";
-  static constexpr std::string_view kNum = "/num";
-  static constexpr std::array kWidgets = {
-      kInfo,
-      kReRollRow,
-      kReRollButton,
-      kReRollLabel,
-      std::string_view("info/Grid/0"),
-      std::string_view("info/Grid/0/Button"),
-      std::string_view("info/Grid/0/Button/Label"),
-      std::string_view("info/Grid/0/name"),
-      std::string_view("info/Grid/0/desc"),
-      std::string_view("info/Grid/0/Texture"),
-      std::string_view("info/Grid/0/num"),
-      std::string_view("info/Grid/1"),
-      std::string_view("info/Grid/1/Button"),
-      std::string_view("info/Grid/1/Button/Label"),
-      std::string_view("info/Grid/1/name"),
-      std::string_view("info/Grid/1/desc"),
-      std::string_view("info/Grid/1/Texture"),
-      std::string_view("info/Grid/1/num"),
-      std::string_view("info/Grid/2"),
-      std::string_view("info/Grid/2/Button"),
-      std::string_view("info/Grid/2/Button/Label"),
-      std::string_view("info/Grid/2/name"),
-      std::string_view("info/Grid/2/desc"),
-      std::string_view("info/Grid/2/Texture"),
-      std::string_view("info/Grid/2/num"),
-  };
+  static constexpr std::string_view kButton = "Button";
+  static constexpr std::string_view kButtonLabel = "Button/Label";
+  static constexpr std::string_view kName = "name";
+  static constexpr std::string_view kDesc = "desc";
+  static constexpr std::string_view kTexture = "Texture";
+  static constexpr std::string_view kNum = "num";
+  static constexpr std::array kWidgets = {kInfo,
+                                          kReRollRow,
+                                          kReRollButton,
+                                          kReRollLabel,
+                                          kSlot0,
+                                          WidgetPath::Below<kSlot0, kButton>,
+                                          WidgetPath::Below<kSlot0, kButtonLabel>,
+                                          WidgetPath::Below<kSlot0, kName>,
+                                          WidgetPath::Below<kSlot0, kDesc>,
+                                          WidgetPath::Below<kSlot0, kTexture>,
+                                          WidgetPath::Below<kSlot0, kNum>,
+                                          kSlot1,
+                                          WidgetPath::Below<kSlot1, kButton>,
+                                          WidgetPath::Below<kSlot1, kButtonLabel>,
+                                          WidgetPath::Below<kSlot1, kName>,
+                                          WidgetPath::Below<kSlot1, kDesc>,
+                                          WidgetPath::Below<kSlot1, kTexture>,
+                                          WidgetPath::Below<kSlot1, kNum>,
+                                          kSlot2,
+                                          WidgetPath::Below<kSlot2, kButton>,
+                                          WidgetPath::Below<kSlot2, kButtonLabel>,
+                                          WidgetPath::Below<kSlot2, kName>,
+                                          WidgetPath::Below<kSlot2, kDesc>,
+                                          WidgetPath::Below<kSlot2, kTexture>,
+                                          WidgetPath::Below<kSlot2, kNum>};
 
   static constexpr int kButtonText = 10072;
   static constexpr float kCloseSeconds = 0.2f;

@@ -18,8 +18,8 @@
 // (XieyiUI) is asked for once, then the age-check kit runs, and only after the agreement are the
 // analytics and ad components attached to "AppMain".
 //
-// A closed main screen is destroyed; every opening runs the whole set-up again. The rules are the
-// widget-free statics below.
+// A closed main screen is destroyed; every opening runs the whole set-up again. Its rules are
+// MainScreenRules.
 class MainUI : public UIScreen<MainUI, EUILogicType::MainUI> {
  public:
   // Widget paths below the screen root.
