@@ -21,6 +21,8 @@
 #include "ui/UITools.h"
 #include "ui/WidgetSteps.h"
 
+using namespace PerkOfferRules;
+
 using WidgetSteps::SetText;
 
 QUESSEL_SCREEN(SelectSkillUI);
@@ -30,55 +32,19 @@ namespace {
 // The cards' pictures, for the asset lint.
 const bool kPicturesDeclared = [] {
   for (int n = 1; n <= SelectSkillUI::kPictures; ++n) {
-    engine::AssetRequirements::RequireAsset("ResIcon/" + SelectSkillUI::PictureName(n), "the perk offer's pictures");
+    engine::AssetRequirements::RequireAsset("ResIcon/" + PerkOfferRules::PictureName(n), "the perk offer's pictures");
   }
   return true;
 }();
 
-std::string SlotPath(int slot, std::string_view suffix) {
-  return std::string(SelectSkillUI::kSlots) + std::to_string(slot) + std::string(suffix);
+// The widget at `below` in slot `slot` (0 to 2).
+std::string SlotPath(int slot, std::string_view below) {
+  return std::string(SelectSkillUI::kSlotPaths.at(static_cast<size_t>(slot))) + "/" + std::string(below);
 }
 
 }  // namespace
 
 // ---- rules ----
-
-bool SelectSkillUI::ReRollShown(int showAdTimes, int showAdMaxTimes, int mapID, int currentStage) {
-  if (mapID != 200 && currentStage % 10 == 0) return false;
-  return showAdTimes < showAdMaxTimes;
-}
-
-std::string SelectSkillUI::ReRollText(int showAdTimes, int showAdMaxTimes) {
-  return Language::GetLanguage(Language::chongzhijineng) + "(" + std::to_string(showAdTimes) + "/" +
-         std::to_string(showAdMaxTimes) + ")";
-}
-
-std::string SelectSkillUI::HeldText(int level) {
-  if (level <= 0) return "";
-  return Language::GetLanguage(Language::yixue) + ":" + std::to_string(level);
-}
-
-std::string SelectSkillUI::PickedText(const std::string& perkName) {
-  return Language::GetLanguage(Language::xuanzejineng) + ": [00ff00]" + perkName;
-}
-
-std::optional<int> SelectSkillUI::SlotOf(std::string_view parentName) {
-  int slot = -1;
-  const auto [end, error] = std::from_chars(parentName.data(), parentName.data() + parentName.size(), slot);
-  if (error != std::errc() || end != parentName.data() + parentName.size() || slot < 0 || slot >= kSlotCount) {
-    return std::nullopt;
-  }
-  return slot;
-}
-
-std::array<int, SelectSkillUI::kSlotCount> SelectSkillUI::MergeOffers(const std::array<int, kSlotCount>& before,
-                                                                      const std::array<int, kSlotCount>& drawn) {
-  std::array<int, kSlotCount> out{};
-  for (size_t i = 0; i < out.size(); ++i) out[i] = drawn[i] > 0 ? drawn[i] : before[i];
-  return out;
-}
-
-std::string SelectSkillUI::PictureName(int n) { return "a_" + std::to_string(n) + "_iconpkg"; }
 
 // ---- the screen ----
 
@@ -122,7 +88,7 @@ void SelectSkillUI::ResetSkill() {
     }
     sid = MergeOffers(sid, drawn);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      if (engine::GameObject* card = FindChild(SlotPath(slot, ""))) card->SetActive(sid[static_cast<size_t>(slot)] > 0);
+      if (engine::GameObject* card = FindChild(kSlotPaths.at(static_cast<size_t>(slot)))) card->SetActive(sid[static_cast<size_t>(slot)] > 0);
     }
     if (failed) {
       engine::Log::Error("SelectSkillUI ResetSkill: the draw left a slot without an offer");

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "battle/screens/PerkOfferRules.h"
 #include "ui/UIScreen.h"
+#include "ui/WidgetPath.h"
 
 class Timer;
 struct BattleSkillConfig;
@@ -19,80 +21,60 @@ struct BattleSkillConfig;
 // one tap takes one (a new perk or one more level) and hands the run back to the controller
 // (Battlelogic::SelectSkillBack); a rewarded video re-rolls the three once per opening, at most
 // ShowAdMaxTimes per run. A slot the draw could not fill is hidden and refuses taps; when no slot
-// holds an offer at all the run goes on without a perk. The rules are the widget-free statics.
+// holds an offer at all the run goes on without a perk. Its rules are PerkOfferRules.
 class SelectSkillUI : public UIScreen<SelectSkillUI, EUILogicType::SelectSkillUI> {
  public:
-  // Widget paths below the screen root; a slot's widgets are kSlots + the slot number 0 to 2 +
-  // one of the suffixes.
+  // Widget paths below the screen root; a slot's widgets are the slot's path and one of the
+  // paths below it.
   static constexpr std::string_view kInfo = "info";
-  static constexpr std::string_view kSlots = "info/Grid/";
+  static constexpr std::string_view kSlot0 = "info/Grid/0";
+  static constexpr std::string_view kSlot1 = "info/Grid/1";
+  static constexpr std::string_view kSlot2 = "info/Grid/2";
+  static constexpr std::array kSlotPaths = {kSlot0, kSlot1, kSlot2};
   static constexpr std::string_view kReRollRow = "info/ad";
   static constexpr std::string_view kReRollButton = "info/ad/bg";
   static constexpr std::string_view kReRollLabel = "info/ad/Label";
-  static constexpr std::string_view kButton = "/Button";
-  static constexpr std::string_view kButtonLabel = "/Button/Label";
-  static constexpr std::string_view kName = "/name";
-  static constexpr std::string_view kDesc = "/desc";
-  static constexpr std::string_view kTexture = "/Texture";
-  static constexpr std::string_view kNum = "/num";
-  static constexpr std::array kWidgets = {
-      kInfo,
-      kReRollRow,
-      kReRollButton,
-      kReRollLabel,
-      std::string_view("info/Grid/0"),
-      std::string_view("info/Grid/0/Button"),
-      std::string_view("info/Grid/0/Button/Label"),
-      std::string_view("info/Grid/0/name"),
-      std::string_view("info/Grid/0/desc"),
-      std::string_view("info/Grid/0/Texture"),
-      std::string_view("info/Grid/0/num"),
-      std::string_view("info/Grid/1"),
-      std::string_view("info/Grid/1/Button"),
-      std::string_view("info/Grid/1/Button/Label"),
-      std::string_view("info/Grid/1/name"),
-      std::string_view("info/Grid/1/desc"),
-      std::string_view("info/Grid/1/Texture"),
-      std::string_view("info/Grid/1/num"),
-      std::string_view("info/Grid/2"),
-      std::string_view("info/Grid/2/Button"),
-      std::string_view("info/Grid/2/Button/Label"),
-      std::string_view("info/Grid/2/name"),
-      std::string_view("info/Grid/2/desc"),
-      std::string_view("info/Grid/2/Texture"),
-      std::string_view("info/Grid/2/num"),
-  };
+  static constexpr std::string_view kButton = "Button";
+  static constexpr std::string_view kButtonLabel = "Button/Label";
+  static constexpr std::string_view kName = "name";
+  static constexpr std::string_view kDesc = "desc";
+  static constexpr std::string_view kTexture = "Texture";
+  static constexpr std::string_view kNum = "num";
+  static constexpr std::array kWidgets = {kInfo,
+                                          kReRollRow,
+                                          kReRollButton,
+                                          kReRollLabel,
+                                          kSlot0,
+                                          WidgetPath::Below<kSlot0, kButton>,
+                                          WidgetPath::Below<kSlot0, kButtonLabel>,
+                                          WidgetPath::Below<kSlot0, kName>,
+                                          WidgetPath::Below<kSlot0, kDesc>,
+                                          WidgetPath::Below<kSlot0, kTexture>,
+                                          WidgetPath::Below<kSlot0, kNum>,
+                                          kSlot1,
+                                          WidgetPath::Below<kSlot1, kButton>,
+                                          WidgetPath::Below<kSlot1, kButtonLabel>,
+                                          WidgetPath::Below<kSlot1, kName>,
+                                          WidgetPath::Below<kSlot1, kDesc>,
+                                          WidgetPath::Below<kSlot1, kTexture>,
+                                          WidgetPath::Below<kSlot1, kNum>,
+                                          kSlot2,
+                                          WidgetPath::Below<kSlot2, kButton>,
+                                          WidgetPath::Below<kSlot2, kButtonLabel>,
+                                          WidgetPath::Below<kSlot2, kName>,
+                                          WidgetPath::Below<kSlot2, kDesc>,
+                                          WidgetPath::Below<kSlot2, kTexture>,
+                                          WidgetPath::Below<kSlot2, kNum>};
 
-  static constexpr int kSlotCount = 3;
   static constexpr int kButtonText = 10072;
   static constexpr float kCloseSeconds = 0.2f;
   static constexpr int kPictures = 99;
   static inline const std::string kClickSound = "ui_dianji_soundpkg";
 
-  // ---- rules (no widgets) ----
-
-  // The re-roll row: shown while re-rolls are left, never on a tenth stage outside the boss
-  // challenge (its offers come from the every-tenth-stage group).
-  static bool ReRollShown(int showAdTimes, int showAdMaxTimes, int mapID, int currentStage);
-  // "<re-roll text>(used/allowed)".
-  static std::string ReRollText(int showAdTimes, int showAdMaxTimes);
-  // The held-level line of an offer: "<learned text>:level", "" when not held.
-  static std::string HeldText(int level);
-  // The toast after a pick: "<chosen text>: [00ff00]" + the perk's name.
-  static std::string PickedText(const std::string& perkName);
-  // The slot number in a button's parent name ("0", "1", "2"); nothing for any other name.
-  static std::optional<int> SlotOf(std::string_view parentName);
-  // The offers after a draw: a slot the draw filled takes its new id, a slot it could not fill
-  // keeps what it offered before (0 on a first opening).
-  static std::array<int, kSlotCount> MergeOffers(const std::array<int, kSlotCount>& before,
-                                                 const std::array<int, kSlotCount>& drawn);
-  // The picture of an offer card: "a_" + n + "_iconpkg".
-  static std::string PictureName(int n);
-
   // ---- the screen ----
 
   // The record ids of the three offers shown, 0 for none.
-  std::array<int, kSlotCount> sid{};
+  std::array<int, PerkOfferRules::kSlotCount> sid{};
   // The pool of the last draw.
   std::vector<std::shared_ptr<BattleSkillConfig>> configList;
 

@@ -155,4 +155,14 @@ bool GrantHero8(GameData& data) {
   return true;
 }
 
+std::string RankNumeral(int level) {
+  if (level < 0 || level >= static_cast<int>(Language::LevelN.size())) return "";
+  return Language::LevelN[static_cast<size_t>(level)];
+}
+
+std::string ProfessionText(int type) {
+  if (type < 1 || type >= static_cast<int>(Language::profession.size())) return "";
+  return Language::GetLanguage(Language::profession[static_cast<size_t>(type)]);
+}
+
 }  // namespace HeroRules

@@ -76,4 +76,9 @@ bool Hero8VideoWatched(GameData& data);
 // false when it was owned already.
 bool GrantHero8(GameData& data);
 
+// The rank numeral (Language::LevelN) of a rank; "" outside 0 to 5.
+std::string RankNumeral(int level);
+// The profession text of a hero record's type; "" outside 1 to 4.
+std::string ProfessionText(int type);
+
 }  // namespace HeroRules

@@ -102,16 +102,6 @@ void SetColor(engine::GameObject* go, engine::Color color) {
   if (auto* widget = go->GetComponent<engine::ui::Widget>()) widget->color = color;
 }
 
-std::string RankNumeral(int level) {
-  if (level < 0 || level >= static_cast<int>(Language::LevelN.size())) return "";
-  return Language::LevelN[static_cast<size_t>(level)];
-}
-
-std::string ProfessionText(int type) {
-  if (type < 1 || type >= static_cast<int>(Language::profession.size())) return "";
-  return Language::GetLanguage(Language::profession[static_cast<size_t>(type)]);
-}
-
 void LoadHeroModel(UIBehaviourBase* ui, engine::GameObject* holder, const std::string& model,
                    std::function<void(engine::GameObject*)> placed) {
   if (ui == nullptr || holder == nullptr || model.empty()) return;

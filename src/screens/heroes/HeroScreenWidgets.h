@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "data/save/HeroRules.h"
 #include "engine/core/Math.h"
 #include "ui/WidgetSteps.h"
 
@@ -35,10 +36,8 @@ void Scale(engine::GameObject* go, engine::Vector3 from, engine::Vector3 to, flo
 void ReplayFade(engine::GameObject* go);
 void ReplayTurn(engine::GameObject* go);
 
-// The rank numeral (Language::LevelN) of a rank; "" outside 0 to 5.
-std::string RankNumeral(int level);
-// The profession text of a hero record's type; "" outside 1 to 4.
-std::string ProfessionText(int type);
+using HeroRules::ProfessionText;
+using HeroRules::RankNumeral;
 
 // Loads the hero model `model` for the screen and places it under `holder` once it arrives
 // (named "hero", scale 1, position 0, its panel at its screen's model depth, animator enabled);

@@ -11,6 +11,7 @@
 #include "screens/heroes/TeamUI.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UIDrawOrder.h"
+#include "data/save/PartyRules.h"
 
 QUESSEL_SCREEN(SelectHeroUI);
 
@@ -45,7 +46,7 @@ void SelectHeroUI::Awake(UIBehaviourBase* ui) {
       std::shared_ptr<HeroData> hero = data.GetHeroData(id);
       engine::GameObject* item = hero ? Clone(*original, grid, std::to_string(id)) : nullptr;
       if (item == nullptr) continue;
-      SetText(LiveChild(item, "name"), TeamUI::HeroItemName(*hero));
+      SetText(LiveChild(item, "name"), PartyRules::HeroItemName(*hero));
       ui->AddClick(item, [this](engine::GameObject* go) { SelectHero(go); });
       RequestHeroModel(*ui, item, id, {true, UIDrawOrder::ModelDepth(item), true});
     }

@@ -14,45 +14,13 @@
 #include "ui/UILogicManager.h"
 #include "ui/UIDrawOrder.h"
 
+using namespace TrialRules;
+
 QUESSEL_SCREEN(ShiLianUI);
 
 using HeroScreenWidgets::Child;
 using HeroScreenWidgets::SetActive;
 using HeroScreenWidgets::SetText;
-
-std::string ShiLianUI::LayerText(int layer) {
-  std::string text = Language::cengshu + ":" + std::to_string(layer);
-  if (layer >= kMaxMarkLayer) text += "(Max)";
-  return text;
-}
-
-std::string ShiLianUI::TeamSkillText(int leaderId) {
-  if (leaderId == 0) return "--";
-  const auto leader = DataManager::Instance().GetHeroData(leaderId);
-  if (!leader) return "--";
-  if (const auto skill = DataManager::Instance().GetSkillConfig(leader->Team_skill)) {
-    return skill->Name + ":" + skill->Describe;
-  }
-  return "技能 空 id=" + std::to_string(leader->Team_skill);
-}
-
-std::string ShiLianUI::HeroLine(const HeroData& hero) {
-  const auto& config = hero.heroConfig;
-  std::string line = config ? config->Name : std::string();
-  line += "·";
-  if (config) line += HeroScreenWidgets::ProfessionText(config->Profession);
-  line += HeroScreenWidgets::RankNumeral(hero.Level);
-  return line;
-}
-
-int ShiLianUI::PositionOf(const engine::GameObject* item) {
-  if (item == nullptr) return -1;
-  const engine::Transform* holder = item->GetTransform()->Parent();
-  if (holder == nullptr) return -1;
-  const std::string& name = holder->GetGameObject()->Name();
-  if (name.size() != 1 || name[0] < '0' || name[0] >= '0' + ShiLianData::kHeroCount) return -1;
-  return name[0] - '0';
-}
 
 void ShiLianUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);

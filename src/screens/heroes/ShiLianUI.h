@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "screens/heroes/TrialRules.h"
 #include "ui/UIScreen.h"
 #include "ui/WidgetPath.h"
 
@@ -45,19 +46,6 @@ class ShiLianUI : public UIScreen<ShiLianUI, EUILogicType::ShiLianUI> {
                                           kLayer};
 
   static constexpr int kTrialMap = 400;
-  // Layers from here on carry the "(Max)" mark.
-  static constexpr int kMaxMarkLayer = 60;
-
-  // ---- rules (no widgets) ----
-  // "层数:" + layer, with "(Max)" from layer 60 on.
-  static std::string LayerText(int layer);
-  // The leader's party skill as "name:description"; "--" for leader 0; the missing-skill text
-  // when the leader's skill has no record.
-  static std::string TeamSkillText(int leaderId);
-  // An opponent's line: name, "·", the profession text of its Profession, the level numeral.
-  static std::string HeroLine(const HeroData& hero);
-  // The opponent position an item names (its parent, "info/teamGrid/N"); -1 for anything else.
-  static int PositionOf(const engine::GameObject* item);
 
   // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;

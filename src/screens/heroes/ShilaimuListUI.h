@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "screens/heroes/SlimeHuntRules.h"
 #include "ui/UIScreen.h"
 #include "ui/WidgetPath.h"
 
@@ -44,23 +45,9 @@ class ShilaimuListUI : public UIScreen<ShilaimuListUI, EUILogicType::ShilaimuLis
                                           WidgetPath::Below<kRowTemplate, kRowLock>,
                                           WidgetPath::Below<kRowTemplate, kRowModel>};
 
-  static constexpr int kLevels = 5;
   static constexpr int kHuntMap = 300;
   // The monster of each level: the battle spawns it and the row shows its model.
-  std::array<int, kLevels> mids = {600, 602, 603, 604, 605};
-
-  // ---- rules (no widgets) ----
-  struct Row {
-    std::string name;       // "史莱姆" + the level numeral (Ⅰ to Ⅴ)
-    std::string levelText;  // "Lv." + the record's level
-    std::string reward;     // "x" + the gold of a successful hunt
-    bool locked = false;    // above the highest unlocked level: no start button
-  };
-  static Row RowFor(const BossData& record, int index, int openIndex);
-  // The gold a successful hunt of level `index` pays: 10000 x index + 10000.
-  static int RewardGold(int index);
-  // The level a tapped start button names: its row's name, 0 to 4; -1 for anything else.
-  static int LevelOf(const engine::GameObject* button);
+  std::array<int, SlimeHuntRules::kLevels> mids = {600, 602, 603, 604, 605};
 
   // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;

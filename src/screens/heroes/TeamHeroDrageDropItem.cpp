@@ -8,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Tween.h"
 #include "screens/heroes/TeamUI.h"
+#include "data/save/PartyRules.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ float TeamHeroDrageDropItem::BackSeconds(engine::Vector3 local) {
 int TeamHeroDrageDropItem::SlotIndex() const {
   engine::Transform* parent = GetTransform()->Parent();
   const int index = parent != nullptr ? TeamNameIndex(parent->GetGameObject()) : -1;
-  return index < TeamUI::kSlots ? index : -1;
+  return index < PartyRules::kSlots ? index : -1;
 }
 
 void TeamHeroDrageDropItem::SetEffect(bool shown) {
@@ -91,7 +92,7 @@ void TeamHeroDrageDropItem::OnDragDropRelease(engine::GameObject* surface) {
     const int b = TeamNameIndex(surface);
     // A slot's own object of a filled slot takes the same road as its hero: both items move, so
     // the screen keeps showing what the party holds.
-    if (b >= 0 && b < TeamUI::kSlots && b != a) {
+    if (b >= 0 && b < PartyRules::kSlots && b != a) {
       Exchange(a, b, surface, kMoveSeconds);
       return;
     }

@@ -5,6 +5,7 @@
 
 #include "data/save/GameData.h"
 #include "screens/heroes/TeamUI.h"
+#include "data/save/PartyRules.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ ScriptCommands All() {
            return std::string("expect-preset needs a preset index, six hero ids and a leader");
          }
          const GameData& data = GameData::Instance();
-         if (index < 0 || index >= TeamUI::kPresets || !data.TeamTag[static_cast<size_t>(index)]) {
+         if (index < 0 || index >= PartyRules::kPresets || !data.TeamTag[static_cast<size_t>(index)]) {
            return "there is no preset " + args[0];
          }
          const TeamTagData& preset = *data.TeamTag[static_cast<size_t>(index)];

@@ -26,6 +26,9 @@
 #include "ui/ScreenEvents.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UIDrawOrder.h"
+#include "data/save/PartyRules.h"
+
+using namespace PartyRules;
 
 QUESSEL_SCREEN(TeamUI);
 
@@ -34,12 +37,12 @@ using namespace HeroItemViews;
 namespace {
 
 constexpr const char* kTapSound = "ui_dianji_soundpkg";
-constexpr std::array<std::string_view, TeamUI::kSlots> kSlotPaths = {TeamUI::kSlot0, TeamUI::kSlot1, TeamUI::kSlot2,
+constexpr std::array<std::string_view, PartyRules::kSlots> kSlotPaths = {TeamUI::kSlot0, TeamUI::kSlot1, TeamUI::kSlot2,
                                                                      TeamUI::kSlot3, TeamUI::kSlot4, TeamUI::kSlot5};
 constexpr std::array<std::string_view, TeamUI::kCardSlotCount> kCardPaths = {TeamUI::kCard0, TeamUI::kCard1,
                                                                              TeamUI::kCard2, TeamUI::kCard3,
                                                                              TeamUI::kCard4};
-constexpr std::array<std::string_view, TeamUI::kPresets> kTagPaths = {TeamUI::kTag0, TeamUI::kTag1, TeamUI::kTag2};
+constexpr std::array<std::string_view, PartyRules::kPresets> kTagPaths = {TeamUI::kTag0, TeamUI::kTag1, TeamUI::kTag2};
 
 std::shared_ptr<HeroConfig> HeroRecord(int id) { return DataManager::Instance().GetHeroData(id); }
 
@@ -55,86 +58,6 @@ int TeamNameIndex(const engine::GameObject* go) {
 }
 
 // ---- rules --------------------------------------------------------------------------------------
-
-void TeamUI::LoadPreset(GameData& data, int n) {
-  if (n < 0 || n >= kPresets) return;
-  const std::shared_ptr<TeamTagData>& preset = data.TeamTag[static_cast<size_t>(n)];
-  const TeamTagData empty;
-  const TeamTagData& tag = preset ? *preset : empty;
-  auto owned = [&data](int id) { return id > 0 && data.BHaveHero(id) ? id : 0; };
-  data.TeamLeaderID = owned(tag.TeamLeader);
-  for (size_t i = 0; i < data.TeamIdList.size(); ++i) {
-    data.TeamIdList[i] = owned(tag.TeamID[i]);
-    if (data.TeamLeaderID == 0 && data.TeamIdList[i] > 0) data.TeamLeaderID = data.TeamIdList[i];
-  }
-}
-
-void TeamUI::SaveCurrentTeam(GameData& data) {
-  const int index = data.TeamTagIndex;
-  if (index < 0 || index >= kPresets) return;
-  std::shared_ptr<TeamTagData>& preset = data.TeamTag[static_cast<size_t>(index)];
-  if (!preset) preset = std::make_shared<TeamTagData>();
-  preset->TeamLeader = data.TeamLeaderID;
-  preset->TeamID = data.TeamIdList;
-}
-
-int TeamUI::PresetToOpen(const GameData& data) {
-  const int index = data.TeamTagIndex;
-  if (index >= 0 && index < kPresets) return index;
-  engine::Log::Warning("TeamUI: preset index " + std::to_string(index) + " is out of range; preset 0 is opened");
-  return 0;
-}
-
-bool TeamUI::SwitchPreset(GameData& data, int n) {
-  if (n < 0 || n >= kPresets || n == data.TeamTagIndex) return false;
-  SaveCurrentTeam(data);
-  data.TeamTagIndex = n;
-  LoadPreset(data, n);
-  return true;
-}
-
-bool TeamUI::PutHero(GameData& data, int slot, int id) {
-  if (slot < 0 || slot >= kSlots || id < 1) return false;
-  if (data.TeamIdList[static_cast<size_t>(slot)] > 0) return false;
-  if (!data.BHaveHero(id) || data.BInTeam(id)) return false;
-  if (data.GetTeamHeroNum() == 0) data.TeamLeaderID = id;
-  data.TeamIdList[static_cast<size_t>(slot)] = id;
-  return true;
-}
-
-bool TeamUI::SwapSlots(GameData& data, int start, int end) {
-  if (start < 0 || start >= kSlots || end < 0 || end >= kSlots) return false;
-  std::swap(data.TeamIdList[static_cast<size_t>(start)], data.TeamIdList[static_cast<size_t>(end)]);
-  return true;
-}
-
-bool TeamUI::ShowAddMarker(const GameData& data) {
-  const int inTeam = data.GetTeamHeroNum();
-  return inTeam <= kSlots - 1 && inTeam < static_cast<int>(data.HeroDataList.size());
-}
-
-bool TeamUI::ShowGuide(const GameData& data) {
-  return data.GetTeamHeroNum() <= 1 && data.HeroDataList.size() > 1;
-}
-
-std::string TeamUI::TeamSkillText(int leaderId) {
-  if (leaderId == 0) return "--";
-  std::shared_ptr<HeroConfig> hero = HeroRecord(leaderId);
-  if (!hero) {
-    engine::Log::Error("TeamUI: no hero record for the leader " + std::to_string(leaderId));
-    return "--";
-  }
-  std::shared_ptr<SkillConfig> skill = DataManager::Instance().GetSkillConfig(hero->Team_skill);
-  if (!skill) return "技能 空 id=" + std::to_string(hero->Team_skill);
-  return skill->Name + ":" + skill->Describe;
-}
-
-std::string TeamUI::HeroItemName(const HeroData& hero) {
-  const int level = hero.Level;
-  const std::string& numeral =
-      level >= 0 && level < static_cast<int>(Language::LevelN1.size()) ? Language::LevelN1[static_cast<size_t>(level)] : "";
-  return hero.GetName() + " " + numeral;
-}
 
 // ---- set-up ------------------------------------------------------------------------------------
 

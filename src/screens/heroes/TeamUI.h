@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "data/save/PartyRules.h"
 #include "ui/UIScreen.h"
 
 class GameData;
@@ -65,41 +66,13 @@ class TeamUI : public UIScreen<TeamUI, EUILogicType::TeamUI> {
       kCardItemUp,   kTeamSkillLabel, kTeamSkillDesc, kTeamAdd,    kGuide,     kTag0,      kTag1,
       kTag2,         kTag0Label,     kTag1Label,   kTag2Label, kClose};
 
-  static constexpr int kSlots = 6;
   static constexpr int kCardSlotCount = 5;
-  static constexpr int kPresets = 3;
-  static constexpr int kPartySkillTextId = 10026;
   // A party slot's hero model is drawn just above its item (its own panel one deeper than the
   // item's): panels order across screens, so a fixed high depth would draw it over the detail
   // screen and the pickers opened above the party.
   static constexpr int kSlotModelAboveItem = 1;
 
-  // ---- the party's rules, on the player state alone ----
-  // Loads preset n into the party: its leader and six ids, each reset to 0 when not owned; a
-  // missing leader falls to the lowest filled slot. Nothing for an n outside 0 to 2.
-  static void LoadPreset(GameData& data, int n);
-  // Copies the party and leader into the current preset; nothing while the index is not 0 to 2.
-  static void SaveCurrentTeam(GameData& data);
-  // The preset a set-up opens: the stored index when it is 0 to 2, else preset 0.
-  static int PresetToOpen(const GameData& data);
-  // A tab switch: false (nothing changes) for the current preset or an index outside 0 to 2;
-  // otherwise stores the party into the old preset, makes n current and loads it.
-  static bool SwitchPreset(GameData& data, int n);
-  // A picked hero into an empty slot: false for a slot outside 0 to 5, a filled slot or an id
-  // below 1; the first hero of an empty party becomes the leader.
-  static bool PutHero(GameData& data, int slot, int id);
-  // Swaps two party entries; false (nothing) for an index outside 0 to 5.
-  static bool SwapSlots(GameData& data, int start, int end);
-  // The add marker: at most five party heroes and fewer than are owned.
-  static bool ShowAddMarker(const GameData& data);
-  // The guide at set-up: at most one party hero and more than one owned.
-  static bool ShowGuide(const GameData& data);
-  // The party skill line of a leader id: "--" for none, else the skill's name, ":" and its text.
-  static std::string TeamSkillText(int leaderId);
-  // A hero item's label: the name, a blank and the rank numeral.
-  static std::string HeroItemName(const HeroData& hero);
-
-  // ---- screen operations ----
+  // ---- the screen ----
   // Also subscribes to the screens' HeroGained and PartyGuide events; Destroy unsubscribes.
   void Awake(UIBehaviourBase* ui) override;
   void Destroy() override;

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "screens/heroes/HeroItemViews.h"
 #include "screens/heroes/ShiLianUI.h"
+#include "screens/heroes/TrialRules.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string ExpectTrialList() {
     if (item == nullptr) return where + " shows no item";
     auto* label = HeroItemViews::LiveAt(item, "name") ? HeroItemViews::LiveAt(item, "name")->GetComponent<engine::ui::Label>()
                                                       : nullptr;
-    const std::string want = ShiLianUI::HeroLine(*hero);
+    const std::string want = TrialRules::HeroLine(*hero);
     if (label == nullptr || label->Text() != want) {
       return where + " shows " + (label != nullptr ? label->Text() : std::string("no name")) + ", not " + want;
     }

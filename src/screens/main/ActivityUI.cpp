@@ -15,43 +15,18 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
 
+using namespace ActivityRules;
+
 QUESSEL_SCREEN(ActivityUI);
 
 namespace {
 
-constexpr int kPartyNeeded = 3;  // more than this many heroes
 
 void OpenByType(EUILogicType type) {
   if (UILogicBase* logic = UILogicManager::GetUILogic(type)) logic->Open();
 }
 
 }  // namespace
-
-std::optional<std::string> ActivityUI::Refusal(int entry, int stageID, int partyHeroes) {
-  std::optional<std::string> stageRefusal;
-  switch (entry) {
-    case kArena:
-      if (stageID <= 1) stageRefusal = Language::GetLanguage(Language::tongguanfuben1kaiqi);
-      break;
-    case kBoss:
-      if (stageID <= 2) stageRefusal = Language::GetLanguage(Language::tongguanfuben2kaiqi);
-      break;
-    case kSlime:
-    case kTrial:
-      if (stageID <= 3) stageRefusal = Language::tongguanfuben3kaiqi;
-      break;
-    default:
-      return std::nullopt;
-  }
-  if (stageRefusal) return stageRefusal;
-  if (partyHeroes <= kPartyNeeded) return Language::GetLanguage(Language::duiwurenshubuzu6ren);
-  return std::nullopt;
-}
-
-int ActivityUI::NextPicture(int current, int draw) {
-  if (draw != current) return draw;
-  return draw + 1 > kPictures ? 1 : draw + 1;
-}
 
 void ActivityUI::Show() {
   if (!IsBuilt()) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "screens/main/ActivityRules.h"
 #include "ui/UIScreen.h"
 
 // The activity hub (EUILogicType 50), the main screen's fifth tab page: four mode entries
@@ -30,17 +31,8 @@ class ActivityUI : public UIScreen<ActivityUI, EUILogicType::ActivityUI> {
   static constexpr std::array kWidgets = {kItem1, kItem2,       kItem3,    kItem4,   kSelect, kPlay,
                                           kRecord, kPicture, kNextPicture, kArenaTip, kBossTip};
 
-  static constexpr int kArena = 1, kBoss = 2, kSlime = 3, kTrial = 4;
-  static constexpr int kPictures = 4;
   static constexpr float kPictureSeconds = 3;
   static constexpr int kArenaMap = 100;
-
-  // ---- rules (no widgets) ----
-  // The refusal's text of playing `entry` with the stage record and the party's size; nothing
-  // when the entry opens. An entry outside 1 to 4 opens nothing and refuses nothing.
-  static std::optional<std::string> Refusal(int entry, int stageID, int partyHeroes);
-  // The next boss picture after `current` for a draw of 1 to 4: never the current one.
-  static int NextPicture(int current, int draw);
 
   // ---- the screen ----
   // Builds the page when it does not exist, else shows it.

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "ui/AttemptsView.h"
+#include "screens/main/BossListRules.h"
 #include "ui/UIScreen.h"
 #include "ui/WidgetPath.h"
 
@@ -53,29 +54,6 @@ class BossListUI : public UIScreen<BossListUI, EUILogicType::BossListUI> {
       WidgetPath::Below<kRowTemplate, kRowLock>};
 
   static constexpr int kBossMap = 200;
-  // A cool-down of this many seconds or less shows the bar and the fight button already.
-  static constexpr int kCoolDownShown = 6;
-
-  // ---- rules (no widgets) ----
-  // What one boss row shows.
-  struct Row {
-    long long level = 0;     // L = Level + 5 x killNum
-    std::string levelText;   // "Lv." + L
-    std::string diamonds;    // "x" + the diamond reward of its index
-    std::string cards;       // "x" + the second reward of its index
-    std::string picture;     // "b" + (Index + 1)
-    bool locked = false;
-    bool coolingDown = false;  // the countdown shows instead of the bar and the fight button
-    int coolDown = 0;          // seconds left of the pause after the last kill
-    float bar = 0;             // hit points left over the level's maximum, 0 to 1
-  };
-  static Row RowFor(const BossData& boss, bool unlocked, const std::array<int, 6>& diamonds,
-                    const std::array<int, 6>& cards);
-  // HP over L x (L + 60) x (L + 61) + 1000 worked without overflow, held to 0..1 (0 for a
-  // maximum of 0 or less).
-  // The attempts display after the refill (GameData::RefillTimes on the stock and its stamp).
-  using Attempts = AttemptsView::Attempts;
-  static Attempts RefillAttempts(int& times, int& addTime) { return AttemptsView::Refill(times, addTime); }
 
   // ---- the screen ----
   void Awake(UIBehaviourBase* ui) override;

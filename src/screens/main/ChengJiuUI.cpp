@@ -11,6 +11,8 @@
 #include "screens/main/MenuWidgets.h"
 #include "ui/UIBehaviourBase.h"
 
+using namespace AchievementRules;
+
 QUESSEL_SCREEN(ChengJiuUI);
 
 using MenuWidgets::Child;
@@ -19,37 +21,11 @@ using MenuWidgets::SetText;
 
 namespace {
 
-int At(const std::vector<int32_t>& values, int index) {
-  if (index < 0 || index >= static_cast<int>(values.size())) return 0;
-  return values[static_cast<size_t>(index)];
-}
 
 // The achievement's slot in the player's counters and stars, when its id has one.
 bool Slot(int id) { return id >= 0 && id < static_cast<int>(GameData::Instance().ChengjiuData.size()); }
 
 }  // namespace
-
-int ChengJiuUI::Need(const ChengjiuConfig& config, int claimed) { return At(config.Neednum, claimed); }
-
-int ChengJiuUI::Reward(const ChengjiuConfig& config, int claimed) { return At(config.Diamondnum, claimed); }
-
-ChengJiuUI::Row ChengJiuUI::RowFor(const ChengjiuConfig& config, int counter, int claimed) {
-  Row row;
-  const int need = Need(config, claimed);
-  const std::string target = std::to_string(need);
-  row.desc = config.Desc;
-  for (size_t at = row.desc.find("%s"); at != std::string::npos; at = row.desc.find("%s", at + target.size())) {
-    row.desc.replace(at, 2, target);
-  }
-  for (int k = 0; k < kTiers; ++k) row.stars[static_cast<size_t>(k)] = k < claimed ? kStarOn : kStarOff;
-  row.progress = std::to_string(counter) + "/" + target;
-  row.complete = need <= 0;
-  // A complete row has no target to divide by: its (hidden) bar reads full.
-  row.bar = row.complete ? 1.0f : std::clamp(static_cast<float>(counter) / static_cast<float>(need), 0.0f, 1.0f);
-  row.reward = Language::jiangli + "：x" + std::to_string(Reward(config, claimed));
-  row.claimable = !row.complete && counter >= need;
-  return row;
-}
 
 bool ChengJiuUI::bRedPoint() {
   GameData& data = GameData::Instance();

@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfig_types.h"
 #include "engine/core/GameObject.h"
+#include "screens/main/AchievementRules.h"
 #include "ui/UIScreen.h"
 #include "ui/WidgetPath.h"
 
@@ -47,27 +48,6 @@ class ChengJiuUI : public UIScreen<ChengJiuUI, EUILogicType::ChengJiuUI> {
       WidgetPath::Below<kRowTemplate, kRowMarker>,
       WidgetPath::Below<kRowTemplate, kRowDone>};
 
-  static constexpr int kTiers = 3;
-  static constexpr const char* kStarOn = "c42";
-  static constexpr const char* kStarOff = "c41";
-
-  // ---- rules (no widgets) ----
-  // The target of the tier after `claimed` tiers (Neednum[claimed]); 0 (nothing left) outside
-  // the list.
-  static int Need(const ChengjiuConfig& config, int claimed);
-  // The diamonds of that tier (Diamondnum[claimed]); 0 outside the list.
-  static int Reward(const ChengjiuConfig& config, int claimed);
-  // What one row shows for its counter and the tiers claimed.
-  struct Row {
-    std::string desc;                    // Desc with every "%s" read as the target
-    std::array<std::string, 3> stars{};  // "c42" for a claimed tier, else "c41"
-    std::string progress;                // counter "/" target
-    float bar = 0;                       // counter over target, 0..1; 1 once complete
-    std::string reward;                  // "奖励：x" + diamonds
-    bool claimable = false;              // the claim marker
-    bool complete = false;               // no tier left: the done label alone
-  };
-  static Row RowFor(const ChengjiuConfig& config, int counter, int claimed);
 
   bool bsave = false;
 

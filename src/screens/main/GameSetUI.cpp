@@ -13,27 +13,17 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
 
+using namespace SettingsRules;
+
 QUESSEL_SCREEN(GameSetUI);
 
 using MenuWidgets::SetText;
 
 namespace {
 
-std::string SwitchText(const std::string& stored) { return Language::GetLanguage(GameSetUI::SwitchTextId(stored)); }
+std::string SwitchText(const std::string& stored) { return Language::GetLanguage(SettingsRules::SwitchTextId(stored)); }
 
 }  // namespace
-
-int GameSetUI::SwitchTextId(const std::string& stored) { return stored == "0" ? Language::guangbi : Language::kaiqi; }
-
-int GameSetUI::NextTip(int index, int count) {
-  if (count <= 0) return 0;
-  return index + 1 >= count || index < 0 ? 0 : index + 1;
-}
-
-int GameSetUI::PreviousTip(int index, int count) {
-  if (count <= 0) return 0;
-  return index <= 0 || index >= count ? count - 1 : index - 1;
-}
 
 void GameSetUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "screens/main/SettingsRules.h"
 #include "ui/UIScreen.h"
 
 // The settings screen (EUILogicType 15): the music and sound switches (the preferences "Music"
@@ -36,13 +37,6 @@ class GameSetUI : public UIScreen<GameSetUI, EUILogicType::GameSetUI> {
   static constexpr float kTipDelay = 0.1f;
   static constexpr float kBackFadeSeconds = 0.9f;
   static constexpr float kBackSwitchSeconds = 0.3f;
-
-  // ---- rules (no widgets) ----
-  // A switch preference's label text id: off for "0", on for any other value or none.
-  static int SwitchTextId(const std::string& stored);
-  // The tip after / before `index` of `count`, wrapping; 0 when there are none.
-  static int NextTip(int index, int count);
-  static int PreviousTip(int index, int count);
 
   int tipindex = 0;
 

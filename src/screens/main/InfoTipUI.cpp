@@ -4,15 +4,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/WidgetSteps.h"
 
 QUESSEL_SCREEN(InfoTipUI);
 
 namespace {
 
 void ShowText(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  go->SetActive(true);
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
+  WidgetSteps::SetActive(go, true);
+  WidgetSteps::SetText(go, text);
 }
 
 }  // namespace

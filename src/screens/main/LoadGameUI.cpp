@@ -17,39 +17,13 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
 
+using namespace SaveSlotRules;
+
 QUESSEL_SCREEN(LoadGameUI);
 
 using MenuWidgets::Child;
 using MenuWidgets::SetActive;
 using MenuWidgets::SetText;
-
-namespace {
-
-std::string SlotPath(int slot) { return FilePath::GetDataFilePath(TeamData::FileName + std::to_string(slot)); }
-
-}  // namespace
-
-std::string LoadGameUI::FilledLabel(int slot, int mapID) {
-  return Language::cundang + std::to_string(slot) + ":" + Language::fuben + std::to_string(mapID);
-}
-
-std::string LoadGameUI::EmptyLabel(int slot) { return Language::cundang + std::to_string(slot) + ":" + Language::kong; }
-
-bool LoadGameUI::SlotFileExists(int slot) { return FileUtils::FileExists(SlotPath(slot)); }
-
-std::optional<int> LoadGameUI::ReadSlot(int slot) {
-  if (!SlotFileExists(slot)) return std::nullopt;
-  TeamData& team = TeamData::Instance();
-  team.TeamIndex = slot;
-  try {
-    team.Load();
-  } catch (const std::exception& error) {
-    engine::Log::Error("LoadGameUI: slot " + std::to_string(slot) + " cannot be read (" + error.what() +
-                       "), shown as empty; its file is kept");
-    return std::nullopt;
-  }
-  return MapData::Instance().mapID;
-}
 
 void LoadGameUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);

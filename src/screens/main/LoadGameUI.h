@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "screens/main/SaveSlotRules.h"
 #include "ui/UIScreen.h"
 #include "ui/WidgetPath.h"
 
@@ -48,14 +49,6 @@ class LoadGameUI : public UIScreen<LoadGameUI, EUILogicType::LoadGameUI> {
   static constexpr float kLoadSwitchSeconds = 0.5f;
   static constexpr const char* kDeleteText = "删除";
   static constexpr const char* kCancelDeleteText = "取消删除";
-
-  // ---- rules (no widgets) ----
-  static std::string FilledLabel(int slot, int mapID);
-  static std::string EmptyLabel(int slot);
-  static bool SlotFileExists(int slot);
-  // Reads slot `slot` into the slot records and returns its map id; nothing for a missing file
-  // or one that cannot be read as a slot save (logged).
-  static std::optional<int> ReadSlot(int slot);
 
   bool deleteState = false;
   int SelectTeamIndex = 0;

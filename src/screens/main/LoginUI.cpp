@@ -21,6 +21,8 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
 
+using namespace TitleMenuRules;
+
 QUESSEL_SCREEN(LoginUI);
 
 namespace {
@@ -32,8 +34,6 @@ void OpenLogic(EUILogicType type) {
 }
 
 }  // namespace
-
-int LoginUI::HeroPicture(int first, int second) { return first == 12 || first == 15 ? second : first; }
 
 void LoginUI::Open() {
   PopWordUI::Instance().Open();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "screens/main/TitleMenuRules.h"
 #include "ui/UIScreen.h"
 
 // The title menu (EUILogicType 0), reached through the settings screen's back-to-title: the save
@@ -29,11 +30,9 @@ class LoginUI : public UIScreen<LoginUI, EUILogicType::LoginUI> {
   static constexpr const char* kMusic = "bgm_login_soundpkg";
   static constexpr float kMusicVolume = 0.3f;
 
-  // ---- rules (no widgets) ----
-  // The hero shown for two draws of 1..17: the first, unless it is 12 or 15, then the second.
-  static int HeroPicture(int first, int second);
-
   bool bfirstopen = true;
+
+  // ---- the screen ----
 
   // Opens the toast layer, then the title menu.
   void Open() override;

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "sdk/AgeCheckKit.h"
+#include "screens/main/MainScreenRules.h"
 #include "ui/UIScreen.h"
 
 // The main screen (EUILogicType 2): the hub after start-up and after every battle. A bar of five
@@ -17,8 +18,8 @@
 // (XieyiUI) is asked for once, then the age-check kit runs, and only after the agreement are the
 // analytics and ad components attached to "AppMain".
 //
-// A closed main screen is destroyed; every opening runs the whole set-up again. The rules are the
-// widget-free statics below.
+// A closed main screen is destroyed; every opening runs the whole set-up again. Its rules are
+// MainScreenRules.
 class MainUI : public UIScreen<MainUI, EUILogicType::MainUI> {
  public:
   // Widget paths below the screen root.
@@ -45,55 +46,15 @@ class MainUI : public UIScreen<MainUI, EUILogicType::MainUI> {
       std::string_view("B/Grid/5/Button"),      std::string_view("B/Grid/5/Label"),
       std::string_view("B/Grid/5/Sprite")};
 
-  static constexpr int kTabCount = 5;
-  static constexpr int kShopTab = 1, kPartyTab = 2, kStageTab = 3, kBagTab = 4, kActivityTab = 5;
   // The stored gate: 0 no agreement yet, 1 the kit started without a passing result, 100 passed
   // (any value but 0 and 1 counts as 100).
   static inline const std::string kGatePref = "tapshiming";
-  static constexpr int kGateAgreed = 1, kGatePassed = 100;
-  // The kit's codes with an effect of their own; any other code is a pass.
-  static constexpr int kKitNeedsRealName = 9002, kKitTimeLimit = 1050, kKitBlocked = 1030;
   static inline const std::string kRealNameToast = "请先实名认证";
   static inline const std::string kTimeLimitMessage = "时长限制,将退出游戏";
   static inline const std::string kBlockedMessage = "用户当前无法进行游戏,将退出游戏";
   static inline const std::string kMusic = "main_soundpkg";
   static inline const std::string kUnitModel = "unitbase_modelpkg";
   static constexpr int kTeachDone = 200;
-
-  // ---- rules (no widgets) ----
-
-  // The look of one tab in the bar laid out for the chosen tab.
-  struct TabLook {
-    float x = 0;             // local position (x, 0, 0) of the tab
-    int width = 138;         // of the "Button" sprite and of the tab's own sprite
-    int buttonHeight = 80;   // of the "Button" sprite
-    bool labelShown = false;
-    float iconY = 42;        // local position (0, iconY, 0) of the "Sprite" child
-    std::string buttonSprite = "c1";
-    std::string tabSprite = "c15";
-  };
-  // The bar for the chosen tab (1 to 5; any other number leaves every tab unchosen).
-  static std::array<TabLook, kTabCount> TabBarLayout(int chosen);
-
-  // What the last battle left for the start tab.
-  enum class StartList { StageMap, BossList, SlimeList, Trial };
-  struct StartTab {
-    int tab = kStageTab;
-    StartList list = StartList::StageMap;
-    bool resetMap = false;  // the trial's map id goes back to 1
-  };
-  static StartTab ChooseStartTab(bool bossFought, bool slimeHunted, int mapID);
-
-  // The gate's step at a main-screen build, by the stored value.
-  enum class GateStep { AskAgreement, StartKitAndAttach, AttachOnly };
-  static GateStep GateFor(int stored);
-
-  // What a kit result does.
-  enum class KitOutcome { AskRealNameAgain, QuitTimeLimit, QuitBlocked, Pass };
-  static KitOutcome KitOutcomeFor(int code);
-
-  // The guide marker to show: 1 (shop tab), 2 (party tab) or 0 for none.
-  static int GuideFor(size_t heroesOwned, int partyHeroes);
 
   // ---- the screen ----
 
@@ -130,7 +91,7 @@ class MainUI : public UIScreen<MainUI, EUILogicType::MainUI> {
   void Hide() override;
 
   int currenttab = 0;
-  std::array<UILogicBase*, kTabCount> tabLogic{};
+  std::array<UILogicBase*, MainScreenRules::kTabCount> tabLogic{};
   sdk::AgeCheckKit::Config config;
   sdk::AgeCheckKit::ResultHandler callback;
 

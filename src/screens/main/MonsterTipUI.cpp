@@ -9,21 +9,12 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/WidgetSteps.h"
 
+using namespace EnemyInfoRules;
+
 using WidgetSteps::SetText;
 using WidgetSteps::SetActive;
 
 QUESSEL_SCREEN(MonsterTipUI);
-
-MonsterTipUI::SkillGroup MonsterTipUI::GroupFor(size_t skills) {
-  if (skills == 0) return SkillGroup::None;
-  return skills == 1 ? SkillGroup::One : SkillGroup::Two;
-}
-
-std::string MonsterTipUI::HitPointText(int hp, int maxHp) {
-  return Function::GetNumShowStr(hp) + "/" + Function::GetNumShowStr(maxHp);
-}
-
-std::string MonsterTipUI::LevelText(bool boss, int level) { return boss ? "Boss" : "Lv." + std::to_string(level); }
 
 void MonsterTipUI::Open(const std::shared_ptr<BUnitbase>& e) {
   enemy = e;

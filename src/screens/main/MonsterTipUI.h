@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "screens/main/EnemyInfoRules.h"
 #include "ui/UIScreen.h"
 
 class BUnitbase;
@@ -38,15 +39,6 @@ class MonsterTipUI : public UIScreen<MonsterTipUI, EUILogicType::MonsterTipUI> {
   static constexpr std::array kWidgets = {kBackdrop, kHitPoints,     kAttack,          kExperience, kGold,
                                           kBar,      kBossMark,      kName,            kLevel,      kTwoSkills,
                                           kTwoSkillsFirst, kTwoSkillsSecond, kOneSkill, kOneSkillSlot};
-
-  // ---- rules (no widgets) ----
-  // Which skill group shows for a number of skills: none, the single slot, or the pair.
-  enum class SkillGroup { None, One, Two };
-  static SkillGroup GroupFor(size_t skills);
-  // "current/maximum" in the short number form.
-  static std::string HitPointText(int hp, int maxHp);
-  // "Boss" for a boss, else "Lv." + level.
-  static std::string LevelText(bool boss, int level);
 
   // ---- the screen ----
   using UILogicBase::Open;

@@ -5,20 +5,12 @@
 #include "screens/main/MenuWidgets.h"
 #include "ui/UIBehaviourBase.h"
 
+using namespace TutorialRules;
+
 QUESSEL_SCREEN(TeachUI);
 
 using MenuWidgets::SetActive;
 using MenuWidgets::SetText;
-
-std::string TeachUI::TitleText(int index) {
-  return Language::GetLanguage(Language::jiaocheng) + "[" + std::to_string(index + 1) + "/" + std::to_string(kPages) +
-         "]";
-}
-
-std::string TeachUI::PageText(int index) {
-  if (index < 0 || index >= static_cast<int>(Language::tipinfo.size())) return "";
-  return Language::GetLanguage(Language::tipinfo[static_cast<size_t>(index)]);
-}
 
 void TeachUI::Awake(UIBehaviourBase* ui) {
   UILogicBase::Awake(ui);

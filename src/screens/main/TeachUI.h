@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "screens/main/TutorialRules.h"
 #include "ui/UIScreen.h"
 
 // The tutorial (EUILogicType 32): six welcome pages, one per tap of the next button. The main
@@ -19,18 +20,11 @@ class TeachUI : public UIScreen<TeachUI, EUILogicType::TeachUI> {
   static constexpr std::string_view kNextButton = "B/info/Sprite1/Button";
   static constexpr std::array kWidgets = {kInfo, kTitle, kPage, kNext, kNextButton};
 
-  static constexpr int kPages = 6;
   static constexpr int kDiamonds = 900;
   static constexpr int kFlownIcons = 30;
   static constexpr int kFinished = 200;
   static constexpr float kPageDelay = 0.1f;    // after the fade restarts, the page's texts
   static constexpr float kNextHidden = 0.8f;   // the next button's pause after a tap
-
-  // ---- rules (no widgets) ----
-  // The title of page `index` (from 0): the tutorial's title, then "[index + 1/6]".
-  static std::string TitleText(int index);
-  // Page `index`'s text (from 0); "" outside the six pages.
-  static std::string PageText(int index);
 
   int tipindex = 0;
 

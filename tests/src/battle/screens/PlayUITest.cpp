@@ -9,10 +9,13 @@
 #include "core/TimerManager.h"
 #include "core/resources/FilePath.h"
 #include "core/resources/FileUtils.h"
+#include "data/config/GameConfig_types.h"
 #include "data/save/GameClock.h"
+#include "data/text/Language.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "battle/screens/StageMapRules.h"
 
 namespace {
 
@@ -24,8 +27,8 @@ TEST(StageMapRules, RepairAndFirstShownMap) {
   };
   const Case cases[] = {{-7, 1, 1}, {0, 1, 1}, {1, 1, 1}, {5, 5, 5}, {12, 12, 12}, {40, 40, 12}};
   for (const Case& c : cases) {
-    EXPECT_EQ(PlayUI::RepairStageID(c.stageID), c.repaired) << c.stageID;
-    EXPECT_EQ(PlayUI::FirstShownMap(c.stageID), c.shown) << c.stageID;
+    EXPECT_EQ(StageMapRules::RepairStageID(c.stageID), c.repaired) << c.stageID;
+    EXPECT_EQ(StageMapRules::FirstShownMap(c.stageID), c.shown) << c.stageID;
   }
 }
 
@@ -38,26 +41,57 @@ TEST(StageMapRules, PicturesPagingAndStripPositions) {
   const Case cases[] = {{1, "map_1", 0, 0},       {6, "map_6", 1000, -1000}, {7, "map_1", 1200, -1200},
                         {9, "map_3", 1600, -1600}, {12, "map_6", 2200, -2200}};
   for (const Case& c : cases) {
-    EXPECT_EQ(PlayUI::MapSprite(c.map), c.sprite) << c.map;
-    EXPECT_FLOAT_EQ(PlayUI::MapX(c.map), c.mapX) << c.map;
-    EXPECT_FLOAT_EQ(PlayUI::StripX(c.map), c.stripX) << c.map;
+    EXPECT_EQ(StageMapRules::MapSprite(c.map), c.sprite) << c.map;
+    EXPECT_FLOAT_EQ(StageMapRules::MapX(c.map), c.mapX) << c.map;
+    EXPECT_FLOAT_EQ(StageMapRules::StripX(c.map), c.stripX) << c.map;
   }
   struct Page {
     int shown, step, next;
   };
   const Page pages[] = {{1, -1, 1}, {1, 1, 2}, {6, 1, 7}, {12, 1, 12}, {12, -1, 11}};
-  for (const Page& p : pages) EXPECT_EQ(PlayUI::Page(p.shown, p.step), p.next) << p.shown << " " << p.step;
+  for (const Page& p : pages) EXPECT_EQ(StageMapRules::Page(p.shown, p.step), p.next) << p.shown << " " << p.step;
+}
+
+// A map's page: play from the highest unlocked map down, the right arrow on every map but the
+// last, and the progress of a cleared, the current or a locked map.
+TEST(StageMapRules, APageShowsItsMapsTitleProgressPlayAndArrow) {
+  SceneConfig forest;
+  forest.Name = "Forest";
+  forest.Stagenum = 10;
+  const std::string heading = Language::GetLanguage(Language::jindu);
+  struct Case {
+    int shown, stageID, progressNum;
+    bool play, right;
+    std::string progress;
+  };
+  const Case cases[] = {
+      {2, 3, 4, true, true, heading + "：10/10"},                   // cleared: the whole count
+      {3, 3, 4, true, true, heading + "：4/10"},                    // current: the run's progress
+      {4, 3, 4, false, true, "：0/10"},                             // locked: the count alone
+      {StageMapRules::kMaps, StageMapRules::kMaps, 0, true, false, heading + "：0/10"},  // the last map
+  };
+  for (const Case& c : cases) {
+    const StageMapRules::MapView view = StageMapRules::ViewFor(c.shown, c.stageID, c.progressNum, &forest);
+    EXPECT_EQ(view.title, std::to_string(c.shown) + ".Forest") << c.shown;
+    EXPECT_EQ(view.progress, c.progress) << c.shown;
+    EXPECT_EQ(view.playShown, c.play) << c.shown;
+    EXPECT_EQ(view.rightShown, c.right) << c.shown;
+  }
+  const StageMapRules::MapView bare = StageMapRules::ViewFor(5, 3, 0, nullptr);
+  EXPECT_EQ(bare.title, "5.");
+  EXPECT_EQ(bare.progress, "");
+  EXPECT_FALSE(bare.playShown);
 }
 
 TEST(StageMapRules, PlayNeedsTwoPartyHeroesAndTheGiftTenSeconds) {
-  EXPECT_FALSE(PlayUI::PartyReady({0, 0, 0, 0, 0, 0}));
-  EXPECT_FALSE(PlayUI::PartyReady({0, 1, 0, 0, 0, 0}));
-  EXPECT_FALSE(PlayUI::PartyReady({-4, 1, 0, -2, 0, 0}));
-  EXPECT_TRUE(PlayUI::PartyReady({0, 1, 0, 0, 0, 9}));
-  EXPECT_TRUE(PlayUI::PartyReady({3, 1, 4, 5, 6, 7}));
-  EXPECT_TRUE(PlayUI::GiftReady(0));
-  EXPECT_TRUE(PlayUI::GiftReady(10));
-  EXPECT_FALSE(PlayUI::GiftReady(11));
+  EXPECT_FALSE(StageMapRules::PartyReady({0, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(StageMapRules::PartyReady({0, 1, 0, 0, 0, 0}));
+  EXPECT_FALSE(StageMapRules::PartyReady({-4, 1, 0, -2, 0, 0}));
+  EXPECT_TRUE(StageMapRules::PartyReady({0, 1, 0, 0, 0, 9}));
+  EXPECT_TRUE(StageMapRules::PartyReady({3, 1, 4, 5, 6, 7}));
+  EXPECT_TRUE(StageMapRules::GiftReady(0));
+  EXPECT_TRUE(StageMapRules::GiftReady(10));
+  EXPECT_FALSE(StageMapRules::GiftReady(11));
 }
 
 // ---- the screen ---------------------------------------------------------------------------
@@ -107,7 +141,7 @@ TEST_F(StageMapTest, TheStripHoldsTwelveMapsWithTheLockedOnesBlack) {
     EXPECT_FLOAT_EQ(map->GetTransform()->LocalPosition().y, 0) << i;
     auto* sprite = map->GetComponent<engine::ui::Sprite>();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->spriteName, PlayUI::MapSprite(i)) << i;
+    EXPECT_EQ(sprite->spriteName, StageMapRules::MapSprite(i)) << i;
     const bool locked = i > 3;
     EXPECT_EQ(sprite->color.r, locked ? 0.0f : 1.0f) << i;
   }

@@ -11,15 +11,29 @@
 #include "battle/base/BattleFuncion.h"
 #include "battle/screens/BattleUI.h"
 #include "battle/screens/SelectSkillUI.h"
+#include "data/text/Language.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ui/UITools.h"
+#include "battle/screens/PerkOfferRules.h"
 
 namespace {
 
 using Offers = std::array<int, 3>;
 
 // ---- the rules ----------------------------------------------------------------------------
+
+TEST(PerkOfferRules, TheOfferTexts) {
+  EXPECT_EQ(PerkOfferRules::ReRollText(1, 3), Language::GetLanguage(Language::chongzhijineng) + "(1/3)");
+  struct Case {
+    int level;
+    std::string held;
+  };
+  const Case cases[] = {{0, ""}, {-2, ""}, {1, Language::GetLanguage(Language::yixue) + ":1"},
+                        {4, Language::GetLanguage(Language::yixue) + ":4"}};
+  for (const Case& c : cases) EXPECT_EQ(PerkOfferRules::HeldText(c.level), c.held) << c.level;
+  EXPECT_EQ(PerkOfferRules::PickedText("Fury"), Language::GetLanguage(Language::xuanzejineng) + ": [00ff00]Fury");
+}
 
 TEST(PerkOfferRules, TheReRollRowByUseModeAndStage) {
   struct Case {
@@ -34,7 +48,7 @@ TEST(PerkOfferRules, TheReRollRowByUseModeAndStage) {
       {1, 1, 200, 5, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SelectSkillUI::ReRollShown(c.used, c.allowed, c.map, c.stage), c.shown)
+    EXPECT_EQ(PerkOfferRules::ReRollShown(c.used, c.allowed, c.map, c.stage), c.shown)
         << c.used << "/" << c.allowed << " map " << c.map << " stage " << c.stage;
   }
 }
@@ -46,7 +60,7 @@ TEST(PerkOfferRules, TheSlotOfAButtonsParent) {
   };
   const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", std::nullopt}, {"-1", std::nullopt},
                         {"", std::nullopt}, {"1a", std::nullopt}, {"Button", std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(SelectSkillUI::SlotOf(c.name), c.slot) << "'" << c.name << "'";
+  for (const Case& c : cases) EXPECT_EQ(PerkOfferRules::SlotOf(c.name), c.slot) << "'" << c.name << "'";
 }
 
 TEST(PerkOfferRules, ADrawThatStopsEarlyKeepsTheEarlierOffersOfTheLaterSlots) {
@@ -59,12 +73,12 @@ TEST(PerkOfferRules, ADrawThatStopsEarlyKeepsTheEarlierOffersOfTheLaterSlots) {
       {{5, 6, 7}, {4, 0, 0}, {4, 6, 7}},    // a re-roll that ran short: the old offers stay
       {{5, 6, 7}, {0, 0, 0}, {5, 6, 7}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SelectSkillUI::MergeOffers(c.before, c.drawn), c.after);
+  for (const Case& c : cases) EXPECT_EQ(PerkOfferRules::MergeOffers(c.before, c.drawn), c.after);
 }
 
 TEST(PerkOfferRules, PicturesAreTheNinetyNineIcons) {
-  EXPECT_EQ(SelectSkillUI::PictureName(1), "a_1_iconpkg");
-  EXPECT_EQ(SelectSkillUI::PictureName(99), "a_99_iconpkg");
+  EXPECT_EQ(PerkOfferRules::PictureName(1), "a_1_iconpkg");
+  EXPECT_EQ(PerkOfferRules::PictureName(99), "a_99_iconpkg");
 }
 
 // ---- the screen ---------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "screens/heroes/SelectHeroUI.h"
 #include "screens/heroes/TeamHeroDrageDropItem.h"
 #include "screens/heroes/TeamUI.h"
+#include "data/save/PartyRules.h"
 
 namespace {
 
@@ -120,35 +121,35 @@ TEST_F(TeamScreenTest, LoadingAPresetKeepsOwnedHeroesAndFindsALeader) {
   for (const Case& c : cases) {
     data().TeamTag[1]->TeamID = c.ids;
     data().TeamTag[1]->TeamLeader = c.leader;
-    TeamUI::LoadPreset(data(), 1);
+    PartyRules::LoadPreset(data(), 1);
     EXPECT_EQ(data().TeamIdList, c.party) << c.what;
     EXPECT_EQ(data().TeamLeaderID, c.partyLeader) << c.what;
   }
   const Party before = data().TeamIdList;
-  TeamUI::LoadPreset(data(), -1);
-  TeamUI::LoadPreset(data(), 3);
+  PartyRules::LoadPreset(data(), -1);
+  PartyRules::LoadPreset(data(), 3);
   EXPECT_EQ(data().TeamIdList, before);
 }
 
 TEST_F(TeamScreenTest, PresetIndexAndSwitchRules) {
   for (auto [stored, opened] : std::vector<std::pair<int, int>>{{0, 0}, {2, 2}, {-1, 0}, {3, 0}, {-7, 0}}) {
     data().TeamTagIndex = stored;
-    EXPECT_EQ(TeamUI::PresetToOpen(data()), opened) << stored;
+    EXPECT_EQ(PartyRules::PresetToOpen(data()), opened) << stored;
   }
   // Saving under an index outside the presets writes none of them.
   data().TeamTagIndex = -1;
   data().TeamIdList = {5, 5, 5, 5, 5, 5};
-  TeamUI::SaveCurrentTeam(data());
+  PartyRules::SaveCurrentTeam(data());
   for (auto& preset : data().TeamTag) EXPECT_NE(preset->TeamID, (Party{5, 5, 5, 5, 5, 5}));
 
   data().TeamTagIndex = 0;
   SetParty({0, 1, 0, 0, 0, 0}, 1);
-  EXPECT_FALSE(TeamUI::SwitchPreset(data(), 0));
-  EXPECT_FALSE(TeamUI::SwitchPreset(data(), 3));
-  EXPECT_FALSE(TeamUI::SwitchPreset(data(), -1));
+  EXPECT_FALSE(PartyRules::SwitchPreset(data(), 0));
+  EXPECT_FALSE(PartyRules::SwitchPreset(data(), 3));
+  EXPECT_FALSE(PartyRules::SwitchPreset(data(), -1));
   EXPECT_EQ(data().TeamTagIndex, 0);
   data().TeamIdList = {1, 0, 0, 0, 0, 0};  // changed since the preset was stored
-  EXPECT_TRUE(TeamUI::SwitchPreset(data(), 2));
+  EXPECT_TRUE(PartyRules::SwitchPreset(data(), 2));
   EXPECT_EQ(data().TeamTag[0]->TeamID, (Party{1, 0, 0, 0, 0, 0}));  // the old preset took it
   EXPECT_EQ(data().TeamIdList, (Party{}));
   EXPECT_EQ(data().TeamLeaderID, 0);
@@ -158,9 +159,9 @@ TEST_F(TeamScreenTest, PresetIndexAndSwitchRules) {
 TEST_F(TeamScreenTest, PuttingAPickedHeroIntoASlot) {
   Own({2, 3});
   SetParty({}, 0);
-  EXPECT_TRUE(TeamUI::PutHero(data(), 4, 2));
+  EXPECT_TRUE(PartyRules::PutHero(data(), 4, 2));
   EXPECT_EQ(data().TeamLeaderID, 2);  // the first hero of an empty party leads
-  EXPECT_TRUE(TeamUI::PutHero(data(), 0, 3));
+  EXPECT_TRUE(PartyRules::PutHero(data(), 0, 3));
   EXPECT_EQ(data().TeamLeaderID, 2);
   struct Case {
     const char* what;
@@ -168,12 +169,12 @@ TEST_F(TeamScreenTest, PuttingAPickedHeroIntoASlot) {
   };
   for (const Case& c : {Case{"filled slot", 4, 1}, Case{"slot -1", -1, 1}, Case{"slot 6", 6, 1},
                         Case{"not owned", 1, 9}, Case{"already in the party", 1, 3}, Case{"id 0", 1, 0}}) {
-    EXPECT_FALSE(TeamUI::PutHero(data(), c.slot, c.id)) << c.what;
+    EXPECT_FALSE(PartyRules::PutHero(data(), c.slot, c.id)) << c.what;
   }
   EXPECT_EQ(data().TeamIdList, (Party{3, 0, 0, 0, 2, 0}));
-  EXPECT_FALSE(TeamUI::SwapSlots(data(), 0, 6));
-  EXPECT_FALSE(TeamUI::SwapSlots(data(), -1, 2));
-  EXPECT_TRUE(TeamUI::SwapSlots(data(), 0, 5));
+  EXPECT_FALSE(PartyRules::SwapSlots(data(), 0, 6));
+  EXPECT_FALSE(PartyRules::SwapSlots(data(), -1, 2));
+  EXPECT_TRUE(PartyRules::SwapSlots(data(), 0, 5));
   EXPECT_EQ(data().TeamIdList, (Party{0, 0, 0, 0, 2, 3}));
 }
 
@@ -194,16 +195,16 @@ TEST_F(TeamScreenTest, MarkersAndThePartySkillLine) {
     data().HeroDataList = {std::make_shared<HeroData>(1)};
     for (int id : c.owned) data().HeroDataList.push_back(std::make_shared<HeroData>(id));
     data().TeamIdList = c.party;
-    EXPECT_EQ(TeamUI::ShowAddMarker(data()), c.add) << c.party[1] << " owned " << data().HeroDataList.size();
-    EXPECT_EQ(TeamUI::ShowGuide(data()), c.guide) << c.party[1] << " owned " << data().HeroDataList.size();
+    EXPECT_EQ(PartyRules::ShowAddMarker(data()), c.add) << c.party[1] << " owned " << data().HeroDataList.size();
+    EXPECT_EQ(PartyRules::ShowGuide(data()), c.guide) << c.party[1] << " owned " << data().HeroDataList.size();
   }
-  EXPECT_EQ(TeamUI::TeamSkillText(0), "--");
-  EXPECT_EQ(TeamUI::TeamSkillText(1), "齐锋:队长：全队攻击提高9%。");
-  EXPECT_EQ(TeamUI::TeamSkillText(99), "--");  // no such hero: logged
+  EXPECT_EQ(PartyRules::TeamSkillText(0), "--");
+  EXPECT_EQ(PartyRules::TeamSkillText(1), "齐锋:队长：全队攻击提高9%。");
+  EXPECT_EQ(PartyRules::TeamSkillText(99), "--");  // no such hero: logged
   HeroData hero(2);
   for (auto [level, name] : std::vector<std::pair<int, std::string>>{{1, "石垣 "}, {3, "石垣 Ⅲ"}, {9, "石垣 "}}) {
     hero.Level = level;
-    EXPECT_EQ(TeamUI::HeroItemName(hero), name);
+    EXPECT_EQ(PartyRules::HeroItemName(hero), name);
   }
 }
 
@@ -350,7 +351,7 @@ TEST_F(TeamScreenTest, ASlotBuiltTwiceBeforeItsModelArrivesShowsOneModel) {
   bed.run(0.3f);
   EXPECT_EQ(SlotModels(1), 1);
   // The same across a preset switch and back before any arrival.
-  ASSERT_TRUE(TeamUI::SwitchPreset(data(), 1));
+  ASSERT_TRUE(PartyRules::SwitchPreset(data(), 1));
   TeamUI::Instance().UpdateTeam();
   TeamUI::Instance().TagClick(At("info/tag/Grid/0"));
   TeamUI::Instance().UpdateTeam();
@@ -420,7 +421,7 @@ TEST_F(TeamScreenTest, APartyHeroOpensItsDetailWhoseButtonsRefreshTheParty) {
   EXPECT_EQ(data().TeamLeaderID, 2);
   EXPECT_TRUE(Shown("info/teamGrid/2/hero/leader"));
   EXPECT_FALSE(Shown("info/teamGrid/1/hero/leader"));
-  EXPECT_EQ(Text("info/teamskill/desc"), TeamUI::TeamSkillText(2));
+  EXPECT_EQ(Text("info/teamskill/desc"), PartyRules::TeamSkillText(2));
 
   openDetail("info2/ScrollView/Grid/3");  // from the owned-hero list
   EXPECT_EQ(HeroInfoUI::Instance().heroID, 3);

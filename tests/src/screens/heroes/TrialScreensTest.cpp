@@ -23,6 +23,8 @@
 #include "screens/heroes/ShiLianUI.h"
 #include "screens/heroes/ShilaimuListUI.h"
 #include "ui/AttemptsView.h"
+#include "screens/heroes/SlimeHuntRules.h"
+#include "screens/heroes/TrialRules.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ constexpr int kNow = 500000000;
 TEST(TrialRules, TheLayerCarriesTheMaxMarkFromSixtyOn) {
   const std::pair<int, std::string> cases[] = {
       {1, "层数:1"}, {59, "层数:59"}, {60, "层数:60(Max)"}, {100, "层数:100(Max)"}};
-  for (const auto& [layer, text] : cases) EXPECT_EQ(ShiLianUI::LayerText(layer), text) << layer;
-  EXPECT_EQ(ShiLianUI::TeamSkillText(0), "--");
+  for (const auto& [layer, text] : cases) EXPECT_EQ(TrialRules::LayerText(layer), text) << layer;
+  EXPECT_EQ(TrialRules::TeamSkillText(0), "--");
 }
 
 TEST(SlimeListRules, ARowShowsItsLevelRewardAndLock) {
@@ -52,7 +54,7 @@ TEST(SlimeListRules, ARowShowsItsLevelRewardAndLock) {
       {4, 2, "史莱姆Ⅴ", "x50000", true},
   };
   for (const Case& c : cases) {
-    const ShilaimuListUI::Row row = ShilaimuListUI::RowFor(record, c.index, c.openIndex);
+    const SlimeHuntRules::Row row = SlimeHuntRules::RowFor(record, c.index, c.openIndex);
     EXPECT_EQ(row.name, c.name) << c.index;
     EXPECT_EQ(row.levelText, "Lv.13") << c.index;  // level + 5 x kills
     EXPECT_EQ(row.reward, c.reward) << c.index;
@@ -141,18 +143,18 @@ TEST_F(TrialScreensTest, AnOpponentOrStartButtonIsFoundByItsHolderOrRow) {
   GameObject* grid = GameObject::Create("teamGrid");
   GameObject* slot = GameObject::Create("4", grid->GetTransform());
   GameObject* item = GameObject::Create("hero", slot->GetTransform());
-  EXPECT_EQ(ShiLianUI::PositionOf(item), 4);
-  EXPECT_EQ(ShiLianUI::PositionOf(slot), -1);  // "teamGrid" is no position
-  EXPECT_EQ(ShiLianUI::PositionOf(grid), -1);
-  EXPECT_EQ(ShiLianUI::PositionOf(nullptr), -1);
+  EXPECT_EQ(TrialRules::PositionOf(item), 4);
+  EXPECT_EQ(TrialRules::PositionOf(slot), -1);  // "teamGrid" is no position
+  EXPECT_EQ(TrialRules::PositionOf(grid), -1);
+  EXPECT_EQ(TrialRules::PositionOf(nullptr), -1);
 
   GameObject* row = GameObject::Create("3");
   GameObject* button = GameObject::Create("Button", GameObject::Create("Sprite1", row->GetTransform())->GetTransform());
   GameObject* other = GameObject::Create("7");
   GameObject* farButton = GameObject::Create("Button", GameObject::Create("Sprite1", other->GetTransform())->GetTransform());
-  EXPECT_EQ(ShilaimuListUI::LevelOf(button), 3);
-  EXPECT_EQ(ShilaimuListUI::LevelOf(farButton), -1);  // only five levels
-  EXPECT_EQ(ShilaimuListUI::LevelOf(row), -1);
+  EXPECT_EQ(SlimeHuntRules::LevelOf(button), 3);
+  EXPECT_EQ(SlimeHuntRules::LevelOf(farButton), -1);  // only five levels
+  EXPECT_EQ(SlimeHuntRules::LevelOf(row), -1);
   for (GameObject* go : {grid, row, other}) engine::Destroy(go);
 }
 
@@ -172,10 +174,10 @@ TEST_F(TrialScreensTest, TheRerollRebuildsTheListAndATapOpensTheOpponentShown) {
     EXPECT_EQ(Items(p), 1) << p;
     EXPECT_EQ(Models(p), 1) << p;  // the old item's model went with it
     engine::GameObject* item = HeroItemViews::LiveAt(Below("ShiLianUI", "info/teamGrid/" + std::to_string(p)), "hero");
-    EXPECT_EQ(Text(HeroItemViews::LiveAt(item, "name")), ShiLianUI::HeroLine(*hero)) << p;
+    EXPECT_EQ(Text(HeroItemViews::LiveAt(item, "name")), TrialRules::HeroLine(*hero)) << p;
     EXPECT_EQ(HeroItemViews::LiveAt(item, "leader")->ActiveSelf(), hero->ID == trial.TeamLaderId) << p;
   }
-  EXPECT_EQ(Text(Below("ShiLianUI", "info/teamskill/desc")), ShiLianUI::TeamSkillText(trial.TeamLaderId));
+  EXPECT_EQ(Text(Below("ShiLianUI", "info/teamskill/desc")), TrialRules::TeamSkillText(trial.TeamLaderId));
 
   ASSERT_TRUE(driver.Tap(HeroItemViews::LiveAt(Below("ShiLianUI", "info/teamGrid/2"), "hero")));
   ASSERT_NE(Built("ShiLianHeroInfoUI"), nullptr);
@@ -216,7 +218,7 @@ TEST_F(TrialScreensTest, WithoutAttemptsAHuntIsRefusedAndLockedLevelsHaveNoStart
   data.ShilaimuTimesAddTime = GameClock::Now();
   ShilaimuListUI::Instance().Open();
   ASSERT_NE(Built("ShilaimuListUI"), nullptr);
-  for (int level = 0; level < ShilaimuListUI::kLevels; ++level) {
+  for (int level = 0; level < SlimeHuntRules::kLevels; ++level) {
     const std::string row = "info/ScrollView/Grid/" + std::to_string(level);
     EXPECT_EQ(Below("ShilaimuListUI", row + "/lock")->ActiveSelf(), level > 2) << level;
     EXPECT_EQ(Below("ShilaimuListUI", row + "/Sprite1")->ActiveSelf(), level <= 2) << level;

@@ -25,6 +25,9 @@
 #include "screens/main/MainUI.h"
 #include "screens/main/MonsterTipUI.h"
 #include "ui/UIBehaviourBase.h"
+#include "screens/main/EnemyInfoRules.h"
+#include "screens/main/ActivityRules.h"
+#include "screens/main/BossListRules.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ TEST(ActivityRules, TheNextBossPictureNeverRepeatsTheCurrentOne) {
     int current, draw, next;
   };
   const Case cases[] = {{4, 4, 1}, {2, 2, 3}, {1, 1, 2}, {1, 3, 3}, {3, 1, 1}, {4, 2, 2}};
-  for (const Case& c : cases) EXPECT_EQ(ActivityUI::NextPicture(c.current, c.draw), c.next) << c.current << " " << c.draw;
+  for (const Case& c : cases) EXPECT_EQ(ActivityRules::NextPicture(c.current, c.draw), c.next) << c.current << " " << c.draw;
 }
 
 TEST(BossListRules, TheAttemptsRefillByTheStoredStamp) {
@@ -62,7 +65,7 @@ TEST(BossListRules, TheAttemptsRefillByTheStoredStamp) {
   for (const Case& c : cases) {
     int times = c.times;
     int stamp = c.stampIsZero ? 0 : kNow - c.stampAgo;
-    const BossListUI::Attempts shown = BossListUI::RefillAttempts(times, stamp);
+    const BossListRules::Attempts shown = BossListRules::RefillAttempts(times, stamp);
     EXPECT_EQ(shown.count, c.count) << c.what;
     EXPECT_EQ(stamp, c.stampAfterZero ? 0 : kNow - c.stampAfterAgo) << c.what;
     EXPECT_EQ(shown.refilling, c.refilling) << c.what;
@@ -81,7 +84,7 @@ TEST(BossListRules, ARowShowsItsLevelRewardsCoolDownAndLock) {
   boss.killNum = 2;
   boss.killTime = kNow - 1795;  // 5 s of the pause left
   boss.HP = 100;
-  BossListUI::Row row = BossListUI::RowFor(boss, true, diamonds, cards);
+  BossListRules::Row row = BossListRules::RowFor(boss, true, diamonds, cards);
   EXPECT_EQ(row.levelText, "Lv.20");
   EXPECT_EQ(row.diamonds, "x100");
   EXPECT_EQ(row.cards, "x1");
@@ -91,15 +94,15 @@ TEST(BossListRules, ARowShowsItsLevelRewardsCoolDownAndLock) {
   EXPECT_FALSE(row.locked);
 
   boss.killTime = kNow - 1790;  // 10 s left: the countdown shows
-  row = BossListUI::RowFor(boss, true, diamonds, cards);
+  row = BossListRules::RowFor(boss, true, diamonds, cards);
   EXPECT_TRUE(row.coolingDown);
   EXPECT_EQ(row.coolDown, 10);
-  row = BossListUI::RowFor(boss, false, diamonds, cards);  // a locked boss shows only its lock
+  row = BossListRules::RowFor(boss, false, diamonds, cards);  // a locked boss shows only its lock
   EXPECT_TRUE(row.locked);
   EXPECT_FALSE(row.coolingDown);
 
   BossData damaged(1000, 60, 9);  // an index outside the reward tables
-  row = BossListUI::RowFor(damaged, true, diamonds, cards);
+  row = BossListRules::RowFor(damaged, true, diamonds, cards);
   EXPECT_EQ(row.diamonds, "x0");
   EXPECT_EQ(row.cards, "x0");
   GameClock::SetNow(std::nullopt);
@@ -134,7 +137,7 @@ TEST(BossListRules, TheHitPointBarHoldsForEveryLevel) {
       BossData boss(2001, static_cast<int>(c.level), 0);
       boss.HP = static_cast<int>(c.hp);
       EXPECT_FLOAT_EQ(boss.GetHossHpBarValue(), share) << c.hp << " at level " << c.level;
-      EXPECT_FLOAT_EQ(BossListUI::RowFor(boss, true, {}, {}).bar, share);
+      EXPECT_FLOAT_EQ(BossListRules::RowFor(boss, true, {}, {}).bar, share);
     }
   }
 }
@@ -151,13 +154,13 @@ TEST(InfoTipRules, EveryHundredOfTheArenaTipReadsHundredAndFifty) {
 }
 
 TEST(MonsterTipRules, SkillGroupsAndTheLevelLine) {
-  EXPECT_EQ(MonsterTipUI::GroupFor(0), MonsterTipUI::SkillGroup::None);
-  EXPECT_EQ(MonsterTipUI::GroupFor(1), MonsterTipUI::SkillGroup::One);
-  EXPECT_EQ(MonsterTipUI::GroupFor(2), MonsterTipUI::SkillGroup::Two);
-  EXPECT_EQ(MonsterTipUI::GroupFor(3), MonsterTipUI::SkillGroup::Two);
-  EXPECT_EQ(MonsterTipUI::LevelText(true, 12), "Boss");
-  EXPECT_EQ(MonsterTipUI::LevelText(false, 12), "Lv.12");
-  EXPECT_EQ(MonsterTipUI::HitPointText(1500, 25000), "1,500/25.0K");
+  EXPECT_EQ(EnemyInfoRules::GroupFor(0), EnemyInfoRules::SkillGroup::None);
+  EXPECT_EQ(EnemyInfoRules::GroupFor(1), EnemyInfoRules::SkillGroup::One);
+  EXPECT_EQ(EnemyInfoRules::GroupFor(2), EnemyInfoRules::SkillGroup::Two);
+  EXPECT_EQ(EnemyInfoRules::GroupFor(3), EnemyInfoRules::SkillGroup::Two);
+  EXPECT_EQ(EnemyInfoRules::LevelText(true, 12), "Boss");
+  EXPECT_EQ(EnemyInfoRules::LevelText(false, 12), "Lv.12");
+  EXPECT_EQ(EnemyInfoRules::HitPointText(1500, 25000), "1,500/25.0K");
 }
 
 // ---- the screens on the booted game ------------------------------------------------------
@@ -223,12 +226,12 @@ TEST_F(ActivityScreensTest, TheEntriesOpenByTheirUnlockRules) {
   };
   for (const Case& c : cases) {
     for (int entry = 1; entry <= 4; ++entry) {
-      const auto refusal = ActivityUI::Refusal(entry, c.stage, c.heroes);
+      const auto refusal = ActivityRules::Refusal(entry, c.stage, c.heroes);
       EXPECT_EQ(refusal.value_or(""), c.refusals[static_cast<size_t>(entry - 1)])
           << "stage " << c.stage << ", " << c.heroes << " heroes, entry " << entry;
     }
   }
-  EXPECT_FALSE(ActivityUI::Refusal(7, 1, 0).has_value());
+  EXPECT_FALSE(ActivityRules::Refusal(7, 1, 0).has_value());
 }
 
 TEST_F(ActivityScreensTest, ThePageSelectsRefusesAndOpensTheBossList) {

@@ -20,6 +20,7 @@
 #include "screens/main/BattleSettlement.h"
 #include "screens/main/BossListUI.h"
 #include "screens/main/ResultScriptCommands.h"
+#include "screens/main/BossListRules.h"
 
 namespace {
 
@@ -347,7 +348,7 @@ TEST_F(Settlement, AFelledBossOpensTheNextAndPaysBoxesAndDiamonds) {
     // ... and what the boss list showed for that boss before the fight.
     BossData listed = *boss;
     listed.killNum = 0;
-    EXPECT_EQ(BossListUI::RowFor(listed, true, data.BossDiamond, data.BossCard).cards, s.entries[0].label) << c.index;
+    EXPECT_EQ(BossListRules::RowFor(listed, true, data.BossDiamond, data.BossCard).cards, s.entries[0].label) << c.index;
     EXPECT_FLOAT_EQ(s.entries[0].delay, 0.3f);
     EXPECT_EQ(s.entries[1].icon, Icon::Diamond);
     EXPECT_EQ(s.entries[1].label, "x" + std::to_string(c.diamonds));

@@ -15,6 +15,7 @@
 #include "services/AdMediationManager.h"
 #include "services/AnalyticsBridge.h"
 #include "ui/UILogicManager.h"
+#include "screens/main/MainScreenRules.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ TEST(MainUIRules, TheTabBarLaysOutAroundTheChosenTab) {
       {5, {-306, -168, -30, 108, 276}},
   };
   for (const Case& c : cases) {
-    const auto bar = MainUI::TabBarLayout(c.chosen);
+    const auto bar = MainScreenRules::TabBarLayout(c.chosen);
     for (int n = 1; n <= 5; ++n) {
-      const MainUI::TabLook& look = bar[static_cast<size_t>(n - 1)];
+      const MainScreenRules::TabLook& look = bar[static_cast<size_t>(n - 1)];
       SCOPED_TRACE("chosen " + std::to_string(c.chosen) + ", tab " + std::to_string(n));
       EXPECT_FLOAT_EQ(look.x, c.x[static_cast<size_t>(n - 1)]);
       const bool chosen = n == c.chosen;
@@ -50,7 +51,7 @@ TEST(MainUIRules, TheTabBarLaysOutAroundTheChosenTab) {
 }
 
 TEST(MainUIRules, TheStartTabFollowsTheLastBattle) {
-  using List = MainUI::StartList;
+  using List = MainScreenRules::StartList;
   struct Case {
     const char* what;
     bool boss, slime;
@@ -70,7 +71,7 @@ TEST(MainUIRules, TheStartTabFollowsTheLastBattle) {
       {"map 200 without its boss", false, false, 200, 3, List::StageMap, false},
   };
   for (const Case& c : cases) {
-    const MainUI::StartTab start = MainUI::ChooseStartTab(c.boss, c.slime, c.map);
+    const MainScreenRules::StartTab start = MainScreenRules::ChooseStartTab(c.boss, c.slime, c.map);
     EXPECT_EQ(start.tab, c.tab) << c.what;
     EXPECT_EQ(start.list, c.list) << c.what;
     EXPECT_EQ(start.resetMap, c.reset) << c.what;
@@ -78,17 +79,17 @@ TEST(MainUIRules, TheStartTabFollowsTheLastBattle) {
 }
 
 TEST(MainUIRules, TheGateStepAndTheKitOutcomes) {
-  using Gate = MainUI::GateStep;
+  using Gate = MainScreenRules::GateStep;
   const std::pair<int, Gate> gates[] = {{0, Gate::AskAgreement},   {1, Gate::StartKitAndAttach},
                                         {100, Gate::AttachOnly},    {2, Gate::AttachOnly},
                                         {-1, Gate::AttachOnly},     {9002, Gate::AttachOnly}};
-  for (const auto& [stored, step] : gates) EXPECT_EQ(MainUI::GateFor(stored), step) << stored;
+  for (const auto& [stored, step] : gates) EXPECT_EQ(MainScreenRules::GateFor(stored), step) << stored;
 
-  using Kit = MainUI::KitOutcome;
+  using Kit = MainScreenRules::KitOutcome;
   const std::pair<int, Kit> codes[] = {{9002, Kit::AskRealNameAgain}, {1050, Kit::QuitTimeLimit},
                                        {1030, Kit::QuitBlocked},      {500, Kit::Pass},
                                        {0, Kit::Pass},                {-1050, Kit::Pass}};
-  for (const auto& [code, outcome] : codes) EXPECT_EQ(MainUI::KitOutcomeFor(code), outcome) << code;
+  for (const auto& [code, outcome] : codes) EXPECT_EQ(MainScreenRules::KitOutcomeFor(code), outcome) << code;
 }
 
 TEST(MainUIRules, TheGuideMarkerPointsAtWhatANewPlayerNeeds) {
@@ -98,7 +99,7 @@ TEST(MainUIRules, TheGuideMarkerPointsAtWhatANewPlayerNeeds) {
     int guide;
   };
   const Case cases[] = {{0, 0, 1}, {1, 1, 1}, {2, 1, 2}, {2, 0, 2}, {2, 2, 0}, {9, 6, 0}};
-  for (const Case& c : cases) EXPECT_EQ(MainUI::GuideFor(c.heroes, c.party), c.guide) << c.heroes << " " << c.party;
+  for (const Case& c : cases) EXPECT_EQ(MainScreenRules::GuideFor(c.heroes, c.party), c.guide) << c.heroes << " " << c.party;
 }
 
 // ---- the screen -------------------------------------------------------------------------

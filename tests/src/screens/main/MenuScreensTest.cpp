@@ -27,6 +27,11 @@
 #include "screens/main/MainUI.h"
 #include "screens/main/MenuWidgets.h"
 #include "screens/main/TeachUI.h"
+#include "screens/main/TitleMenuRules.h"
+#include "screens/main/TutorialRules.h"
+#include "screens/main/SettingsRules.h"
+#include "screens/main/AchievementRules.h"
+#include "screens/main/SaveSlotRules.h"
 
 namespace {
 
@@ -44,16 +49,16 @@ TEST(TeachRules, EachPageHasItsTitleAndText) {
       {5, title + "[6/6]", "祝君游戏愉快^_^"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TeachUI::TitleText(c.index), c.title) << c.index;
-    EXPECT_EQ(TeachUI::PageText(c.index), c.page) << c.index;
+    EXPECT_EQ(TutorialRules::TitleText(c.index), c.title) << c.index;
+    EXPECT_EQ(TutorialRules::PageText(c.index), c.page) << c.index;
   }
-  EXPECT_EQ(TeachUI::PageText(6), "");
-  EXPECT_EQ(TeachUI::PageText(-1), "");
+  EXPECT_EQ(TutorialRules::PageText(6), "");
+  EXPECT_EQ(TutorialRules::PageText(-1), "");
 }
 
 TEST(GameSetRules, SwitchLabelsAndTipArrowsWrap) {
-  EXPECT_EQ(GameSetUI::SwitchTextId("0"), Language::guangbi);
-  for (const char* stored : {"1", "", "off", "00"}) EXPECT_EQ(GameSetUI::SwitchTextId(stored), Language::kaiqi) << stored;
+  EXPECT_EQ(SettingsRules::SwitchTextId("0"), Language::guangbi);
+  for (const char* stored : {"1", "", "off", "00"}) EXPECT_EQ(SettingsRules::SwitchTextId(stored), Language::kaiqi) << stored;
   struct Case {
     int index, count, next, previous;
   };
@@ -61,14 +66,14 @@ TEST(GameSetRules, SwitchLabelsAndTipArrowsWrap) {
       {10, 11, 0, 9}, {0, 11, 1, 10}, {5, 11, 6, 4}, {0, 1, 0, 0}, {3, 0, 0, 0}, {-4, 11, 0, 10}, {40, 11, 0, 10},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GameSetUI::NextTip(c.index, c.count), c.next) << c.index << " of " << c.count;
-    EXPECT_EQ(GameSetUI::PreviousTip(c.index, c.count), c.previous) << c.index << " of " << c.count;
+    EXPECT_EQ(SettingsRules::NextTip(c.index, c.count), c.next) << c.index << " of " << c.count;
+    EXPECT_EQ(SettingsRules::PreviousTip(c.index, c.count), c.previous) << c.index << " of " << c.count;
   }
 }
 
 TEST(LoginRules, TheHeroPictureRedrawsOnlyTwelveAndFifteen) {
   const int cases[][3] = {{1, 7, 1}, {12, 7, 7}, {15, 3, 3}, {12, 15, 15}, {15, 12, 12}, {17, 12, 17}};
-  for (const auto& c : cases) EXPECT_EQ(LoginUI::HeroPicture(c[0], c[1]), c[2]) << c[0] << " then " << c[1];
+  for (const auto& c : cases) EXPECT_EQ(TitleMenuRules::HeroPicture(c[0], c[1]), c[2]) << c[0] << " then " << c[1];
 }
 
 ChengjiuConfig Achievement(std::vector<int32_t> need, std::vector<int32_t> diamonds) {
@@ -99,7 +104,7 @@ TEST(ChengJiuRules, ARowShowsItsTierTargetRewardStarsAndMarker) {
       {"a negative counter", -3, 0, "累计战斗10场, 10", "-3/10", "奖励：x20", 0.0f, 0, false, false},
   };
   for (const Case& c : cases) {
-    const ChengJiuUI::Row row = ChengJiuUI::RowFor(battles, c.counter, c.claimed);
+    const AchievementRules::Row row = AchievementRules::RowFor(battles, c.counter, c.claimed);
     EXPECT_EQ(row.desc, c.desc) << c.what;
     EXPECT_EQ(row.progress, c.progress) << c.what;
     EXPECT_EQ(row.reward, c.reward) << c.what;
@@ -117,9 +122,9 @@ TEST(ChengJiuRules, ARowShowsItsTierTargetRewardStarsAndMarker) {
 // reading outside it.
 TEST(ChengJiuRules, AShortListEndsTheAchievement) {
   const ChengjiuConfig shortList = Achievement({10}, {});
-  EXPECT_EQ(ChengJiuUI::Need(shortList, 0), 10);
-  EXPECT_EQ(ChengJiuUI::Reward(shortList, 0), 0);
-  const ChengJiuUI::Row row = ChengJiuUI::RowFor(shortList, 30, 1);
+  EXPECT_EQ(AchievementRules::Need(shortList, 0), 10);
+  EXPECT_EQ(AchievementRules::Reward(shortList, 0), 0);
+  const AchievementRules::Row row = AchievementRules::RowFor(shortList, 30, 1);
   EXPECT_TRUE(row.complete);
   EXPECT_FALSE(row.claimable);
   EXPECT_TRUE(std::isfinite(row.bar));
@@ -131,8 +136,8 @@ TEST(MenuRules, AFlightDrawsAtMostThirtyIcons) {
 }
 
 TEST(LoadGameRules, SlotLabels) {
-  EXPECT_EQ(LoadGameUI::FilledLabel(2, 5), "存档2:地牢5");
-  EXPECT_EQ(LoadGameUI::EmptyLabel(4), "存档4:空");
+  EXPECT_EQ(SaveSlotRules::FilledLabel(2, 5), "存档2:地牢5");
+  EXPECT_EQ(SaveSlotRules::EmptyLabel(4), "存档4:空");
 }
 
 // ---- the screens on the booted game ------------------------------------------------------
@@ -175,16 +180,16 @@ TEST_F(MenuScreensTest, SixTapsFinishTheTutorialOnceWithItsDiamondsAndSave) {
   ASSERT_NE(Built("TeachUI"), nullptr);  // a new game: the main screen opened it
   GameData& data = GameData::Instance();
   const int diamonds = data.GetDiamond();
-  EXPECT_EQ(Text("TeachUI", "info/titleLabel"), TeachUI::TitleText(0));
+  EXPECT_EQ(Text("TeachUI", "info/titleLabel"), TutorialRules::TitleText(0));
   Seconds(0.2f);
-  EXPECT_EQ(Text("TeachUI", "info/Label"), TeachUI::PageText(0));
+  EXPECT_EQ(Text("TeachUI", "info/Label"), TutorialRules::PageText(0));
   RemoveSave();
   for (int tap = 1; tap <= 5; ++tap) {
     ASSERT_TRUE(Tap("TeachUI", "B/info/Sprite1/Button")) << tap;
     EXPECT_FALSE(Active("TeachUI", "B/info/Sprite1")) << "the next button pauses after tap " << tap;
     Seconds(0.2f);
-    EXPECT_EQ(Text("TeachUI", "info/titleLabel"), TeachUI::TitleText(tap));
-    EXPECT_EQ(Text("TeachUI", "info/Label"), TeachUI::PageText(tap));
+    EXPECT_EQ(Text("TeachUI", "info/titleLabel"), TutorialRules::TitleText(tap));
+    EXPECT_EQ(Text("TeachUI", "info/Label"), TutorialRules::PageText(tap));
     Seconds(0.7f);
     EXPECT_TRUE(Active("TeachUI", "B/info/Sprite1")) << tap;
   }
@@ -381,7 +386,7 @@ class SlotScreenTest : public MenuScreensTest {
 TEST_F(SlotScreenTest, NoSlotFilesGiveFourCreateRowsAndNoDeleteMode) {
   OpenSlots();
   for (int slot = 1; slot <= 4; ++slot) {
-    EXPECT_EQ(Text("LoadGameUI", Row(slot, "Label")), LoadGameUI::EmptyLabel(slot));
+    EXPECT_EQ(Text("LoadGameUI", Row(slot, "Label")), SaveSlotRules::EmptyLabel(slot));
     EXPECT_EQ(Text("LoadGameUI", Row(slot, "Sprite1/Button/Label")), Language::chuangjian);
     const engine::Vector3 at = Below("LoadGameUI", Row(slot, "Sprite1"))->GetTransform()->LocalPosition();
     EXPECT_FLOAT_EQ(at.x, 0);
@@ -408,11 +413,11 @@ TEST_F(SlotScreenTest, AShortOrDamagedSlotFileShowsAsEmptyAndIsKept) {
   WriteBytes(3, damaged);
   MapData::Instance().mapID = 1;
   OpenSlots();
-  EXPECT_EQ(Text("LoadGameUI", Row(2, "Label")), LoadGameUI::FilledLabel(2, 5));
+  EXPECT_EQ(Text("LoadGameUI", Row(2, "Label")), SaveSlotRules::FilledLabel(2, 5));
   EXPECT_TRUE(Active("LoadGameUI", Row(2, "Sprite1")));
   EXPECT_FALSE(Active("LoadGameUI", Row(2, "Sprite2")));
   for (int slot : {1, 3, 4}) {
-    EXPECT_EQ(Text("LoadGameUI", Row(slot, "Label")), LoadGameUI::EmptyLabel(slot)) << slot;
+    EXPECT_EQ(Text("LoadGameUI", Row(slot, "Label")), SaveSlotRules::EmptyLabel(slot)) << slot;
     EXPECT_EQ(Text("LoadGameUI", Row(slot, "Sprite1/Button/Label")), Language::chuangjian) << slot;
   }
   EXPECT_EQ(bed.log().Count("LoadGameUI: slot 1 cannot be read"), 1);
@@ -442,7 +447,7 @@ TEST_F(SlotScreenTest, DeleteModeDeletesAfterTheConfirmationAndResetsWithNoFileL
   ASSERT_TRUE(Tap("MessageBoxUI", "ButtonConfim/Button"));
   bed.step(2);
   EXPECT_FALSE(std::filesystem::exists(SlotPath(2)));
-  EXPECT_EQ(Text("LoadGameUI", Row(2, "Label")), LoadGameUI::EmptyLabel(2));
+  EXPECT_EQ(Text("LoadGameUI", Row(2, "Label")), SaveSlotRules::EmptyLabel(2));
   EXPECT_EQ(Text("LoadGameUI", Row(2, "Sprite1/Button/Label")), Language::chuangjian);
   EXPECT_TRUE(LoadGameUI::Instance().deleteState);  // the mode stays
   EXPECT_EQ(Text("LoadGameUI", "B/info/Sprite1/Button/Label"), LoadGameUI::kCancelDeleteText);
