@@ -375,5 +375,35 @@ TEST_F(FrameworkTest, CastHooksRunInOrder) {
   EXPECT_EQ(m0 - enemy->HP(), 14);
 }
 
+
+// The base timeline by record, at frames of 1/32 s: from the first frame after 0.2 s one entry a
+// frame while an entry of kind 1 or more is left at or after the cursor.
+TEST_F(FrameworkTest, BaseTimelineAppliesEveryKindOfEntry) {
+  struct Row {
+    std::vector<Entry> entries;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Row> rows = {
+      {{{ESkillType_Damage, ETarget_enemy_one, 100}}, {"0.21875 entry 0", "0.21875 hit u2 100", "1 end"}},
+      {{{ESkillType_Heal, ETarget_self, 50}, {ESkillType_Damage, ETarget_enemy_one, 70}},
+       {"0.21875 entry 0", "0.25 entry 1", "0.25 hit u2 70", "1 end"}},
+      {{{ESkillType_Null, ETarget_enemy_one}, {ESkillType_Damage, ETarget_enemy_one, 70}},
+       {"0.21875 entry 0", "0.25 entry 1", "0.25 hit u2 70", "1 end"}},
+  };
+  for (const Row& row : rows) {
+    field.heroes.clear();
+    field.enemies.clear();
+    field.skillBacks.clear();
+    trace.clear();
+    PutSkills({Record(500, 1, 0, ETarget_enemy_one, row.entries)});
+    auto hero = Hero(1);
+    Enemy(2);
+    hero->skillManager->AddSKill(500);
+    Cast(*hero, hero->skillManager->SkillList[0]);
+    for (int i = 0; i < 40 && field.skillBacks.empty(); ++i) Frame();
+    EXPECT_EQ(TraceWithout({"order"}), row.lines);
+  }
+}
+
 }  // namespace
 }  // namespace skilltest

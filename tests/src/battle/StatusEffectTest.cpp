@@ -31,7 +31,8 @@ class StatusEffectTest : public BattleTest {
               {.id = 70, .kind = BuffType_liuxue, .time = 3, .tick = 0},
               {.id = 71, .kind = BuffType_zhongdu, .time = 2, .tick = -1},
               {.id = 72, .kind = BuffType_Attribute, .time = 2, .attIds = {EAID_MaxHP, EAID_Attack}, .atts = {50, 5}},
-              {.id = 73, .kind = BuffType_Attribute, .time = 2, .priority = 2, .attIds = {EAID_Attack}, .atts = {4}}});
+              {.id = 73, .kind = BuffType_Attribute, .time = 2, .priority = 2, .attIds = {EAID_Attack}, .atts = {4}},
+              {.id = 74, .kind = BuffType_Attribute, .time = 3, .tick = 1}});
   }
 };
 
@@ -290,7 +291,8 @@ TEST_F(StatusEffectTest, EffectAssetsAndIconsFollowTheEffect) {
 }
 
 
-// Record fields at their edges: a period of 0 or less never ticks; attribute id 1 (maximum HP)
+// Record fields at their edges: a period of 0 or less never ticks, a period on a kind other than
+// bleeding, burning and poison hurts nobody; attribute id 1 (maximum HP)
 // is an attribute like the others; any non-zero priority refreshes; an effect without an asset
 // shows and hides nothing, and only effects with Bshow above 0 reach the icon grid.
 TEST_F(StatusEffectTest, RecordFieldsAtTheirEdges) {
@@ -299,8 +301,9 @@ TEST_F(StatusEffectTest, RecordFieldsAtTheirEdges) {
   auto adder = Unit(1000, 10);
   unit->buffManager->AddBuff(70, adder.get(), false);
   unit->buffManager->AddBuff(71, adder.get(), false);
+  unit->buffManager->AddBuff(74, adder.get(), false);
   for (int i = 0; i < 3; ++i) unit->buffManager->UpdateRound();
-  EXPECT_EQ(unit->HP(), 1000) << "no ticks";
+  EXPECT_EQ(unit->HP(), 1000) << "no ticks, and none of a kind without periodic damage";
   EXPECT_TRUE(unit->buffManager->BHaveBuffByID(70));
   EXPECT_FALSE(unit->buffManager->BHaveBuffByID(71));
 
