@@ -824,6 +824,83 @@ TEST_F(ControllerRules, OneSeedPlaysOneRunTwiceInOneProcess) {
   EXPECT_EQ(first.second, second.second);
 }
 
+TEST_F(ControllerRules, RoundStartsCountDownCooldownsAndStatusEffectsOfBothSides) {
+  // Stage 2 of map 1, after a stage 1 whose wave fell at once (no round of it started). The hero
+  // has one special skill of cooldown 3 and a card's effect of 3 rounds from the assembly; the
+  // perk picked at the end of stage 1 puts an effect of 2 rounds (113) on every monster at the
+  // stage start. Each row: the rounds 1 to 8 in which it holds.
+  skills_.push_back(Skill(401, 1, {}, {}, {}, {}, 3));
+  heroes_ = {Hero(1, {401})};
+  heroes_[0].__set_Att_value({5000, 10, 1});
+  PutSkillsAndHeroes();
+  BuffConfigTable buffs;
+  buffs.Data = {MakeBuff({.id = 60, .kind = BuffType_Attribute, .time = 3}),
+                MakeBuff({.id = 113, .kind = BuffType_Attribute, .time = 2})};
+  Put(ETXT_NAME::BuffConfig, buffs);
+  ItemConfigTable items;
+  items.Data = {CardRecord(50, 1, 1, 0)};
+  items.Data[0].__set_Buffid(60);
+  Put(ETXT_NAME::ItemConfig, items);
+  BattleSkillConfigTable perks;
+  perks.Data = {Perk(1, EBST_battlestart_zhongdu, {0}, {0})};
+  Put(ETXT_NAME::BattleSkillConfig, perks);
+  Party({{1, 1}});
+  auto card = std::make_shared<CardData>(50);
+  card->UID = kCardUidBase;
+  GameData::Instance().CardList.push_back(card);
+  GameData::Instance().HeroDataList[0]->EquipCardUID = {kCardUidBase, 0, 0, 0, 0};
+  LaunchWithScreens(1);
+  pick = 1;
+  ASSERT_TRUE(PlayToStage(2));
+  auto& hero = *Logic().HeroList[0];
+  std::set<int> casts, heroEffect, monsterEffect;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        const int round = Logic().RoundNum;
+        if (hero.currentskill && hero.currentskill->SkillID == 401) casts.insert(round);
+        if (Logic().battleState == EBattleState_RoundStart) {
+          if (hero.buffManager->BHaveBuffByID(60)) heroEffect.insert(round);
+          if (At(0)->buffManager->BHaveBuffByID(113)) monsterEffect.insert(round);
+        }
+        return round > 8;
+      },
+      32 * 80));
+  struct Row {
+    const char* what;
+    const std::set<int>& rounds;
+    std::set<int> expected;
+  };
+  for (const Row& row : {Row{"the hero casts", casts, {3, 6}}, Row{"the hero's effect", heroEffect, {1, 2, 3}},
+                         Row{"the monster's effect", monsterEffect, {1, 2}}}) {
+    EXPECT_EQ(row.rounds, row.expected) << row.what;
+  }
+}
+
+TEST_F(ControllerRules, TheBossActsInTheSkillPhaseOfEveryRoundWithItsSkillByItsCooldown) {
+  // Boss 900 holds skill 402 of cooldown 3 before its basic attack 1000.
+  skills_.push_back(Skill(402, 1, {}, {}, {}, {}, 3));
+  PutSkillsAndHeroes();
+  MonsterConfigTable monsters;
+  monsters.Data = {Monster(900, 3)};
+  monsters.Data[0].__set_Skill_list({402});
+  Put(ETXT_NAME::MonsterConfig, monsters);
+  Party({{1, 1}});
+  ModeRecords(1000000);
+  LaunchWithScreens(200);
+  auto boss = Logic().EnemyList.at(0);
+  std::map<int, int> acted;  // round: skill
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        if (boss->currentskill) {
+          EXPECT_EQ(Logic().battleState, EBattleState_Enemy_skill);
+          acted[Logic().RoundNum] = boss->currentskill->SkillID;
+        }
+        return Logic().RoundNum > 7;
+      },
+      32 * 80));
+  EXPECT_EQ(acted, (std::map<int, int>{{1, 1000}, {2, 1000}, {3, 402}, {4, 1000}, {5, 1000}, {6, 402}, {7, 1000}}));
+}
+
 // ---- A new launch ----
 
 TEST_F(ControllerRules, ANewLaunchStartsTheRunAfresh) {
