@@ -901,6 +901,87 @@ TEST_F(ControllerRules, TheBossActsInTheSkillPhaseOfEveryRoundWithItsSkillByItsC
   EXPECT_EQ(acted, (std::map<int, int>{{1, 1000}, {2, 1000}, {3, 402}, {4, 1000}, {5, 1000}, {6, 402}, {7, 1000}}));
 }
 
+TEST_F(ControllerRules, AnEliteFelledInItsOwnActionLeavesItsPhaseToTheWatchdog) {
+  // Stage 3 of map 1 has its elite at place 4; the rest of the wave falls at the stage start. The
+  // hero reflects every hit by a perk, so the elite falls by its own attack before its action
+  // ends: the monsters' skill phase lasts its 4 s, then the stage is won.
+  BattleSkillConfigTable perks;
+  perks.Data = {Perk(1, EBattleSkillType_shoushang_fantan, {101}, {1000000})};
+  Put(ETXT_NAME::BattleSkillConfig, perks);
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({5000, 10, 0});
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  LaunchWithScreens(1);
+  pick = 1;
+  ASSERT_TRUE(PlayToStage(3));
+  auto elite = Logic().EnemyList.at(4);
+  ASSERT_EQ(elite->enemyType, EEnemyType_elit);
+  Fell({Logic().EnemyList[0], Logic().EnemyList[1], Logic().EnemyList[2], Logic().EnemyList[3],
+        Logic().EnemyList[5]});
+  ASSERT_TRUE(FramesUntil([&] { return elite->BDie(); }, 32 * 20));
+  ASSERT_EQ(Logic().battleState, EBattleState_Enemy_skill);
+  const std::string acting = trace.back();
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 6));
+  const long long from = std::stoll(acting), to = std::stoll(trace.back());
+  EXPECT_NEAR(static_cast<float>(to - from) / 32.0f, 4.0f, 1.5f / 32.0f);
+  EXPECT_EQ(trace[trace.size() - 2].find("Enemy_skill"), trace[trace.size() - 2].find(' ') + 1) << trace[trace.size() - 2];
+}
+
+TEST_F(ControllerRules, RoundsCountFromOneInEveryStage) {
+  // Heroes that fell a monster a hit play map 1 on through several rounds a stage.
+  heroes_ = {Hero(1, {}), Hero(2, {})};
+  for (auto& h : heroes_) h.__set_Att_value({5000, 10, 60});
+  PutSkillsAndHeroes();
+  Party({{1, 1}, {2, 1}});
+  LaunchWithScreens(1);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().currentStage == 3; }, 32 * 120));
+  // The first round of each stage after its Start line.
+  std::vector<std::string> firstRounds;
+  bool started = false;
+  for (const std::string& line : trace) {
+    if (line.find(" Start ") != std::string::npos) started = true;
+    if (started && line.find(" MyTeam_normalskill ") != std::string::npos) {
+      firstRounds.push_back(line.substr(line.find("round="), line.find(" heroes") - line.find("round=")));
+      started = false;
+    }
+  }
+  EXPECT_EQ(firstRounds, (std::vector<std::string>{"round=1 stage=1/5", "round=1 stage=2/5"}));
+  int lastRound = 0;
+  for (const std::string& line : trace) {
+    if (line.find("stage=1/5") != std::string::npos) lastRound = std::stoi(line.substr(line.find("round=") + 6));
+  }
+  EXPECT_GT(lastRound, 1) << "stage 1 took rounds";
+}
+
+TEST_F(ControllerRules, ThePartySideTakesTheOccupiedSlotsWithTheirRecordsInSlotOrder) {
+  // Slots: hero 1, empty, hero 2, hero 77 (no record), hero 9, hero 3 (a record, but not owned).
+  heroes_.push_back(Hero(3, {}));
+  PutSkillsAndHeroes();
+  Party({{1, 1}, {2, 1}, {9, 1}});
+  GameData::Instance().TeamIdList = {1, 0, 2, 77, 9, 3};
+  Launch(1);
+  std::vector<std::pair<int, int>> side;  // id, place
+  for (auto& hero : Logic().HeroList) side.emplace_back(hero->ID, hero->PosIndex);
+  EXPECT_EQ(side, (std::vector<std::pair<int, int>>{{1, 0}, {2, 2}, {9, 4}}));
+  // Each stands at its own slot's place.
+  std::set<std::pair<float, float>> places;
+  for (auto& hero : Logic().HeroList) places.insert({hero->startPosition.x, hero->startPosition.y});
+  EXPECT_EQ(places.size(), 3u);
+}
+
+TEST_F(ControllerRules, LootStillFlyingWhenTheRunIsEndedCountsForNothing) {
+  Party({{1, 1}});
+  Launch(1);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  Fell(Logic().EnemyList);
+  ASSERT_GT(Logic().pickups.Flying(), 0u);
+  Logic().ChangeState(EBattleState_null);  // the pause screen's end
+  Frames(96);
+  EXPECT_EQ(Logic().GetGoldNum(), 0);
+  EXPECT_EQ(Logic().GetGutouNum(), 0);
+}
+
 // ---- A new launch ----
 
 TEST_F(ControllerRules, ANewLaunchStartsTheRunAfresh) {
