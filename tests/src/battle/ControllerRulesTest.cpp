@@ -747,6 +747,31 @@ TEST_F(ControllerRules, AWaveFelledBeforeItsFirstRoundEndsTheStageAtTheRoundStar
   EXPECT_EQ(end.substr(end.find(' ')), " End round=0 stage=1/5 heroes=200 enemies=0");
 }
 
+TEST_F(ControllerRules, AWinByABasicAttackIsNoticedWhenTheSkillPhaseBegins) {
+  // Heroes that fell a monster a hit; all monsters but one fall at the stage start. The basic
+  // attack phase plays its 1.5 s out, then the heroes' skill phase ends the stage, for each side
+  // that can win it there.
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({5000, 10, 100000});
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  LaunchWithScreens(1);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  Fell({Logic().EnemyList[1], Logic().EnemyList[2], Logic().EnemyList[3], Logic().EnemyList[4],
+        Logic().EnemyList[5]});
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 10));
+  ASSERT_GE(trace.size(), 3u);
+  auto state = [](const std::string& line) { return line.substr(line.find(' ') + 1, line.find(" round") - line.find(' ') - 1); };
+  auto frame = [](const std::string& line) { return std::stoll(line); };
+  const std::string& normal = trace[trace.size() - 3];
+  const std::string& skill = trace[trace.size() - 2];
+  EXPECT_EQ(state(normal), "MyTeam_normalskill");
+  EXPECT_EQ(state(skill), "MyTeam_skill");
+  EXPECT_EQ(state(trace.back()), "End");
+  EXPECT_NEAR(static_cast<float>(frame(skill) - frame(normal)) / 32.0f, 1.5f, 1.5f / 32.0f) << "the phase plays out";
+  EXPECT_EQ(frame(trace.back()), frame(skill));
+}
+
 // ---- One-shot steps ----
 
 TEST_F(ControllerRules, AnEndEnteredTwiceRunsItsStepOnceASecondAfterTheSecond) {
