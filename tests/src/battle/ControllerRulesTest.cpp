@@ -985,6 +985,11 @@ TEST_F(ControllerRules, ThePartySideTakesTheOccupiedSlotsWithTheirRecordsInSlotO
   PutSkillsAndHeroes();
   Party({{1, 1}, {2, 1}, {9, 1}});
   GameData::Instance().TeamIdList = {1, 0, 2, 77, 9, 3};
+  // A party card whose number happens to be a hero's id is no seventh slot.
+  auto card = std::make_shared<CardData>(88);
+  card->UID = 2;
+  GameData::Instance().CardList.push_back(card);
+  GameData::Instance().TeamEquipCardUIDs = {2, 0, 0, 0, 0};
   Launch(1);
   std::vector<std::pair<int, int>> side;  // id, place
   for (auto& hero : Logic().HeroList) side.emplace_back(hero->ID, hero->PosIndex);
