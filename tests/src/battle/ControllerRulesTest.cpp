@@ -467,6 +467,53 @@ TEST_F(ControllerRules, RewardBoxesByIntervalRollLeaderAndCards) {
   }
 }
 
+// ---- The elite's chest ----
+
+TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
+  // Stage 3 of map 1: its elite falls and leaves the chest; the hero stands at 100 of 200 hit
+  // points with no mana. Each row: the chest's roll and what it gives.
+  struct Row {
+    int roll;
+    int hp, mp, gold, bones, hpPotions, mpPotions, revives;
+  };
+  const std::vector<Row> rows = {
+      {0, 100, 0, 0, 0, 0, 0, 0},   {4, 100, 0, 0, 0, 0, 0, 0},   {5, 0, 50, 0, 0, 0, 0, 0},
+      {9, 0, 50, 0, 0, 0, 0, 0},    {10, 0, 0, 56, 0, 0, 0, 0},   {34, 0, 0, 56, 0, 0, 0, 0},
+      {35, 0, 0, 0, 23, 0, 0, 0},   {49, 0, 0, 0, 23, 0, 0, 0},   {50, 0, 0, 0, 0, 2, 0, 0},
+      {69, 0, 0, 0, 0, 2, 0, 0},    {70, 0, 0, 0, 0, 0, 2, 0},    {89, 0, 0, 0, 0, 0, 2, 0},
+      {90, 0, 0, 0, 0, 0, 0, 1},    {100, 0, 0, 0, 0, 0, 0, 1},
+  };
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({200, 1000, 40});
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.roll);
+    Launch(1);
+    Logic().currentStage = 3;
+    Logic().CreateEnemy();
+    Logic().ChangeState(EBattleState_null);  // the rounds stand still; loot still flies
+    ASSERT_EQ(Logic().OpenBox(), -1) << "no chest before the elite falls";
+    Fell({Logic().EnemyList.at(4)});
+    Frames(96);  // the elite's own drops land
+    auto& hero = *Logic().HeroList[0];
+    Hit(hero, 100);
+    hero.DecMp(hero.MP());
+    const int hp = hero.HP(), gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
+    const std::array<int, 3> items = {Logic().GetUseItemNum(0), Logic().GetUseItemNum(1), Logic().GetUseItemNum(2)};
+    BattleFuncion::SetRandomSeed(SeedsWithFirstRoll(row.roll, 1).at(0));
+    ASSERT_EQ(Logic().OpenBox(), row.roll);
+    Frames(96);
+    EXPECT_EQ(hero.HP() - hp, row.hp);
+    EXPECT_EQ(hero.MP(), row.mp);
+    EXPECT_EQ(Logic().GetGoldNum() - gold, row.gold);
+    EXPECT_EQ(Logic().GetGutouNum() - bones, row.bones);
+    EXPECT_EQ(Logic().GetUseItemNum(0) - items[0], row.hpPotions);
+    EXPECT_EQ(Logic().GetUseItemNum(1) - items[1], row.mpPotions);
+    EXPECT_EQ(Logic().GetUseItemNum(2) - items[2], row.revives);
+  }
+}
+
 // ---- Perks where the controller runs them ----
 
 TEST_F(ControllerRules, PerksPickedBetweenStagesActFromTheNextStageStartAndEachRound) {
