@@ -467,6 +467,53 @@ TEST_F(ControllerRules, RewardBoxesByIntervalRollLeaderAndCards) {
   }
 }
 
+// ---- The elite's chest ----
+
+TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
+  // Stage 3 of map 1: its elite falls and leaves the chest; the hero stands at 100 of 200 hit
+  // points with no mana. Each row: the chest's roll and what it gives.
+  struct Row {
+    int roll;
+    int hp, mp, gold, bones, hpPotions, mpPotions, revives;
+  };
+  const std::vector<Row> rows = {
+      {0, 100, 0, 0, 0, 0, 0, 0},   {4, 100, 0, 0, 0, 0, 0, 0},   {5, 0, 50, 0, 0, 0, 0, 0},
+      {9, 0, 50, 0, 0, 0, 0, 0},    {10, 0, 0, 56, 0, 0, 0, 0},   {34, 0, 0, 56, 0, 0, 0, 0},
+      {35, 0, 0, 0, 23, 0, 0, 0},   {49, 0, 0, 0, 23, 0, 0, 0},   {50, 0, 0, 0, 0, 2, 0, 0},
+      {69, 0, 0, 0, 0, 2, 0, 0},    {70, 0, 0, 0, 0, 0, 2, 0},    {89, 0, 0, 0, 0, 0, 2, 0},
+      {90, 0, 0, 0, 0, 0, 0, 1},    {100, 0, 0, 0, 0, 0, 0, 1},
+  };
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({200, 1000, 40});
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.roll);
+    Launch(1);
+    Logic().currentStage = 3;
+    Logic().CreateEnemy();
+    Logic().ChangeState(EBattleState_null);  // the rounds stand still; loot still flies
+    ASSERT_EQ(Logic().OpenBox(), -1) << "no chest before the elite falls";
+    Fell({Logic().EnemyList.at(4)});
+    Frames(96);  // the elite's own drops land
+    auto& hero = *Logic().HeroList[0];
+    Hit(hero, 100);
+    hero.DecMp(hero.MP());
+    const int hp = hero.HP(), gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
+    const std::array<int, 3> items = {Logic().GetUseItemNum(0), Logic().GetUseItemNum(1), Logic().GetUseItemNum(2)};
+    BattleFuncion::SetRandomSeed(SeedsWithFirstRoll(row.roll, 1).at(0));
+    ASSERT_EQ(Logic().OpenBox(), row.roll);
+    Frames(96);
+    EXPECT_EQ(hero.HP() - hp, row.hp);
+    EXPECT_EQ(hero.MP(), row.mp);
+    EXPECT_EQ(Logic().GetGoldNum() - gold, row.gold);
+    EXPECT_EQ(Logic().GetGutouNum() - bones, row.bones);
+    EXPECT_EQ(Logic().GetUseItemNum(0) - items[0], row.hpPotions);
+    EXPECT_EQ(Logic().GetUseItemNum(1) - items[1], row.mpPotions);
+    EXPECT_EQ(Logic().GetUseItemNum(2) - items[2], row.revives);
+  }
+}
+
 // ---- Perks where the controller runs them ----
 
 TEST_F(ControllerRules, PerksPickedBetweenStagesActFromTheNextStageStartAndEachRound) {
@@ -747,6 +794,31 @@ TEST_F(ControllerRules, AWaveFelledBeforeItsFirstRoundEndsTheStageAtTheRoundStar
   EXPECT_EQ(end.substr(end.find(' ')), " End round=0 stage=1/5 heroes=200 enemies=0");
 }
 
+TEST_F(ControllerRules, AWinByABasicAttackIsNoticedWhenTheSkillPhaseBegins) {
+  // Heroes that fell a monster a hit; all monsters but one fall at the stage start. The basic
+  // attack phase plays its 1.5 s out, then the heroes' skill phase ends the stage, for each side
+  // that can win it there.
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({5000, 10, 100000});
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  LaunchWithScreens(1);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  Fell({Logic().EnemyList[1], Logic().EnemyList[2], Logic().EnemyList[3], Logic().EnemyList[4],
+        Logic().EnemyList[5]});
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 10));
+  ASSERT_GE(trace.size(), 3u);
+  auto state = [](const std::string& line) { return line.substr(line.find(' ') + 1, line.find(" round") - line.find(' ') - 1); };
+  auto frame = [](const std::string& line) { return std::stoll(line); };
+  const std::string& normal = trace[trace.size() - 3];
+  const std::string& skill = trace[trace.size() - 2];
+  EXPECT_EQ(state(normal), "MyTeam_normalskill");
+  EXPECT_EQ(state(skill), "MyTeam_skill");
+  EXPECT_EQ(state(trace.back()), "End");
+  EXPECT_NEAR(static_cast<float>(frame(skill) - frame(normal)) / 32.0f, 1.5f, 1.5f / 32.0f) << "the phase plays out";
+  EXPECT_EQ(frame(trace.back()), frame(skill));
+}
+
 // ---- One-shot steps ----
 
 TEST_F(ControllerRules, AnEndEnteredTwiceRunsItsStepOnceASecondAfterTheSecond) {
@@ -822,6 +894,169 @@ TEST_F(ControllerRules, OneSeedPlaysOneRunTwiceInOneProcess) {
   EXPECT_NE(first.second.back(), "0/0") << "the run has drops";
   EXPECT_EQ(first.first, second.first);
   EXPECT_EQ(first.second, second.second);
+}
+
+TEST_F(ControllerRules, RoundStartsCountDownCooldownsAndStatusEffectsOfBothSides) {
+  // Stage 2 of map 1, after a stage 1 whose wave fell at once (no round of it started). The hero
+  // has one special skill of cooldown 3 and a card's effect of 3 rounds from the assembly; the
+  // perk picked at the end of stage 1 puts an effect of 2 rounds (113) on every monster at the
+  // stage start. Each row: the rounds 1 to 8 in which it holds.
+  skills_.push_back(Skill(401, 1, {}, {}, {}, {}, 3));
+  heroes_ = {Hero(1, {401})};
+  heroes_[0].__set_Att_value({5000, 10, 1});
+  PutSkillsAndHeroes();
+  BuffConfigTable buffs;
+  buffs.Data = {MakeBuff({.id = 60, .kind = BuffType_Attribute, .time = 3}),
+                MakeBuff({.id = 113, .kind = BuffType_Attribute, .time = 2})};
+  Put(ETXT_NAME::BuffConfig, buffs);
+  ItemConfigTable items;
+  items.Data = {CardRecord(50, 1, 1, 0)};
+  items.Data[0].__set_Buffid(60);
+  Put(ETXT_NAME::ItemConfig, items);
+  BattleSkillConfigTable perks;
+  perks.Data = {Perk(1, EBST_battlestart_zhongdu, {0}, {0})};
+  Put(ETXT_NAME::BattleSkillConfig, perks);
+  Party({{1, 1}});
+  auto card = std::make_shared<CardData>(50);
+  card->UID = kCardUidBase;
+  GameData::Instance().CardList.push_back(card);
+  GameData::Instance().HeroDataList[0]->EquipCardUID = {kCardUidBase, 0, 0, 0, 0};
+  LaunchWithScreens(1);
+  pick = 1;
+  ASSERT_TRUE(PlayToStage(2));
+  auto& hero = *Logic().HeroList[0];
+  std::set<int> casts, heroEffect, monsterEffect;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        const int round = Logic().RoundNum;
+        if (hero.currentskill && hero.currentskill->SkillID == 401) casts.insert(round);
+        if (Logic().battleState == EBattleState_RoundStart) {
+          if (hero.buffManager->BHaveBuffByID(60)) heroEffect.insert(round);
+          if (At(0)->buffManager->BHaveBuffByID(113)) monsterEffect.insert(round);
+        }
+        return round > 8;
+      },
+      32 * 80));
+  struct Row {
+    const char* what;
+    const std::set<int>& rounds;
+    std::set<int> expected;
+  };
+  for (const Row& row : {Row{"the hero casts", casts, {3, 6}}, Row{"the hero's effect", heroEffect, {1, 2, 3}},
+                         Row{"the monster's effect", monsterEffect, {1, 2}}}) {
+    EXPECT_EQ(row.rounds, row.expected) << row.what;
+  }
+}
+
+TEST_F(ControllerRules, TheBossActsInTheSkillPhaseOfEveryRoundWithItsSkillByItsCooldown) {
+  // Boss 900 holds skill 402 of cooldown 3 before its basic attack 1000.
+  skills_.push_back(Skill(402, 1, {}, {}, {}, {}, 3));
+  PutSkillsAndHeroes();
+  MonsterConfigTable monsters;
+  monsters.Data = {Monster(900, 3)};
+  monsters.Data[0].__set_Skill_list({402});
+  Put(ETXT_NAME::MonsterConfig, monsters);
+  Party({{1, 1}});
+  ModeRecords(1000000);
+  LaunchWithScreens(200);
+  auto boss = Logic().EnemyList.at(0);
+  std::map<int, int> acted;  // round: skill
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        if (boss->currentskill) {
+          EXPECT_EQ(Logic().battleState, EBattleState_Enemy_skill);
+          acted[Logic().RoundNum] = boss->currentskill->SkillID;
+        }
+        return Logic().RoundNum > 7;
+      },
+      32 * 80));
+  EXPECT_EQ(acted, (std::map<int, int>{{1, 1000}, {2, 1000}, {3, 402}, {4, 1000}, {5, 1000}, {6, 402}, {7, 1000}}));
+}
+
+TEST_F(ControllerRules, AnEliteFelledInItsOwnActionLeavesItsPhaseToTheWatchdog) {
+  // Stage 3 of map 1 has its elite at place 4; the rest of the wave falls at the stage start. The
+  // hero reflects every hit by a perk, so the elite falls by its own attack before its action
+  // ends: the monsters' skill phase lasts its 4 s, then the stage is won.
+  BattleSkillConfigTable perks;
+  perks.Data = {Perk(1, EBattleSkillType_shoushang_fantan, {101}, {1000000})};
+  Put(ETXT_NAME::BattleSkillConfig, perks);
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({5000, 10, 0});
+  PutSkillsAndHeroes();
+  Party({{1, 1}});
+  LaunchWithScreens(1);
+  pick = 1;
+  ASSERT_TRUE(PlayToStage(3));
+  auto elite = Logic().EnemyList.at(4);
+  ASSERT_EQ(elite->enemyType, EEnemyType_elit);
+  Fell({Logic().EnemyList[0], Logic().EnemyList[1], Logic().EnemyList[2], Logic().EnemyList[3],
+        Logic().EnemyList[5]});
+  ASSERT_TRUE(FramesUntil([&] { return elite->BDie(); }, 32 * 20));
+  ASSERT_EQ(Logic().battleState, EBattleState_Enemy_skill);
+  const std::string acting = trace.back();
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 6));
+  const long long from = std::stoll(acting), to = std::stoll(trace.back());
+  EXPECT_NEAR(static_cast<float>(to - from) / 32.0f, 4.0f, 1.5f / 32.0f);
+  EXPECT_EQ(trace[trace.size() - 2].find("Enemy_skill"), trace[trace.size() - 2].find(' ') + 1) << trace[trace.size() - 2];
+}
+
+TEST_F(ControllerRules, RoundsCountFromOneInEveryStage) {
+  // Heroes that fell a monster a hit play map 1 on through several rounds a stage.
+  heroes_ = {Hero(1, {}), Hero(2, {})};
+  for (auto& h : heroes_) h.__set_Att_value({5000, 10, 60});
+  PutSkillsAndHeroes();
+  Party({{1, 1}, {2, 1}});
+  LaunchWithScreens(1);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().currentStage == 3; }, 32 * 120));
+  // The first round of each stage after its Start line.
+  std::vector<std::string> firstRounds;
+  bool started = false;
+  for (const std::string& line : trace) {
+    if (line.find(" Start ") != std::string::npos) started = true;
+    if (started && line.find(" MyTeam_normalskill ") != std::string::npos) {
+      firstRounds.push_back(line.substr(line.find("round="), line.find(" heroes") - line.find("round=")));
+      started = false;
+    }
+  }
+  EXPECT_EQ(firstRounds, (std::vector<std::string>{"round=1 stage=1/5", "round=1 stage=2/5"}));
+  int lastRound = 0;
+  for (const std::string& line : trace) {
+    if (line.find("stage=1/5") != std::string::npos) lastRound = std::stoi(line.substr(line.find("round=") + 6));
+  }
+  EXPECT_GT(lastRound, 1) << "stage 1 took rounds";
+}
+
+TEST_F(ControllerRules, ThePartySideTakesTheOccupiedSlotsWithTheirRecordsInSlotOrder) {
+  // Slots: hero 1, empty, hero 2, hero 77 (no record), hero 9, hero 3 (a record, but not owned).
+  heroes_.push_back(Hero(3, {}));
+  PutSkillsAndHeroes();
+  Party({{1, 1}, {2, 1}, {9, 1}});
+  GameData::Instance().TeamIdList = {1, 0, 2, 77, 9, 3};
+  // A party card whose number happens to be a hero's id is no seventh slot.
+  auto card = std::make_shared<CardData>(88);
+  card->UID = 2;
+  GameData::Instance().CardList.push_back(card);
+  GameData::Instance().TeamEquipCardUIDs = {2, 0, 0, 0, 0};
+  Launch(1);
+  std::vector<std::pair<int, int>> side;  // id, place
+  for (auto& hero : Logic().HeroList) side.emplace_back(hero->ID, hero->PosIndex);
+  EXPECT_EQ(side, (std::vector<std::pair<int, int>>{{1, 0}, {2, 2}, {9, 4}}));
+  // Each stands at its own slot's place.
+  std::set<std::pair<float, float>> places;
+  for (auto& hero : Logic().HeroList) places.insert({hero->startPosition.x, hero->startPosition.y});
+  EXPECT_EQ(places.size(), 3u);
+}
+
+TEST_F(ControllerRules, LootStillFlyingWhenTheRunIsEndedCountsForNothing) {
+  Party({{1, 1}});
+  Launch(1);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  Fell(Logic().EnemyList);
+  ASSERT_GT(Logic().pickups.Flying(), 0u);
+  Logic().ChangeState(EBattleState_null);  // the pause screen's end
+  Frames(96);
+  EXPECT_EQ(Logic().GetGoldNum(), 0);
+  EXPECT_EQ(Logic().GetGutouNum(), 0);
 }
 
 // ---- A new launch ----
