@@ -9,12 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UIShakeBehaviour.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -25,24 +25,11 @@ const bool kDeclared = (engine::AssetRequirements::RequireAsset("ResIcon/" + kOt
 // "bar" of every panel).
 std::string_view PanelPart(std::string_view templatePath) { return templatePath.substr(BattleUI::kPanelTemplate.size() + 1); }
 
-engine::GameObject* Child(engine::GameObject* go, std::string_view path) {
-  if (go == nullptr) return nullptr;
-  engine::Transform* t = go->GetTransform()->Find(path);
-  return t != nullptr ? t->GetGameObject() : nullptr;
-}
-
-void Text(engine::GameObject* go, const std::string& text) {
-  if (go == nullptr) return;
-  if (auto* label = go->GetComponent<engine::ui::Label>()) label->SetText(text);
-}
+using WidgetSteps::Child;
 
 void Fill(engine::GameObject* go, float value) {
   if (go == nullptr) return;
   if (auto* slider = go->GetComponent<engine::ui::Slider>()) slider->SetValue(value);
-}
-
-void Show(engine::GameObject* go, bool shown) {
-  if (go != nullptr) go->SetActive(shown);
 }
 
 void Place(engine::GameObject* go, engine::Vector3 at) {
@@ -72,7 +59,7 @@ UIBehaviourBase* SceneBattleHudView::Ui() const {
 
 void SceneBattleHudView::ShowLaunch(bool otherField, bool counters, bool items) {
   Place(At(BattleUI::kTip), {-2170, 515, 0});
-  Show(At(BattleUI::kRageLabel), false);
+  WidgetSteps::SetActive(At(BattleUI::kRageLabel), false);
   if (otherField) {
     // The maps from 100 on (arena, boss challenge, slime hunt, trial) share one field picture; the
     // adventure maps keep the screen's.
@@ -81,16 +68,16 @@ void SceneBattleHudView::ShowLaunch(bool otherField, bool counters, bool items) 
     if (UIBehaviourBase* ui = Ui(); texture != nullptr && ui != nullptr) ui->SetUITexture(texture, kOtherFieldBackground);
   }
   if (!counters) {
-    Show(At(BattleUI::kGold), false);
-    Show(At(BattleUI::kBones), false);
+    WidgetSteps::SetActive(At(BattleUI::kGold), false);
+    WidgetSteps::SetActive(At(BattleUI::kBones), false);
   }
-  Show(At(BattleUI::kHeroPositions), false);
-  Show(At(BattleUI::kEnemyPositions), false);
-  Show(At(BattleUI::kStartEffect), false);
+  WidgetSteps::SetActive(At(BattleUI::kHeroPositions), false);
+  WidgetSteps::SetActive(At(BattleUI::kEnemyPositions), false);
+  WidgetSteps::SetActive(At(BattleUI::kStartEffect), false);
   Place(At(BattleUI::kEnemyRow), {400, 0, 0});
   if (!items) {
-    Show(At(BattleUI::kItemGrid), false);
-    Show(At(BattleUI::kAuto), false);
+    WidgetSteps::SetActive(At(BattleUI::kItemGrid), false);
+    WidgetSteps::SetActive(At(BattleUI::kAuto), false);
   }
 }
 
@@ -107,7 +94,7 @@ void SceneBattleHudView::AddPanel(int slot, const std::string& name, bool leader
   templ->SetActive(false);
   panel->SetName(std::to_string(slot));
   panel->GetTransform()->SetLocalScale({1, 1, 1});
-  if (!name.empty()) Text(Child(panel, PanelPart(BattleUI::kPanelName)), name);
+  if (!name.empty()) WidgetSteps::SetText(Child(panel, PanelPart(BattleUI::kPanelName)), name);
   if (UIBehaviourBase* ui = Ui()) {
     ui->AddClick(Child(panel, PanelPart(BattleUI::kPanelHpPotion)),
                  [](engine::GameObject* go) { Battlelogic::Instance().HPItemClick(go); });
@@ -116,30 +103,30 @@ void SceneBattleHudView::AddPanel(int slot, const std::string& name, bool leader
     ui->AddClick(Child(panel, PanelPart(BattleUI::kPanelReviveStone)),
                  [](engine::GameObject* go) { Battlelogic::Instance().FuhuoItemClick(go); });
   }
-  Show(Child(panel, PanelPart(BattleUI::kPanelHpPotion)), potions);
-  Show(Child(panel, PanelPart(BattleUI::kPanelMpPotion)), potions);
-  Show(Child(panel, PanelPart(BattleUI::kPanelReviveStone)), false);
-  Show(Child(panel, PanelPart(BattleUI::kPanelLeader)), leader);
+  WidgetSteps::SetActive(Child(panel, PanelPart(BattleUI::kPanelHpPotion)), potions);
+  WidgetSteps::SetActive(Child(panel, PanelPart(BattleUI::kPanelMpPotion)), potions);
+  WidgetSteps::SetActive(Child(panel, PanelPart(BattleUI::kPanelReviveStone)), false);
+  WidgetSteps::SetActive(Child(panel, PanelPart(BattleUI::kPanelLeader)), leader);
 }
 
 void SceneBattleHudView::ShowBars(int slot, float hp, const std::string& hpText, float mp, const std::string& mpText) {
   engine::GameObject* panel = Panel(slot);
   if (panel == nullptr) return;
   Fill(Child(panel, PanelPart(BattleUI::kPanelHp)), hp);
-  Text(Child(panel, PanelPart(BattleUI::kPanelHpLabel)), hpText);
+  WidgetSteps::SetText(Child(panel, PanelPart(BattleUI::kPanelHpLabel)), hpText);
   Fill(Child(panel, PanelPart(BattleUI::kPanelMp)), mp);
-  Text(Child(panel, PanelPart(BattleUI::kPanelMpLabel)), mpText);
+  WidgetSteps::SetText(Child(panel, PanelPart(BattleUI::kPanelMpLabel)), mpText);
 }
 
 void SceneBattleHudView::ShowAttack(int slot, const std::string& line) {
-  Text(Child(Panel(slot), PanelPart(BattleUI::kPanelAttack)), line);
+  WidgetSteps::SetText(Child(Panel(slot), PanelPart(BattleUI::kPanelAttack)), line);
 }
 
 void SceneBattleHudView::ShowFallen(int slot, bool fallen) {
   engine::GameObject* panel = Panel(slot);
-  Show(Child(panel, PanelPart(BattleUI::kPanelHpPotion)), !fallen);
-  Show(Child(panel, PanelPart(BattleUI::kPanelMpPotion)), !fallen);
-  Show(Child(panel, PanelPart(BattleUI::kPanelReviveStone)), fallen);
+  WidgetSteps::SetActive(Child(panel, PanelPart(BattleUI::kPanelHpPotion)), !fallen);
+  WidgetSteps::SetActive(Child(panel, PanelPart(BattleUI::kPanelMpPotion)), !fallen);
+  WidgetSteps::SetActive(Child(panel, PanelPart(BattleUI::kPanelReviveStone)), fallen);
 }
 
 int SceneBattleHudView::PanelSlotOf(const engine::GameObject* button) const {
@@ -154,22 +141,22 @@ int SceneBattleHudView::PanelSlotOf(const engine::GameObject* button) const {
 
 void SceneBattleHudView::ShowItemCount(int index, int count) {
   if (index < 0 || index >= static_cast<int>(kItemLabels.size())) return;
-  Text(At(kItemLabels[static_cast<size_t>(index)]), std::to_string(count));
+  WidgetSteps::SetText(At(kItemLabels[static_cast<size_t>(index)]), std::to_string(count));
 }
 
 void SceneBattleHudView::ShowCounters(int gold, int bones) {
-  Text(At(BattleUI::kGoldLabel), std::to_string(gold));
-  Text(At(BattleUI::kBonesLabel), std::to_string(bones));
+  WidgetSteps::SetText(At(BattleUI::kGoldLabel), std::to_string(gold));
+  WidgetSteps::SetText(At(BattleUI::kBonesLabel), std::to_string(bones));
 }
 
-void SceneBattleHudView::ShowRound(const std::string& text) { Text(At(BattleUI::kRound), text); }
-void SceneBattleHudView::ShowAutoSwitch(const std::string& text) { Text(At(BattleUI::kAutoLabel), text); }
-void SceneBattleHudView::ShowSpeedSwitch(const std::string& text) { Text(At(BattleUI::kSpeedLabel), text); }
+void SceneBattleHudView::ShowRound(const std::string& text) { WidgetSteps::SetText(At(BattleUI::kRound), text); }
+void SceneBattleHudView::ShowAutoSwitch(const std::string& text) { WidgetSteps::SetText(At(BattleUI::kAutoLabel), text); }
+void SceneBattleHudView::ShowSpeedSwitch(const std::string& text) { WidgetSteps::SetText(At(BattleUI::kSpeedLabel), text); }
 
 void SceneBattleHudView::ShowRage(const std::string& text) {
   engine::GameObject* label = At(BattleUI::kRageLabel);
-  Show(label, true);
-  Text(label, text);
+  WidgetSteps::SetActive(label, true);
+  WidgetSteps::SetText(label, text);
 }
 
 void SceneBattleHudView::MoveFocusMarker(BUnitbase* unfocused, BUnitbase& focused) {
