@@ -62,7 +62,7 @@ BUnitbase::BUnitbase(int32_t maskOffset)
 
 BUnitbase::~BUnitbase() = default;
 
-// ---- Virtual slots ----
+// ---- What a unit class may replace ----
 
 void BUnitbase::OnDecHp(BUnitbase*) {}
 void BUnitbase::OnDie() { BattleField::Current().ShakeEffect(0.4f, 10); }

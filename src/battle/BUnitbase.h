@@ -52,7 +52,7 @@ class BUnitbase : public std::enable_shared_from_this<BUnitbase> {
   BUnitbase(const BUnitbase&) = delete;
   BUnitbase& operator=(const BUnitbase&) = delete;
 
-  // ---- Virtual slots, in order ----
+  // ---- What a unit class may replace ----
   // The end of every applied hit; empty.
   virtual void OnDecHp(BUnitbase* attacker);
   // The death reaction: shakes the battle view for 0.4 s with amplitude 10.

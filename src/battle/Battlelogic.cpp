@@ -20,7 +20,6 @@
 #include "data/save/HeroData.h"
 #include "engine/core/Log.h"
 #include "core/resources/AudioTools.h"
-#include "data/text/Language.h"
 #include "engine/assets/AssetRequirements.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -376,10 +375,7 @@ void Battlelogic::RoundStartStep() {
   acting_.clear();
   const bool rage = mapID == 200 && RoundNum > 10 && RoundNum % 10 == 1;
   stateTime = (RoundNum == 1 || rage) ? 1.0f : 0.5f;
-  if (rage) {
-    SetShown("top/kongjianLabel", true);
-    SetLabel("top/kongjianLabel", Language::GetLanguage(Language::kuangbao) + ":" + std::to_string(RoundNum / 10));
-  }
+  if (rage) ShowRage();
   BattleSkillManager::Instance().RoundEffect();
   for (auto& hero : HeroList) UpdateHeroAtt(*hero);
 }

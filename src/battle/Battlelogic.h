@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 
 class BUnitbase;
+class BattleHudView;
 class Enemy;
 namespace engine {
 class GameObject;
@@ -57,7 +58,7 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   int GetEliteID();
   static int EnemyLevel(int mapID, int stage);
 
-  // ---- Counters (masked) ----
+  // ---- Counters (held masked under the run's offset, drawn at every launch) ----
   int GetGoldNum() const { return GoldNum.Get(grandom); }
   int GetGutouNum() const { return GutouNum.Get(grandom); }
   int GetUseItemNum(int index) const;
@@ -91,11 +92,16 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   int OpenBox();
 
   // ---- Head-up display (the battle screen's; nothing while no screen is attached) ----
-  // The screen's launch part of a run, after InitBattle: the gold display, the party panels, the
-  // consumable counts, the automatic potion and speed switches (speed from "battlespeed") and
-  // the trial's hidden items. `root` is the battle screen's root (kept weakly as `transform`).
-  void AttachScreen(engine::Transform* root);
-  // Clears `transform` and ends the run (EBattleState_null).
+  // The operations below decide what the display shows and hand it to the screen's
+  // BattleHudView; without a screen they go to a view that shows nothing, so a run needs no
+  // widgets.
+  //
+  // The screen's launch part of a run, after InitBattle: `root` is the battle screen's root (kept
+  // weakly as `transform`) and `hud` its display; then the launch layout, the gold display, the
+  // party panels, the consumable counts, the automatic potion and speed switches (speed from
+  // "battlespeed").
+  void AttachScreen(engine::Transform* root, std::shared_ptr<BattleHudView> hud);
+  // Clears `transform` and the display, and ends the run (EBattleState_null).
   void ClearBattle();
   // While a battle screen is attached: every hero's initAtt (the attack boost changed). The ad
   // buff's attack reset calls it (set at construction).
@@ -115,6 +121,8 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void updateGoldShow();
   // The round label: "preparing" before the first round, else the round number.
   void ShowRound();
+  // The boss challenge's rage label: "rage:" and the tens of the round.
+  void ShowRage();
   // The automatic HP potion switch: flips autoUseHPitem (a toast when it turns on).
   void SetAuto(engine::GameObject* button);
   // The battle speed switch: 1 -> 2 -> 4 -> 1, stored in "battlespeed".
@@ -124,11 +132,9 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   // Focuses the heroes' single-target attacks on a tapped monster and moves the marker.
   void SetJIHuoEnemy(const std::shared_ptr<BUnitbase>& enemy);
   engine::Transform* BattleRoot() override;
-  // The battle field "c" shakes for `seconds` with `shakexy` units on both axes (its
-  // UIShakeBehaviour); nothing without a screen.
+  // The battle field shakes for `seconds` with `shakexy` units on both axes; nothing without a
+  // screen.
   void ShakeEffect(float seconds, int shakexy) override;
-  // The field background "c/info/Texture" of the maps from 100 on ("map3_iconpkg").
-  void ShowFieldBackground();
 
   // ---- One-shot steps, keyed ----
   // Starts (or restarts) the step of that key after seconds of scaled time.
@@ -155,10 +161,6 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   EBattleState battleState = EBattleState_null;
   std::array<int, 3> RewardBoxNum{};
   bool bSuccess = false;
-  MaskedInt GoldNum;
-  MaskedInt GutouNum;
-  int grandom = 0;
-  std::array<MaskedInt, 3> UseItemNum{};
   int mapID = 1;
   int currentStage = 1;
   int MaxStage = 1;
@@ -202,9 +204,8 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   void DefeatStep();
   void OpenScreen(const std::string& name, std::function<void()> fallback);
   void UpdateTimers(float dt);
-  void SetLabel(const std::string& path, const std::string& text) const;
-  void SetShown(const std::string& path, bool shown) const;
-  engine::GameObject* Panel(int posIndex) const;
+  // The installed display, or one that shows nothing.
+  BattleHudView& Hud() const;
   void RefreshPanel(BUnitbase& hero);
   void WriteAutoLabel();
   void WriteSpeedLabel();
@@ -213,6 +214,13 @@ class Battlelogic : public Singleton<Battlelogic>, public BattleField {
   // The panel's potion buttons, or its revive button for a fallen hero.
   void ShowReviveButton(BUnitbase& hero, bool fallen);
 
+  // The run's gold, bones and consumable counts, read and changed only through the counter
+  // operations; the offset they are held under.
+  MaskedInt GoldNum;
+  MaskedInt GutouNum;
+  std::array<MaskedInt, 3> UseItemNum{};
+  int grandom = 0;
+  std::shared_ptr<BattleHudView> hud_;
   std::map<std::string, Step> timers_;
   // Kept between frames for their storage: the units a frame updates, and the timers due.
   std::vector<std::shared_ptr<BUnitbase>> frameUnits_;

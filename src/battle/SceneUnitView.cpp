@@ -86,6 +86,9 @@ void SceneUnitView::CreateHeadTextComponent(bool isBoss) {
 
 HeadText* SceneUnitView::HeadTextComponent() const { return m_HeadTextComponent.Get(); }
 
+void SceneUnitView::SetRageBar(engine::GameObject* bar) { spritekb = bar; }
+engine::GameObject* SceneUnitView::HeadTextObject() const { return m_HeadTextObj.Get(); }
+
 engine::Transform* SceneUnitView::ModelTrans() const {
   engine::GameObject* model = container_.Get();
   return model != nullptr ? model->GetTransform() : nullptr;

@@ -55,7 +55,7 @@ class SceneUnitView : public UnitView {
   void ShowAgain() override;
 
   // The boss challenge's rage bar (spritekb), made by the unit's set-up.
-  void SetRageBar(engine::GameObject* bar) { spritekb = bar; }
+  void SetRageBar(engine::GameObject* bar);
 
   engine::Transform* ModelTrans() const override;
   engine::Transform* BarTrans() const override;
@@ -63,7 +63,7 @@ class SceneUnitView : public UnitView {
   engine::Transform* PointShoot() const override;
 
   HeadText* HeadTextComponent() const;
-  engine::GameObject* HeadTextObject() const { return m_HeadTextObj.Get(); }
+  engine::GameObject* HeadTextObject() const;
 
  private:
   // The status effects' scene objects, shared with the asset callbacks (held weakly there), so a

@@ -2,14 +2,17 @@
 
 #include <sstream>
 
-namespace {
-std::string Number(float value) {
+std::string RecordedNumber(float value) {
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out << value;
   return out.str();
 }
-std::string Point(const engine::Vector3& p) { return Number(p.x) + " " + Number(p.y) + " " + Number(p.z); }
+
+namespace {
+std::string Point(const engine::Vector3& p) {
+  return RecordedNumber(p.x) + " " + RecordedNumber(p.y) + " " + RecordedNumber(p.z);
+}
 }  // namespace
 
 const char* HeadTextColorName(HeadTextColorType color) {
@@ -38,8 +41,8 @@ bool RecordingUnitView::AddHeadText(const std::string& text, HeadTextColorType c
   lines_.push_back("text " + text + " " + HeadTextColorName(color) + (big ? " crit" : ""));
   return true;
 }
-void RecordingUnitView::ShowHp(float value, int hp) { lines_.push_back("hp " + Number(value) + " " + std::to_string(hp)); }
-void RecordingUnitView::ShowMp(float value, int mp) { lines_.push_back("mp " + Number(value) + " " + std::to_string(mp)); }
+void RecordingUnitView::ShowHp(float value, int hp) { lines_.push_back("hp " + RecordedNumber(value) + " " + std::to_string(hp)); }
+void RecordingUnitView::ShowMp(float value, int mp) { lines_.push_back("mp " + RecordedNumber(value) + " " + std::to_string(mp)); }
 void RecordingUnitView::ShowHeadEffect(const std::string& effect, const engine::Vector3& offset) {
   lines_.push_back("effect " + effect + " " + Point(offset));
 }

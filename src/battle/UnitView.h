@@ -128,3 +128,5 @@ class RecordingUnitView : public UnitView {
 };
 
 const char* HeadTextColorName(HeadTextColorType color);
+// A number as the recording views write it: shortest form, in the C locale ("0.5", "120").
+std::string RecordedNumber(float value);

@@ -1,4 +1,5 @@
 #pragma once
 
-// The iOS bridge of the original platform layer: empty on every platform of this build.
+// The iOS bridge: nothing calls into it, and no platform this game builds for has one, so it is
+// empty.
 class IOSSdk {};

@@ -1,8 +1,11 @@
 #include "battle/screens/BattleUI.h"
 
+#include <memory>
+
 #include "battle/Battlelogic.h"
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/FuhuoUI.h"
+#include "battle/screens/SceneBattleHudView.h"
 #include "data/text/Language.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
@@ -38,7 +41,7 @@ void BattleUI::Awake(UIBehaviourBase* ui) {
   Battlelogic& logic = Battlelogic::Instance();
   logic.openScreen = [this](const std::string& name) { OpenBattleScreen(name); };
   logic.InitBattle();
-  logic.AttachScreen(transform.Get());
+  logic.AttachScreen(transform.Get(), std::make_shared<SceneBattleHudView>(transform.Get()));
   views_.Attach(ui, transform ? transform->Find(kField) : nullptr, transform ? transform->Find(kEnemyRow) : nullptr);
   lastState_ = logic.battleState;
   views_.ShowPanelModels(transform ? transform->Find(kPanelGrid) : nullptr);

@@ -10,7 +10,8 @@
 
 // The battle screen (EUILogicType 13), inside which every battle run plays. Its set-up starts
 // the run on Battlelogic::mapID and its per-frame action drives the controller; the head-up
-// display on it belongs to the controller (Battlelogic's display operations).
+// display on it belongs to the controller (Battlelogic's display operations), which writes it
+// through the SceneBattleHudView the set-up installs.
 //
 // To start a battle: set Battlelogic::Instance().mapID (and the mode's record, such as
 // KongjianBossData), then BattleUI::Instance().Open(); or OpenMap(mapID) for both. The set-up
@@ -109,7 +110,8 @@ class BattleUI : public UIScreen<BattleUI, EUILogicType::BattleUI> {
   // Sets Battlelogic::mapID and opens the screen.
   void OpenMap(int mapID);
   // The set-up: the pause button, the per-frame action, the screen hook, then
-  // Battlelogic::InitBattle and the head-up display (Battlelogic::AttachScreen).
+  // Battlelogic::InitBattle and the head-up display (Battlelogic::AttachScreen with a
+  // SceneBattleHudView).
   void Awake(UIBehaviourBase* ui) override;
   // The per-frame action: Battlelogic::Update.
   void Update();

@@ -72,8 +72,8 @@ void BattleUnitViews::Update() {
 
 namespace {
 
-// The units' scene layout. The model templates are drawn at field size, so the original model
-// units are folded in: a hero's "m" stays at scale 1 (the same template is the party panel's
+// The units' scene layout. The model templates are drawn at field size, so the scale units of the
+// model records are folded in: a hero's "m" stays at scale 1 (the same template is the party panel's
 // picture at scale 1), and a skeletal model's `model_scale` counts in hundredths (100 is the
 // template's own size).
 constexpr float kSkeletalScaleUnit = 0.01f;

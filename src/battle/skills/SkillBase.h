@@ -65,7 +65,8 @@ class SkillBase : public std::enable_shared_from_this<SkillBase> {
   SkillTargetList TargetList;
   bool bPlay = false;
 
-  // Virtual slots, in order.
+  // What a skill class may replace: the animator state of its cast, the cast, the end of the
+  // action, the cast test and the timeline (one frame of it).
   virtual std::string GetAniName() { return "attack"; }
   virtual void OnPlay();
   virtual void OnEnd();  // no class overrides it

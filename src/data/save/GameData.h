@@ -153,8 +153,6 @@ class GameData : public Singleton<GameData> {
   int TeamLeaderID = 1;
   std::array<int, 6> TeamIdList{};
   std::array<int, 5> TeamEquipCardUIDs{};
-  // The currencies' masking offset (each currency member holds its value less it).
-  int baseRandom = 0;
   std::vector<std::shared_ptr<CardData>> CardList;
   int cardUIDIndex = 0;
 
@@ -169,7 +167,9 @@ class GameData : public Singleton<GameData> {
   void AddTo(MaskedInt& currency, long long delta);
   std::shared_ptr<CardData> FirstWithID(int id) const;
 
-  // Read and changed only through the currency operations above; the save carries the stored words.
+  // Read and changed only through the currency operations above; the save carries the stored
+  // words, after the masking offset they are held under (drawn once per game by Init).
   MaskedInt _diamond, _gold, _bone;
+  int baseRandom = 0;
   BattleRunResult lastBattle_;
 };

@@ -1,6 +1,7 @@
 #include "screens/main/ResultScriptCommands.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "battle/Battlelogic.h"
@@ -146,9 +147,11 @@ void SetFinishedRun(int map, bool win, int stage, int gold, int bones, int kills
   run.MaxStage = run.sceneConfig ? run.sceneConfig->Stagenum : 0;
   run.currentStage = stage;
   run.bSuccess = win;
-  run.grandom = 7919;
-  run.GoldNum.Set(gold, run.grandom);
-  run.GutouNum.Set(bones, run.grandom);
+  // The counters are reached through their operations only: each is moved by the difference,
+  // worked out with wrap-around as the masked value itself works.
+  auto difference = [](int to, int from) { return static_cast<int>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from)); };
+  run.AddGoldNum(difference(gold, run.GetGoldNum()));
+  run.AddGutouNum(difference(bones, run.GetGutouNum()));
   run.RewardBoxNum = {0, 0, 0};
   run.killShilaimuNum = kills;
   run.EnemyList.clear();

@@ -69,7 +69,7 @@ class SaveFileTest : public SaveTest {
     add("diamond", g.GetDiamond());
     add("gold", g.GetGold());
     add("bone", g.GetBone());
-    add("base", g.baseRandom);
+    add("base", SavedOffset(g));
     add("uid", g.cardUIDIndex);
     for (const auto& h : g.HeroDataList) {
       add("hero", h->ID);
@@ -180,7 +180,7 @@ TEST_F(SaveFileTest, MaskedCurrenciesRoundTripThroughTheFileAtExtremeOffsets) {
     data().AddGold(1);
     ASSERT_TRUE(data().Save());
     Reload();
-    EXPECT_EQ(data().baseRandom, offset);
+    EXPECT_EQ(SavedOffset(data()), offset);
     EXPECT_EQ(data().GetDiamond(), kMax);
     EXPECT_EQ(data().GetGold(), 1);
     EXPECT_EQ(data().GetBone(), 0);
@@ -191,9 +191,9 @@ TEST_F(SaveFileTest, TheHeadOfTheFileIsTheOffsetThenTheMaskedCurrencies) {
   Played();
   const std::string bytes = data().SaveBytes();
   const GameData& g = data();
-  EXPECT_EQ(bytes.substr(0, 20),
-            ByteBuilder().ints({g.baseRandom, MaskedInt(900, g.baseRandom).Stored(), MaskedInt(12345, g.baseRandom).Stored(),
-                                MaskedInt(6, g.baseRandom).Stored(), g.cardUIDIndex}).str());
+  const int offset = SavedOffset(g);
+  EXPECT_EQ(bytes.substr(0, 20), ByteBuilder().ints({offset, MaskedInt(900, offset).Stored(), MaskedInt(12345, offset).Stored(),
+                                                     MaskedInt(6, offset).Stored(), g.cardUIDIndex}).str());
 }
 
 TEST_F(SaveFileTest, FewerCardsGiveAShorterFile) {

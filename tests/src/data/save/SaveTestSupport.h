@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,14 @@ class SaveTest : public ::testing::Test {
     HeroData hero(1);
     hero.EquipCardUID = {1, 0, 2, 3, 77};
     return hero;
+  }
+
+  // The currencies' masking offset, as the save writes it first (little-endian).
+  static int SavedOffset(const GameData& game) {
+    const std::string bytes = game.SaveBytes();
+    uint32_t word = 0;
+    for (int i = 3; i >= 0; --i) word = (word << 8) | static_cast<uint8_t>(bytes.at(static_cast<size_t>(i)));
+    return static_cast<int>(word);
   }
 
   // Puts the state through a save whose currency offset is `offset` and whose three currencies
