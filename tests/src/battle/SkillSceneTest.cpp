@@ -35,6 +35,7 @@ class SkillSceneTest : public SkillTest {
       ASSERT_TRUE(LoadShippedTable(name, table));
     }
     root_ = engine::GameObject::Create("BattleUI");
+    root_->GetTransform()->SetPosition({40, 30, 0});  // the root is not at the world's origin
     field.root = root_->GetTransform();
   }
   // The unit's scene objects as the battle screen builds them once its model has arrived: the

@@ -442,6 +442,30 @@ TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
   }
 }
 
+// A hero's special skill draws its caster above the others (order 2) until its end; the shield
+// bash and the giant sword, cast once they have walked to the centre (a frame here), set order 10
+// for their whole action instead, and 0 after it.
+TEST_F(TimelineTest, TheCasterIsDrawnAboveTheOthersUntilTheEnd) {
+  const std::vector<Case> rows = {
+      {20, {"0 order u1 2", "1 end", "1 order u1 0"}},
+      {8, {"0.03125 order u1 2", "0.03125 order u1 10", "1.03125 end", "1.03125 order u1 0", "1.03125 order u1 0"}},
+      {14, {"0.03125 order u1 2", "0.03125 order u1 10", "1.4375 end", "1.4375 order u1 0", "1.4375 order u1 0"}},
+  };
+  for (const Case& row : rows) {
+    SCOPED_TRACE("skill " + std::to_string(row.id));
+    field.heroes.clear();
+    field.enemies.clear();
+    field.skillBacks.clear();
+    trace.clear();
+    Play(row.id);
+    Lines orders;
+    for (const std::string& line : trace) {
+      if (line.find(" order ") != std::string::npos || line.find(" end") != std::string::npos) orders.push_back(line);
+    }
+    EXPECT_EQ(orders, row.expected);
+  }
+}
+
 // The recording view counts every asset as arrived unless the test lists it as missing: a
 // placement of a missing one leaves no line.
 TEST_F(TimelineTest, TheRecordingViewPlacesOnlyArrivedAssets) {
