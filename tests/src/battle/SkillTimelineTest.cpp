@@ -423,10 +423,7 @@ TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
   ASSERT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
   for (const Row& row : rows) {
     SCOPED_TRACE("skill " + std::to_string(row.id));
-    field.heroes.clear();
-    field.enemies.clear();
-    field.skillBacks.clear();
-    view.Clear();
+    Fresh();
     PutSkills({Record(row.id, 1, 0, ETarget_enemy_all), Record(1000, 0)});
     auto boss = Monster(BossOfSkill(row.id));
     Hero(2);
@@ -453,10 +450,7 @@ TEST_F(TimelineTest, TheCasterIsDrawnAboveTheOthersUntilTheEnd) {
   };
   for (const Case& row : rows) {
     SCOPED_TRACE("skill " + std::to_string(row.id));
-    field.heroes.clear();
-    field.enemies.clear();
-    field.skillBacks.clear();
-    trace.clear();
+    Fresh();
     Play(row.id);
     Lines orders;
     for (const std::string& line : trace) {
