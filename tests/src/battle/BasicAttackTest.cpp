@@ -57,10 +57,8 @@ TEST_F(BasicAttackTest, NormalAttackLungesAndHitsAFreshTargetAfterPointTwoSecond
 TEST_F(BasicAttackTest, GoldPerkDropsBelowItsChanceOnHeroHitsOnly) {
   field.perks[EBST_normalskill_addgold] = BattleField::HeldPerk{2, 4, 0, 30};
   auto run = [&](uint32_t seed, EUnitType side) {
-    field.heroes.clear();
-    field.enemies.clear();
+    Fresh(seed);
     field.gold = 0;
-    BattleFuncion::SetRandomSeed(static_cast<int>(seed));
     auto caster = Unit(1, side);
     auto target = Unit(2, side == EUnitType::Hero ? EUnitType::Monster : EUnitType::Hero);
     caster->skillManager->AddSKill(1000);

@@ -31,16 +31,6 @@ class ContentSkillTest : public SkillTest {
       ASSERT_TRUE(LoadShippedTable(name, table));
     }
   }
-  // Starts the next battle of the test from nothing: no units, no lines, the given seed.
-  void Fresh(uint32_t seed) {
-    field.heroes.clear();
-    field.enemies.clear();
-    field.skillBacks.clear();
-    view.Clear();
-    trace.clear();
-    seen_ = 0;
-    BattleFuncion::SetRandomSeed(static_cast<int>(seed));
-  }
   // Frames until the skill's step counter reaches `index` (at most 4 s).
   void PlayToStep(const std::shared_ptr<SkillBase>& skill, int index) {
     for (int i = 0; i < 4 * 32 && skill->currentIndex < index; ++i) Frame();

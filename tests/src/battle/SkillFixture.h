@@ -284,6 +284,17 @@ class SkillTest : public ::testing::Test {
     return Unit(id, EUnitType::Monster, hp, attack);
   }
 
+  // Starts the next battle of the test from nothing: no units, no lines, the given seed.
+  void Fresh(uint32_t seed = 1) {
+    field.heroes.clear();
+    field.enemies.clear();
+    field.skillBacks.clear();
+    view.Clear();
+    trace.clear();
+    seen_ = 0;
+    BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+  }
+
   // One frame as the game runs it: the engine step (fixed steps inside), the asset pump, the
   // units' steps in list order, then the timers. New view lines get the frame's time in front.
   void Frame(int n = 1) {

@@ -35,6 +35,7 @@ class SkillSceneTest : public SkillTest {
       ASSERT_TRUE(LoadShippedTable(name, table));
     }
     root_ = engine::GameObject::Create("BattleUI");
+    root_->GetTransform()->SetPosition({40, 30, 0});  // the root is not at the world's origin
     field.root = root_->GetTransform();
   }
   // The unit's scene objects as the battle screen builds them once its model has arrived: the
@@ -302,6 +303,11 @@ TEST_F(SkillSceneTest, TheCasterIsDrawnAboveAndLungesAlongItsBarsCurve) {
   EXPECT_EQ(tween->method, curve->method);
   Frame(4);
   EXPECT_GT(hero->ModelTrans()->LocalPosition().x, -300.0f) << "it plays: the container moves out";
+  Frame(16);
+  EXPECT_EQ(hero->ModelTrans()->LocalPosition(), (engine::Vector3{-300, 0, 0})) << "and back";
+  scene.Lunge(*hero, {-300, 0, 0}, {-250, 0, 0}, 0.25f);
+  Frame(4);
+  EXPECT_GT(hero->ModelTrans()->LocalPosition().x, -300.0f) << "the next lunge plays from its start";
 }
 
 // Arrows fly under the battle root pointing at the other side: unscaled from a hero, mirrored
@@ -344,6 +350,12 @@ TEST_F(SkillSceneTest, BossSequencesPlayOnTheSkeletalModel) {
   EXPECT_EQ(skel->CurrentAnimation(), "idle");
   Frame(64);
   EXPECT_EQ(skel->CurrentAnimation(), "idle") << "the last loops";
+  scene.PlaySkeletal(*boss, {"skill_1", "idle"}, true, 1.0f);
+  EXPECT_FLOAT_EQ(skel->TimeScale(), 1.0f) << "a speed of 1 is set too";
+  Frame(52);
+  EXPECT_EQ(skel->CurrentAnimation(), "idle") << "the first of two plays once";
+  scene.SetSkeletalSpeed(*boss, 1.3f);
+  EXPECT_FLOAT_EQ(skel->TimeScale(), 1.3f);
   scene.SetSkeletalSpeed(*boss, 1.0f);
   EXPECT_FLOAT_EQ(skel->TimeScale(), 1.0f);
   // One animation alone plays once; a speed of 0 leaves the speed as it was.

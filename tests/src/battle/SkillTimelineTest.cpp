@@ -423,10 +423,7 @@ TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
   ASSERT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
   for (const Row& row : rows) {
     SCOPED_TRACE("skill " + std::to_string(row.id));
-    field.heroes.clear();
-    field.enemies.clear();
-    field.skillBacks.clear();
-    view.Clear();
+    Fresh();
     PutSkills({Record(row.id, 1, 0, ETarget_enemy_all), Record(1000, 0)});
     auto boss = Monster(BossOfSkill(row.id));
     Hero(2);
@@ -439,6 +436,27 @@ TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
     for (int i = 0; i < 4 * 32 && field.skillBacks.empty(); ++i) Frame();
     EXPECT_EQ(view.LinesStartingWith("hit u3").size(), row.hits);
     EXPECT_FALSE(view.LinesStartingWith("hit u2").empty());
+  }
+}
+
+// A hero's special skill draws its caster above the others (order 2) until its end; the shield
+// bash and the giant sword, cast once they have walked to the centre (a frame here), set order 10
+// for their whole action instead, and 0 after it.
+TEST_F(TimelineTest, TheCasterIsDrawnAboveTheOthersUntilTheEnd) {
+  const std::vector<Case> rows = {
+      {20, {"0 order u1 2", "1 end", "1 order u1 0"}},
+      {8, {"0.03125 order u1 2", "0.03125 order u1 10", "1.03125 end", "1.03125 order u1 0", "1.03125 order u1 0"}},
+      {14, {"0.03125 order u1 2", "0.03125 order u1 10", "1.4375 end", "1.4375 order u1 0", "1.4375 order u1 0"}},
+  };
+  for (const Case& row : rows) {
+    SCOPED_TRACE("skill " + std::to_string(row.id));
+    Fresh();
+    Play(row.id);
+    Lines orders;
+    for (const std::string& line : trace) {
+      if (line.find(" order ") != std::string::npos || line.find(" end") != std::string::npos) orders.push_back(line);
+    }
+    EXPECT_EQ(orders, row.expected);
   }
 }
 
