@@ -184,4 +184,20 @@ TEST_F(Perks, TheDrawReachesEveryRecordAndLeavesUnfilledSlotsZero) {
   EXPECT_EQ(DrawSkillOffers(SelectSkillPool(200, 3, {0, 0, 0})), (std::array<int, 3>{1, 0, 0}));
 }
 
+// A damaged record whose attribute ids leave the table (35, -1) adds nothing for them, and
+// touches neither table outside its slots; its valid entry still counts.
+TEST_F(Perks, AttributeIdsOutsideTheTableAreSkipped) {
+  Table({Perk(1, EBattleSkillType_heroatt, 1, 0, 0, 0, {35, -1, 3}, {5, 5, 2}),
+         Perk(2, EBST_round_addAtt, 1, 0, 0, 0, {35}, {5})});
+  auto& perks = BattleSkillManager::Instance();
+  perks.AddBattleSkill(1);
+  perks.AddBattleSkill(2);
+  perks.init();
+  perks.RoundEffect();
+  std::array<int, EAID_max> hero{};
+  hero[EAID_Attack] = 2;
+  EXPECT_EQ(perks.heroAtt, hero);
+  EXPECT_EQ(perks.enemyAtt, (std::array<int, EAID_max>{}));
+}
+
 }  // namespace
