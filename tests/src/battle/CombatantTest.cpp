@@ -265,4 +265,30 @@ TEST_F(Combatant, TheBarShowsTheManaTheNextStageGives) {
   EXPECT_EQ(shown->LinesStartingWith("text +40 MP").size(), 1u);
 }
 
+// A status effect naming an attribute outside the table changes nothing; a hero whose record
+// has no mana shows an empty mana bar.
+TEST_F(Combatant, AttributesOutsideTheTableAndAnEmptyManaPool) {
+  buffs_.push_back({.id = 770, .kind = BuffType_Attribute, .attIds = {EAID_max, EAID_Attack}, .atts = {7, 3}});
+  Passive(701, 3, 770);
+  Hero({701});
+  Launch(1);
+  auto hero = Hero1();
+  ASSERT_TRUE(hero->buffManager->BHaveBuffByID(770));
+  EXPECT_EQ(hero->Attack(), 43) << "only the attack entry counts";
+  EXPECT_EQ(hero->TempAddAttack, 0);
+  EXPECT_EQ(hero->GetAtt(EAID_max), 0);
+
+  HeroConfigTable heroes;
+  heroes.Data = {battletest::Hero(1, {battletest::kActive})};
+  heroes.Data[0].__set_Att_value({200, 0, 40});
+  battletest::Put(ETXT_NAME::HeroConfig, heroes);
+  GameData::Instance().HeroDataList = {std::make_shared<HeroData>(1)};
+  Launch(1);
+  hero = Hero1();
+  ASSERT_EQ(hero->MaxMP(), 0);
+  RecordingUnitView* shown = Record(*hero);
+  hero->DecHp(HitOf(At(0), 50, true), true, "");
+  EXPECT_EQ(shown->LinesStartingWith("mp "), std::vector<std::string>{"mp 0 0"});
+}
+
 }  // namespace
