@@ -15,7 +15,7 @@ namespace {
 
 using namespace battletest;
 
-constexpr int kCardUidBase = 700;
+constexpr int kCardUidBase = 1;
 
 BattleSkillConfig Perk(int id, int type, std::vector<int32_t> attTypes, std::vector<int32_t> attValues) {
   BattleSkillConfig p;
