@@ -14,6 +14,7 @@
 #include "core/resources/AssetManager.h"
 #include "engine/testing/AssetProbes.h"
 #include "engine/testing/TestBed.h"
+#include "tests/src/battle/GameFrames.h"
 
 // A fresh game state over a built-in store of its own that holds a plain effect template
 // "<name>_effectpkg" for each of `effects` (more can be written), with the timers running, and
@@ -42,13 +43,7 @@ class EffectAssetFixture : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << text;
   }
   // One frame as the game runs it: engine step, asset pump, timers.
-  void Frame(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      bed.step();
-      AssetManager::Instance().Update();
-      TimerManager::Instance().OnUpdate();
-    }
-  }
+  void Frame(int n = 1) { battletest::StepGameFrames(bed, n); }
 
   engine::testing::TestBed bed;
   std::filesystem::path root_;

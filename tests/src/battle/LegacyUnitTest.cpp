@@ -25,6 +25,7 @@
 #include "engine/testing/TestBed.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "tests/src/battle/GameFrames.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ class LegacyUnitTest : public ::testing::Test {
   }
   void TearDown() override { ResetSingletonsForTesting(); }
   // One frame as the game runs it: engine step, asset pump, timers.
-  void Frame(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      bed.step();
-      AssetManager::Instance().Update();
-      TimerManager::Instance().OnUpdate();
-    }
-  }
+  void Frame(int n = 1) { battletest::StepGameFrames(bed, n); }
   engine::ClipAnimation* GiveModel() {
     GameObject* model = GameObject::Create("model", root->GetTransform());
     auto* anim = model->AddComponent<engine::ClipAnimation>();

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,20 @@
 
 namespace battletables {
 
-// Loads the compiled table `name` of the game's content (as shipped) into the data manager.
-inline void LoadShipped(const std::string& name, ETXT_NAME table) {
+// The bytes of the compiled table `name` ("SkillConfig") of the game's content, as the build
+// wrote it; nothing when the file cannot be read.
+inline std::optional<std::vector<uint8_t>> ShippedBytes(const std::string& name) {
   std::ifstream in(engine::testing::ProjectAssetRoots().front() / "ResTxt" / (name + "_txtpkg.bytes"),
                    std::ios::binary);
-  ASSERT_TRUE(in) << "the compiled table " << name;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  DataManager::Instance().ParseTable(table, bytes);
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Loads the compiled table `name` of the game's content (as shipped) into the data manager.
+inline void LoadShipped(const std::string& name, ETXT_NAME table) {
+  std::optional<std::vector<uint8_t>> bytes = ShippedBytes(name);
+  ASSERT_TRUE(bytes) << "the compiled table " << name;
+  DataManager::Instance().ParseTable(table, *bytes);
 }
 
 }  // namespace battletables

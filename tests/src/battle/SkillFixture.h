@@ -20,6 +20,7 @@
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillManager.h"
 #include "battle/skills/SkillView.h"
+#include "tests/src/battle/ShippedTables.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "core/resources/AssetManager.h"
@@ -237,9 +238,7 @@ class SkillTest : public ::testing::Test {
   // The bytes of the shipped table `name` ("SkillConfig") as the build compiled it; empty when
   // it is missing.
   static std::vector<uint8_t> ShippedTableBytes(const std::string& name) {
-    std::ifstream in(engine::testing::ProjectAssetRoots().front() / "ResTxt" / (name + "_txtpkg.bytes"),
-                     std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return battletables::ShippedBytes(name).value_or(std::vector<uint8_t>{});
   }
   // Loads the shipped table `name` into the data manager.
   static ::testing::AssertionResult LoadShippedTable(const std::string& name, ETXT_NAME table) {

@@ -31,6 +31,7 @@
 #include "engine/testing/TestBed.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "tests/src/battle/GameFrames.h"
 
 namespace {
 
@@ -56,13 +57,8 @@ class UnitModelsTest : public ::testing::Test {
     if (!prefab) return nullptr;
     return engine::Instantiate(*prefab, nullptr);
   }
-  void Frame(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      bed.step();
-      AssetManager::Instance().Update();
-      TimerManager::Instance().OnUpdate();
-    }
-  }
+  // One frame as the game runs it: engine step, asset pump, timers.
+  void Frame(int n = 1) { battletest::StepGameFrames(bed, n); }
 
   engine::testing::TestBed bed;
   engine::testing::ScopedAssetRoots roots_;

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/AssetProbes.h"
 #include "tests/src/battle/BattleFixture.h"
+#include "tests/src/battle/GameFrames.h"
 
 namespace battletest {
 namespace {
@@ -27,13 +28,8 @@ class ViewIndependenceTest : public BattleTest {
     ResourceManager::Instance().CreateResource(GlobalVariable::HeadTextName);
     Frame(2);
   }
-  void Frame(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      bed.step();
-      AssetManager::Instance().Update();
-      TimerManager::Instance().OnUpdate();
-    }
-  }
+  // One frame as the game runs it: engine step, asset pump, timers.
+  void Frame(int n = 1) { battletest::StepGameFrames(bed, n); }
   engine::GameObject* Model(const std::string& asset) {
     auto prefab = engine::Resources::Load<engine::ObjectTemplate>("BuildResData/ResModel/ModelPKG/" + asset);
     return prefab ? engine::Instantiate(*prefab, nullptr) : nullptr;
