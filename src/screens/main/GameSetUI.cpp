@@ -1,5 +1,8 @@
 #include "screens/main/GameSetUI.h"
 
+#include <array>
+#include <type_traits>
+
 #include "battle/base/BattleFuncion.h"
 #include "core/resources/AudioTools.h"
 #include "data/save/GameData.h"
@@ -36,13 +39,13 @@ void GameSetUI::Awake(UIBehaviourBase* ui) {
   init();
   ui->AddClick(FindChild(kMail), [this](engine::GameObject*) { EmailOpen(); });
 
-  const int tips = static_cast<int>(Language::tipinfos.size());
+  constexpr int tips = static_cast<int>(std::tuple_size_v<std::remove_cv_t<decltype(Language::tipinfos)>>);
   tipindex = BattleFuncion::GetRandom(0, tips - 1);
-  ui->AddClick(FindChild(kTipRight), [this, tips](engine::GameObject*) {
+  ui->AddClick(FindChild(kTipRight), [this](engine::GameObject*) {
     tipindex = NextTip(tipindex, tips);
     showTipInfo();
   });
-  ui->AddClick(FindChild(kTipLeft), [this, tips](engine::GameObject*) {
+  ui->AddClick(FindChild(kTipLeft), [this](engine::GameObject*) {
     tipindex = PreviousTip(tipindex, tips);
     showTipInfo();
   });
