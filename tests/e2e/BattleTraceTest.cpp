@@ -1,52 +1,27 @@
 // Whole headless battle runs: the trace of a seed is the checked-in one, byte for byte, and the
 // same run twice gives the same bytes.
 #include <gtest/gtest.h>
-#include "QuesselPaths.h"
 
-#include "E2eFiles.h"
+#include "BattleRuns.h"
 #include "TraceDiff.h"
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
-
-#include <sys/wait.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-using e2e::Quote;
-using e2e::ReadFile;
+using e2e::BattleRun;
 
-struct BattleRun {
-  int exitCode = -1;
-  std::string trace;
-};
-
+// One headless battle run on a fresh data folder: a new game's save.
 BattleRun Battle(int map, int seed, int speed, const std::string& options = "") {
-  std::random_device rd;
-  const fs::path scratch = fs::temp_directory_path() / ("quessel-battle-" + std::to_string(rd()));
-  fs::create_directories(scratch);
-  const fs::path out = scratch / "trace.txt";
-  std::ostringstream command;
-  command << "QUESSEL_ASSETS=" << Quote(std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS) << " "
-          << Quote(QUESSEL_EXE) << " --headless --battle " << map << " --seed " << seed << " --speed " << speed
-          << " " << options << " --data " << Quote((scratch / "data").string()) << " > " << Quote(out.string()) << " 2> /dev/null";
-  BattleRun run;
-  const int status = std::system(command.str().c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.trace = ReadFile(out);
-  std::error_code ec;
-  fs::remove_all(scratch, ec);
-  return run;
+  const e2e::Scratch folder("battle");
+  return e2e::HeadlessBattle(folder, map, seed, speed, options);
 }
 
-// The arena run of seed 3 by four heroes of rank 1 clears thirteen stages: kills, elites, a perk
-// after every stage, the boss of stage 10 and the waves of the second map from stage 11, then the
-// refused revive offer and the loss. The new game's lone hero loses the arena's first stage.
+// The arena runs by four heroes of rank 1: seed 3 clears twelve stages (kills, elites, a perk after
+// every stage, the boss of stage 10, the second map's waves from stage 11) before the refused
+// revive offer and the loss in stage 13; seed 2 clears twenty, with the bosses of stages 10 and 20,
+// and loses in stage 21 against the third map's wave. The new game's lone hero loses the arena's
+// first stage.
 TEST(BattleTrace, MapOneAndTheArenaRunsOfTheirSeedsGiveTheCheckedInTraces) {
   struct Case {
     int map, seed;
@@ -54,10 +29,11 @@ TEST(BattleTrace, MapOneAndTheArenaRunsOfTheirSeedsGiveTheCheckedInTraces) {
     const char* golden;
   };
   for (const Case& c : {Case{1, 1, "", "battle_map1_seed1.txt"}, Case{100, 7, "", "battle_map100_seed7.txt"},
-                        Case{100, 3, "--party 1,2,5,8", "battle_map100_party1258_seed3.txt"}}) {
+                        Case{100, 3, "--party 1,2,5,8", "battle_map100_party1258_seed3.txt"},
+                        Case{100, 2, "--party 1,2,5,8", "battle_map100_party1258_seed2.txt"}}) {
     const BattleRun run = Battle(c.map, c.seed, 1, c.options);
     EXPECT_EQ(run.exitCode, 0) << c.golden;
-    const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / c.golden);
+    const std::string golden = e2e::Golden(c.golden);
     ASSERT_FALSE(golden.empty()) << c.golden;
     EXPECT_TRUE(e2e::SameTrace(run.trace, golden, c.golden));
   }
@@ -76,7 +52,7 @@ TEST(BattleTrace, TheBossAndSlimeRunsOfTheirSeedsGiveTheCheckedInTraces) {
                         Case{300, 1, "--slime 0 --party 1,2,5,8", "battle_map300_slime0_party1258_seed1.txt"}}) {
     const BattleRun run = Battle(c.map, c.seed, 1, c.options);
     EXPECT_EQ(run.exitCode, 0) << c.golden;
-    const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / c.golden);
+    const std::string golden = e2e::Golden(c.golden);
     ASSERT_FALSE(golden.empty()) << c.golden;
     EXPECT_TRUE(e2e::SameTrace(run.trace, golden, c.golden));
   }
