@@ -51,6 +51,19 @@ TEST(BattleScreens, AnArenaRunIntoTheThirdMapThroughTheScreensGivesTheHeadlessTr
   ExpectTheGoldenThroughTheScreens("battle_arena_map3_defaults.txt", "battle_map100_party1258_seed2.txt");
 }
 
+// The boss challenge once more after a lost attempt, on the same data folder: the boss starts from
+// the hit points the lost attempt's result kept in the save, as in the headless run on that save.
+TEST(BattleScreens, ABossChallengeAfterALostAttemptGivesThroughTheScreensTheHeadlessTraceOfItsSave) {
+  const e2e::Scratch folder("e2e-battle-boss");
+  const ScriptRun lost = e2e::PlayOn(folder, "battle_boss_lost_defaults.txt");
+  ASSERT_TRUE(lost.passed) << lost.log;
+  const ScriptRun again = e2e::PlayOn(folder, "battle_boss_again_defaults.txt");
+  EXPECT_TRUE(again.passed) << again.log;
+  const std::string golden = "battle_map200_boss1101_seed3_after_seed8.txt";
+  EXPECT_TRUE(e2e::SameTrace(e2e::PrintedTrace(again.out), e2e::Golden(golden),
+                             golden + " (through battle_boss_again_defaults.txt)"));
+}
+
 TEST(BattleScreens, TheUnitsStandInTheirContainersTakeHitsAtTheirHeadsAndFallIntoTombstones) {
   const ScriptRun run = Play("battle_units.txt");
   EXPECT_TRUE(run.passed) << run.log;
