@@ -1,79 +1,33 @@
 // The battle screens played through `quessel --headless --script`: the speed switch, the revive
 // offer, the pause screen, and a whole run through the screens against the headless trace.
 #include <gtest/gtest.h>
-#include "QuesselPaths.h"
 
-#include "E2eFiles.h"
-#include "ErrorLines.h"
+#include "BattleRuns.h"
 #include "TraceDiff.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-using e2e::Quote;
-using e2e::ReadFile;
-
-struct ScriptRun {
-  bool passed = false;
-  std::string out;  // the script's output (dumps, battle traces)
-  std::string log;  // the game's log
-};
+using e2e::ScriptRun;
 
 // Plays scripts/<script> on a fresh data folder, with a settings file when one is given.
 ScriptRun Play(const std::string& script, const std::string& settings = "", const std::string& options = "") {
-  std::random_device rd;
-  const fs::path scratch = fs::temp_directory_path() / ("quessel-e2e-battle-" + std::to_string(rd()));
-  fs::create_directories(scratch);
-  std::ostringstream command;
-  command << "QUESSEL_ASSETS=" << Quote(std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS);
-  if (!settings.empty()) {
-    std::ofstream(scratch / "services.json") << settings;
-    command << " QUESSEL_SETTINGS=" << Quote((scratch / "services.json").string());
-  }
-  command << " " << Quote(QUESSEL_EXE) << " --headless --data " << Quote((scratch / "data").string()) << " --script "
-          << Quote(std::string(QUESSEL_E2E_SCRIPTS) + "/" + script) << " " << options << " > "
-          << Quote((scratch / "out.txt").string()) << " 2> " << Quote((scratch / "log.txt").string());
-  const int status = std::system(command.str().c_str());
-  ScriptRun run;
-  run.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  run.out = ReadFile(scratch / "out.txt");
-  run.log = ReadFile(scratch / "log.txt");
-  for (const std::string& line : UnexpectedErrorLines(run.log, {})) {
-    run.passed = false;
-    run.log += "\nunexpected error line: " + line;
-  }
-  std::error_code ec;
-  fs::remove_all(scratch, ec);
-  return run;
+  const e2e::Scratch folder("e2e-battle");
+  return e2e::PlayOn(folder, script, settings, options);
 }
 
-// The lines of the output that carry the battle's trace, without their prefix.
-std::string Trace(const std::string& out) {
-  static const std::string prefix = "battle-trace ";
-  std::istringstream in(out);
-  std::string line, trace;
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) == 0) trace += line.substr(prefix.size()) + "\n";
-  }
-  return trace;
+// The script's run through the screens prints the checked-in trace `golden` of the headless run.
+void ExpectTheGoldenThroughTheScreens(const std::string& script, const std::string& golden) {
+  const ScriptRun run = Play(script);
+  EXPECT_TRUE(run.passed) << script << "\n" << run.log;
+  const std::string want = e2e::Golden(golden);
+  ASSERT_FALSE(want.empty()) << golden;
+  EXPECT_TRUE(e2e::SameTrace(e2e::PrintedTrace(run.out), want, golden + " (through " + script + ")"));
 }
 
 TEST(BattleScreens, ARunThroughTheScreensGivesTheHeadlessTraceOfItsSeed) {
-  const ScriptRun run = Play("battle_defaults.txt");
-  EXPECT_TRUE(run.passed) << run.log;
-  const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / "battle_map1_seed1.txt");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_TRUE(e2e::SameTrace(Trace(run.out), golden, "battle_map1_seed1.txt"));
+  ExpectTheGoldenThroughTheScreens("battle_defaults.txt", "battle_map1_seed1.txt");
 }
 
 TEST(BattleScreens, AKillShakesTheFieldAndItsCoinsCountOnlyWhenTheyReachTheCounter) {
@@ -87,12 +41,27 @@ TEST(BattleScreens, AnArenaRunABossChallengeAndASlimeHuntThroughTheScreensGiveTh
                                        std::pair{"battle_boss_defaults.txt", "battle_map200_boss1101_seed1.txt"},
                                        std::pair{"battle_slime_defaults.txt", "battle_map300_slime0_seed4.txt"},
                                        std::pair{"battle_slime_party_defaults.txt", "battle_map300_slime0_party1258_seed1.txt"}}) {
-    const ScriptRun run = Play(script);
-    EXPECT_TRUE(run.passed) << script << "\n" << run.log;
-    const std::string want = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / golden);
-    ASSERT_FALSE(want.empty()) << golden;
-    EXPECT_TRUE(e2e::SameTrace(Trace(run.out), want, std::string(golden) + " (through " + script + ")"));
+    ExpectTheGoldenThroughTheScreens(script, golden);
   }
+}
+
+// Twenty-one stages (the bosses of stages 10 and 20, the third map's wave in stage 21): the longest
+// screen run, a test of its own so that it runs beside the others.
+TEST(BattleScreens, AnArenaRunIntoTheThirdMapThroughTheScreensGivesTheHeadlessTraceOfItsSeed) {
+  ExpectTheGoldenThroughTheScreens("battle_arena_map3_defaults.txt", "battle_map100_party1258_seed2.txt");
+}
+
+// The boss challenge once more after a lost attempt, on the same data folder: the boss starts from
+// the hit points the lost attempt's result kept in the save, as in the headless run on that save.
+TEST(BattleScreens, ABossChallengeAfterALostAttemptGivesThroughTheScreensTheHeadlessTraceOfItsSave) {
+  const e2e::Scratch folder("e2e-battle-boss");
+  const ScriptRun lost = e2e::PlayOn(folder, "battle_boss_lost_defaults.txt");
+  ASSERT_TRUE(lost.passed) << lost.log;
+  const ScriptRun again = e2e::PlayOn(folder, "battle_boss_again_defaults.txt");
+  EXPECT_TRUE(again.passed) << again.log;
+  const std::string golden = "battle_map200_boss1101_seed3_after_seed8.txt";
+  EXPECT_TRUE(e2e::SameTrace(e2e::PrintedTrace(again.out), e2e::Golden(golden),
+                             golden + " (through battle_boss_again_defaults.txt)"));
 }
 
 TEST(BattleScreens, TheUnitsStandInTheirContainersTakeHitsAtTheirHeadsAndFallIntoTombstones) {

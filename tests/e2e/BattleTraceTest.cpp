@@ -1,52 +1,28 @@
 // Whole headless battle runs: the trace of a seed is the checked-in one, byte for byte, and the
 // same run twice gives the same bytes.
 #include <gtest/gtest.h>
-#include "QuesselPaths.h"
 
-#include "E2eFiles.h"
+#include "BattleRuns.h"
 #include "TraceDiff.h"
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
-
-#include <sys/wait.h>
-
-namespace fs = std::filesystem;
+#include <vector>
 
 namespace {
 
-using e2e::Quote;
-using e2e::ReadFile;
+using e2e::BattleRun;
 
-struct BattleRun {
-  int exitCode = -1;
-  std::string trace;
-};
-
+// One headless battle run on a fresh data folder: a new game's save.
 BattleRun Battle(int map, int seed, int speed, const std::string& options = "") {
-  std::random_device rd;
-  const fs::path scratch = fs::temp_directory_path() / ("quessel-battle-" + std::to_string(rd()));
-  fs::create_directories(scratch);
-  const fs::path out = scratch / "trace.txt";
-  std::ostringstream command;
-  command << "QUESSEL_ASSETS=" << Quote(std::string(QUESSEL_BUILD_ASSETS) + ":" + QUESSEL_SOURCE_ASSETS) << " "
-          << Quote(QUESSEL_EXE) << " --headless --battle " << map << " --seed " << seed << " --speed " << speed
-          << " " << options << " --data " << Quote((scratch / "data").string()) << " > " << Quote(out.string()) << " 2> /dev/null";
-  BattleRun run;
-  const int status = std::system(command.str().c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.trace = ReadFile(out);
-  std::error_code ec;
-  fs::remove_all(scratch, ec);
-  return run;
+  const e2e::Scratch folder("battle");
+  return e2e::HeadlessBattle(folder, map, seed, speed, options);
 }
 
-// The arena run of seed 3 by four heroes of rank 1 clears thirteen stages: kills, elites, a perk
-// after every stage, the boss of stage 10 and the waves of the second map from stage 11, then the
-// refused revive offer and the loss. The new game's lone hero loses the arena's first stage.
+// The arena runs by four heroes of rank 1: seed 3 clears twelve stages (kills, elites, a perk after
+// every stage, the boss of stage 10, the second map's waves from stage 11) before the refused
+// revive offer and the loss in stage 13; seed 2 clears twenty, with the bosses of stages 10 and 20,
+// and loses in stage 21 against the third map's wave. The new game's lone hero loses the arena's
+// first stage.
 TEST(BattleTrace, MapOneAndTheArenaRunsOfTheirSeedsGiveTheCheckedInTraces) {
   struct Case {
     int map, seed;
@@ -54,10 +30,11 @@ TEST(BattleTrace, MapOneAndTheArenaRunsOfTheirSeedsGiveTheCheckedInTraces) {
     const char* golden;
   };
   for (const Case& c : {Case{1, 1, "", "battle_map1_seed1.txt"}, Case{100, 7, "", "battle_map100_seed7.txt"},
-                        Case{100, 3, "--party 1,2,5,8", "battle_map100_party1258_seed3.txt"}}) {
+                        Case{100, 3, "--party 1,2,5,8", "battle_map100_party1258_seed3.txt"},
+                        Case{100, 2, "--party 1,2,5,8", "battle_map100_party1258_seed2.txt"}}) {
     const BattleRun run = Battle(c.map, c.seed, 1, c.options);
     EXPECT_EQ(run.exitCode, 0) << c.golden;
-    const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / c.golden);
+    const std::string golden = e2e::Golden(c.golden);
     ASSERT_FALSE(golden.empty()) << c.golden;
     EXPECT_TRUE(e2e::SameTrace(run.trace, golden, c.golden));
   }
@@ -69,17 +46,51 @@ TEST(BattleTrace, TheBossAndSlimeRunsOfTheirSeedsGiveTheCheckedInTraces) {
     const char* options;
     const char* golden;
   };
-  // The new game's hero kills five slimes before round 21 ends the hunt; four heroes make the
-  // twenty kills that end it at once.
+  // The new game's hero fells the boss of a new game in 243 rounds with seed 1 and falls in round
+  // 60 with seed 8 (the revive offer refused, the boss left at 40761 of its 50700 hit points). It
+  // kills five slimes before round 21 ends the hunt; four heroes make the twenty kills that end it
+  // at once.
   for (const Case& c : {Case{200, 1, "--boss 1101", "battle_map200_boss1101_seed1.txt"},
+                        Case{200, 8, "--boss 1101", "battle_map200_boss1101_seed8.txt"},
                         Case{300, 4, "--slime 0", "battle_map300_slime0_seed4.txt"},
                         Case{300, 1, "--slime 0 --party 1,2,5,8", "battle_map300_slime0_party1258_seed1.txt"}}) {
     const BattleRun run = Battle(c.map, c.seed, 1, c.options);
     EXPECT_EQ(run.exitCode, 0) << c.golden;
-    const std::string golden = ReadFile(fs::path(QUESSEL_E2E_GOLDEN) / c.golden);
+    const std::string golden = e2e::Golden(c.golden);
     ASSERT_FALSE(golden.empty()) << c.golden;
     EXPECT_TRUE(e2e::SameTrace(run.trace, golden, c.golden));
   }
+}
+
+// The number after `key` in `line`, or -1.
+long long NumberAfter(const std::string& line, const std::string& key) {
+  const size_t at = line.find(key);
+  return at == std::string::npos ? -1 : std::stoll(line.substr(at + key.size()));
+}
+
+// The boss challenge keeps the boss's hit points from one attempt to the next: the lost attempt of
+// seed 8, played through the screens, is credited by its result into the save; the next start's
+// attempt on that save (seed 3) fights the boss from the hit points left and fells it.
+TEST(BattleTrace, ABossChallengeStartsFromTheHitPointsTheLostAttemptLeftInTheSave) {
+  const e2e::Scratch folder("boss-attempts");
+  const e2e::ScriptRun lost = e2e::PlayOn(folder, "battle_boss_lost_defaults.txt");
+  ASSERT_TRUE(lost.passed) << lost.log;
+  const std::string first = e2e::PrintedTrace(lost.out);
+  EXPECT_TRUE(e2e::SameTrace(first, e2e::Golden("battle_map200_boss1101_seed8.txt"),
+                             "battle_map200_boss1101_seed8.txt (through battle_boss_lost_defaults.txt)"));
+  const BattleRun again = e2e::HeadlessBattle(folder, 200, 3, 1, "--boss 1101");
+  EXPECT_EQ(again.exitCode, 0);
+  const std::string golden = "battle_map200_boss1101_seed3_after_seed8.txt";
+  EXPECT_TRUE(e2e::SameTrace(again.trace, e2e::Golden(golden), golden));
+  // Whatever the goldens hold: the second attempt's boss starts with what the first one left,
+  // below the full hit points it started the first one with.
+  const std::vector<std::string> before = e2e::TraceLines(first), after = e2e::TraceLines(again.trace);
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(after.empty());
+  const long long full = NumberAfter(before.front(), " enemies="), left = NumberAfter(before.back(), " boss=");
+  EXPECT_GT(left, 0) << before.back();
+  EXPECT_LT(left, full) << before.front() << "\n" << before.back();
+  EXPECT_EQ(NumberAfter(after.front(), " enemies="), left) << after.front();
 }
 
 TEST(BattleTrace, TheSameRunTwiceGivesTheSameBytesAndEndsWithTheResult) {
