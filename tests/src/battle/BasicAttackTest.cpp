@@ -4,11 +4,14 @@
 #include <fstream>
 
 #include "SkillFixture.h"
+#include "battle/BHero.h"
 #include "battle/BattleSkillManager.h"
+#include "battle/UnitView.h"
 #include "battle/skills/EBuffType.h"
 #include "battle/skills/Skill_69.h"
 #include "battle/skills/Skill_normal.h"
 #include "battle/skills/Skill_shifaduan.h"
+#include "data/save/HeroData.h"
 
 namespace skilltest {
 namespace {
@@ -21,9 +24,11 @@ class BasicAttackTest : public SkillTest {
   void SetUp() override {
     SkillTest::SetUp();
     PutSkills({Record(1000, 0), Record(69, 1), Record(20, 1)});
-    PutBuffs({Buff(46, BuffType_zhansha, -1), Buff(111, BuffType_Attribute), Buff(107, BuffType_Attribute),
-              Buff(113, BuffType_Attribute)});
+    ASSERT_TRUE(LoadShippedTable("BuffConfig", ETXT_NAME::BuffConfig));
+    ASSERT_TRUE(LoadShippedTable("HeroConfig", ETXT_NAME::HeroConfig));
+    ASSERT_EQ(DataManager::Instance().GetBuffData(kExecution)->Buff_type, BuffType_zhansha);
   }
+  static constexpr int kExecution = 220;  // the shipped execution effect
 };
 
 TEST_F(BasicAttackTest, NormalAttackLungesAndHitsAFreshTargetAfterPointTwoSeconds) {
@@ -35,7 +40,7 @@ TEST_F(BasicAttackTest, NormalAttackLungesAndHitsAFreshTargetAfterPointTwoSecond
   auto basic = hero->skillManager->SkillList[0];
   Cast(*hero, basic);
   EXPECT_EQ(view.LinesStartingWith("lunge"), (Lines{"lunge u1 (-100,0,0)->(-50,0,0) 0.25"}));
-  first->SetHP(0);  // the cast's target falls before the hit
+  ASSERT_TRUE(battletest::FellByHit(*first));  // the cast's target falls to an earlier hit
   Frame(6);
   EXPECT_EQ(second->HP(), 10000);
   Frame();
@@ -96,24 +101,30 @@ TEST_P(ExecutionTest, DealsTheRemainingHitPointsOr15TimesInTheBossChallenge) {
   uint32_t hitSeed = 1, missSeed = 1;
   while (thirdRoll(hitSeed) > 2) ++hitSeed;
   while (thirdRoll(missSeed) <= 2) ++missSeed;
-  field.mapID = map;
   const int hp = map == 1 ? 620 : 5000;
-  auto hero = Hero(1, 10000, 120);
-  auto enemy = Enemy(2, hp);
-  hero->buffManager->AddBuff(46, hero.get(), false);
-  ASSERT_TRUE(hero->buffManager->BHaveBuffType(BuffType_zhansha));
-  hero->skillManager->AddSKill(1000);
-  auto basic = hero->skillManager->SkillList[0];
-  BattleFuncion::SetRandomSeed(static_cast<int>(hitSeed));
-  Cast(*hero, basic);
-  Frame(7);
-  EXPECT_EQ(enemy->HP(), map == 1 ? 0 : hp - 120 - 1800) << "120, then the rest, or 15 x 120";
+  // One basic attack of a hero bearing the execution on a fresh target; the target's HP after it
+  // and the hits it showed.
+  Lines shown;
+  auto attack = [&](uint32_t seed) {
+    Fresh(seed);
+    field.mapID = map;
+    auto hero = Hero(1, 10000, 120);
+    auto enemy = Enemy(2, hp);
+    auto texts = std::make_unique<RecordingUnitView>();
+    RecordingUnitView* enemyView = texts.get();
+    enemy->SetView(std::move(texts));
+    EXPECT_TRUE(hero->buffManager->AddBuff(kExecution, hero.get(), false));
+    hero->skillManager->AddSKill(1000);
+    Cast(*hero, hero->skillManager->SkillList[0]);
+    Frame(7);
+    shown = enemyView->LinesStartingWith("text");
+    return enemy->HP();
+  };
+  EXPECT_EQ(attack(hitSeed), map == 1 ? 0 : hp - 120 - 1800) << "120, then the rest, or 15 x 120";
+  EXPECT_EQ(shown, (Lines{"text -120 DecHp", map == 1 ? "text -500 DecHp crit" : "text -1800 DecHp crit"}));
   // A roll above 2: the target keeps what the first hit left.
-  enemy->SetHP(hp);
-  BattleFuncion::SetRandomSeed(static_cast<int>(missSeed));
-  Cast(*hero, basic);
-  Frame(7);
-  EXPECT_EQ(enemy->HP(), hp - 120);
+  EXPECT_EQ(attack(missSeed), hp - 120);
+  EXPECT_EQ(shown, Lines{"text -120 DecHp"});
 }
 INSTANTIATE_TEST_SUITE_P(Maps, ExecutionTest, ::testing::Values(1, 200));
 
@@ -224,19 +235,23 @@ TEST_F(ShippedElites, EliteSpecialEffectRollsOnlyWithAKind) {
 }
 
 // The revival: castable only while a fallen ally has not been revived by it; the first in list
-// order comes back at full hit points, may act again, and only once in its life.
+// order comes back at full hit points, may act again, and only once in its life. The allies are
+// party heroes felled by hits and released (under their tombstones) before the skill phase, as
+// the game has them when the revival is cast.
 TEST_F(BasicAttackTest, RevivalRules) {
   auto healer = Hero(1);
-  auto a = Hero(2, 1000);
-  auto b = Hero(3, 1000);
+  auto a = PartyHero(2, 1000);
+  auto b = PartyHero(3, 1000);
   auto enemy = Enemy(9);
   healer->skillManager->AddSKill(69);
   auto revive = std::dynamic_pointer_cast<Skill_69>(healer->skillManager->SkillList[0]);
   ASSERT_NE(revive, nullptr);
-  revive->currentCD = 0;
+  RoundsUntilReady(*healer, *revive);
   EXPECT_FALSE(revive->CanPlay()) << "nobody to revive";
-  a->SetHP(0);
-  b->SetHP(0);
+  FellAndReleased(*a, enemy);
+  FellAndReleased(*b, enemy);
+  // a had made its basic attack this round before it fell (the controller marks it), so only
+  // the revival lets it act again in this round.
   a->bAction = true;
   EXPECT_TRUE(revive->CanPlay());
   Cast(*healer, revive);
@@ -244,26 +259,45 @@ TEST_F(BasicAttackTest, RevivalRules) {
   EXPECT_TRUE(a->BDie());
   Frame();  // 0.125
   EXPECT_TRUE(a->bfuhuoshufuhuo);
+  EXPECT_EQ(a->HP(), 1000) << "back at full hit points";
   EXPECT_FALSE(a->bAction) << "it may act again this round";
   EXPECT_FALSE(b->bfuhuoshufuhuo) << "only the first in list order";
+  EXPECT_TRUE(b->BDie());
   Frame(43);  // 1.46875
   EXPECT_TRUE(field.skillBacks.empty());
   Frame();  // 1.5
   EXPECT_EQ(field.skillBacks.size(), 1u);
-  // The plain unit has no revival of its own: it keeps its flag only. Once b is revived too, the
-  // skill is not castable even with its cooldown over, while both allies stay down.
-  revive->currentCD = 0;
-  EXPECT_TRUE(revive->CanPlay());
-  b->bfuhuoshufuhuo = true;
-  EXPECT_FALSE(revive->CanPlay());
-  // Enemies revive enemies.
-  auto monsterHealer = Enemy(10);
-  auto fallen = Enemy(11, 500);
-  fallen->SetHP(0);
-  monsterHealer->skillManager->AddSKill(69);
-  auto mrevive = monsterHealer->skillManager->SkillList[0];
-  mrevive->currentCD = 0;
+  // a falls again: it may not come back, b is the one the next cast takes. Once b is revived and
+  // has fallen again too, the skill is not castable even with its cooldown over.
+  FellAndReleased(*a, enemy);
+  RoundsUntilReady(*healer, *revive);
+  ASSERT_TRUE(revive->CanPlay());
+  Cast(*healer, revive);
+  Frame(48);
+  EXPECT_TRUE(a->BDie());
+  EXPECT_FALSE(b->BDie());
+  FellAndReleased(*b, enemy);
+  RoundsUntilReady(*healer, *revive);
+  EXPECT_FALSE(revive->CanPlay()) << "both fallen allies were revived once";
+  // On the enemy side (the trial tower's heroes) the revival looks at the enemy list.
+  auto trialHealer = Enemy(10);
+  auto trialData = std::make_shared<HeroData>();
+  trialData->ID = 4;
+  auto fallen = std::make_shared<ShiLianHero>(trialData, engine::Vector3{200, 0, 0});
+  fallen->baseAtt[EAID_MaxHP] = 500;
+  fallen->SetHP(fallen->MaxHp());
+  field.enemies.push_back(fallen);
+  trialHealer->skillManager->AddSKill(69);
+  auto mrevive = trialHealer->skillManager->SkillList[0];
+  RoundsUntilReady(*trialHealer, *mrevive);
+  EXPECT_FALSE(mrevive->CanPlay());
+  FellAndReleased(*fallen, healer);
   EXPECT_TRUE(mrevive->CanPlay());
+  field.skillBacks.clear();
+  Cast(*trialHealer, mrevive);
+  Frame(48);
+  EXPECT_EQ(fallen->HP(), 500);
+  EXPECT_EQ(field.skillBacks.size(), 1u);
 }
 
 // The hand-back is re-entrant: the controller may start the next action (here a new cast of the

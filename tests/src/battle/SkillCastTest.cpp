@@ -191,7 +191,7 @@ TEST_F(SkillCastTest, FriendHooksGiveManaOnEveryCastAndTheShieldOnBasicAttacksOn
   auto hero = Hero(1, 1000, 100);
   Enemy(2);
   RecordingUnitView* view = Watch(*hero);
-  mate->SetMP(0);
+  mate->DecMp(mate->MP());  // its mana spent on its casts, 25 a cast
   ASSERT_TRUE(hero->buffManager->AddBuff(kShieldOnBasic, hero.get(), false));
   auto basic = SkillManager::MakeSkill(1000, hero.get());
   auto special = SkillManager::MakeSkill(500, hero.get());
@@ -409,7 +409,7 @@ TEST_F(SkillCastTest, EntryRollsAtTheirBoundaries) {
   EXPECT_EQ(*amounts.begin(), 6);
   EXPECT_EQ(*amounts.rbegin(), 15);
   // Without a target nothing is drawn.
-  enemy->SetHP(0);
+  ASSERT_TRUE(battletest::FellByHit(*enemy, hero));
   BattleFuncion::SetRandomSeed(9);
   gold->SkillEffect(0);
   EXPECT_EQ(BattleFuncion::seedRandom().rand(), MersenneTwister(9).rand());
@@ -426,7 +426,7 @@ TEST_F(SkillCastTest, EntriesReuseTheCastsTargetsWhileOneOfThemLives) {
   auto skill = SkillManager::MakeSkill(500, hero.get());
   skill->OnPlay();
   auto late = Enemy(4, 1000);  // joins after the cast
-  a->SetHP(0);
+  ASSERT_TRUE(battletest::FellByHit(*a, hero));  // falls between the cast and its entry
   skill->SkillEffect(0);
   EXPECT_EQ(a->HP(), 0);
   EXPECT_EQ(b->HP(), 900);
@@ -434,7 +434,7 @@ TEST_F(SkillCastTest, EntriesReuseTheCastsTargetsWhileOneOfThemLives) {
   EXPECT_EQ(view.LinesStartingWith("hit"), (std::vector<std::string>{"hit u2 100", "hit u3 100"}));
   skill->SkillEffect(1);
   EXPECT_EQ(b->HP(), 800) << "another kind: a new single choice (the first living)";
-  b->SetHP(0);
+  ASSERT_TRUE(battletest::FellByHit(*b, hero));
   skill->SkillEffect(0);
   EXPECT_EQ(late->HP(), 900) << "all of the cast's list dead: chosen afresh";
   EXPECT_FALSE(SkillBase::bTargetCanuse({}));

@@ -9,6 +9,7 @@
 #include "SkillFixture.h"
 #include "battle/BHero.h"
 #include "battle/Enemy.h"
+#include "battle/UnitView.h"
 #include "battle/skills/EBuffType.h"
 #include "battle/skills/ESkillType.h"
 #include "battle/skills/Skill_boss_long_1100.h"
@@ -151,10 +152,14 @@ TEST_P(EveryCast, PaysResetsItsCooldownAndReplays) {
     caster = Monster(BossOfSkill(id));
   } else {
     caster = Hero(1);
-    Hero(4, 1000, 100)->SetHP(0);  // somebody for each revival
-    Hero(5, 1000, 100)->SetHP(0);
-    Enemy(2, 1000000);
+    auto fallen4 = Hero(4, 1000, 100);
+    auto fallen5 = Hero(5, 1000, 100);
+    auto striker = Enemy(2, 1000000);
     Enemy(3, 1000000);
+    // Somebody for each revival: two heroes felled in the enemy's phase and released, as the next
+    // round's skill phase finds them.
+    FellAndReleased(*fallen4, striker);
+    FellAndReleased(*fallen5, striker);
     caster->skillManager->AddSKill(id);
   }
   auto skill = caster->skillManager->SkillList.at(0);
@@ -163,8 +168,8 @@ TEST_P(EveryCast, PaysResetsItsCooldownAndReplays) {
   std::vector<Lines> casts;
   for (int cast = 0; cast < 2; ++cast) {
     SCOPED_TRACE("cast " + std::to_string(cast + 1));
-    caster->SetMP(100);
-    skill->currentCD = -3;
+    caster->SetMP(100);  // full, as after a stage start's refill
+    RoundsUntilReady(*caster, *skill);
     field.skillBacks.clear();
     trace.clear();
     Cast(*caster, skill);
@@ -197,40 +202,44 @@ INSTANTIATE_TEST_SUITE_P(Content, EveryCast,
                                            110, 116, 122, 1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107),
                          [](const auto& info) { return "skill" + std::to_string(info.param); });
 
-// The revival (skill 69 of the shipped table) on heroes as the party builds them: the first fallen
-// hero in list order comes back at full hit points with its mana refilled, once in its life; the
-// second stays down.
+// The revival (skill 69 of the shipped table) on heroes as the party builds them, felled by hits
+// in the enemy's phase and lying under their tombstones when the heroes' skill phase comes: the
+// first fallen hero in list order comes back at full hit points with its mana refilled, once in
+// its life; the second stays down until the next cast.
 TEST_F(ContentSkillTest, RevivalBringsTheFirstFallenHeroBackAtFullHitPoints) {
   ASSERT_TRUE(LoadShippedTable("HeroConfig", ETXT_NAME::HeroConfig));
   auto healer = Hero(1);
-  auto fallen = [&](int id) {
-    auto hero = std::make_shared<BHero>(id, engine::Vector3{-200, 0, 0});
-    hero->baseAtt[EAID_MaxHP] = 800;
-    hero->baseAtt[EAID_MaxMP] = 100;
-    hero->SetHP(0);
-    hero->SetMP(0);
-    field.heroes.push_back(hero);
-    return hero;
-  };
-  auto first = fallen(2);
-  auto second = fallen(3);
-  Enemy(9);
+  auto first = PartyHero(2, 800);
+  auto second = PartyHero(3, 800);
+  auto striker = Enemy(9);
+  std::map<BUnitbase*, RecordingUnitView*> views;
+  for (const auto& hero : {first, second}) {
+    auto view = std::make_unique<RecordingUnitView>();
+    views[hero.get()] = view.get();
+    hero->SetView(std::move(view));
+    hero->DecMp(hero->MP());  // its mana spent on its casts, 25 a cast
+    FellAndReleased(*hero, striker);
+    EXPECT_EQ(views[hero.get()]->LinesStartingWith("tombstone"), Lines{"tombstone c"});
+  }
   healer->skillManager->AddSKill(69);
   auto revive = healer->skillManager->SkillList.at(0);
-  revive->currentCD = 0;
-  ASSERT_TRUE(revive->CanPlay());
-  Cast(*healer, revive);
-  for (int i = 0; i < 64 && field.skillBacks.empty(); ++i) Frame();
+  auto castRevival = [&] {
+    RoundsUntilReady(*healer, *revive);
+    ASSERT_TRUE(revive->CanPlay());
+    field.skillBacks.clear();
+    Cast(*healer, revive);
+    for (int i = 0; i < 64 && field.skillBacks.empty(); ++i) Frame();
+    ASSERT_EQ(field.skillBacks.size(), 1u);
+  };
+  castRevival();
   EXPECT_EQ(first->HP(), 800) << "full hit points";
   EXPECT_EQ(first->MP(), 100) << "mana of half its hit points, up to its maximum";
   EXPECT_FALSE(first->BDie());
+  EXPECT_EQ(views[first.get()]->LinesStartingWith("shown"), Lines{"shown"}) << "back from under its tombstone";
   EXPECT_EQ(second->HP(), 0);
-  // Down again, the first may not come back; the second is next.
-  first->SetHP(0);
-  revive->currentCD = 0;
-  Cast(*healer, revive);
-  field.skillBacks.clear();
-  for (int i = 0; i < 64 && field.skillBacks.empty(); ++i) Frame();
+  // Felled again, the first may not come back; the second is next.
+  FellAndReleased(*first, striker);
+  castRevival();
   EXPECT_EQ(first->HP(), 0);
   EXPECT_EQ(second->HP(), 800);
 }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BHero.h"
 #include "battle/BUnitbase.h"
 #include "battle/BattleField.h"
+#include "battle/DamageResult.h"
 #include "battle/Enemy.h"
 #include "battle/base/BattleFuncion.h"
 #include "battle/base/MersenneTwister.h"
@@ -20,6 +22,7 @@
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillManager.h"
 #include "battle/skills/SkillView.h"
+#include "tests/src/battle/Falls.h"
 #include "tests/src/battle/ShippedTables.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
@@ -281,6 +284,39 @@ class SkillTest : public ::testing::Test {
   }
   std::shared_ptr<BUnitbase> Enemy(int id, int hp = 10000, int attack = 100) {
     return Unit(id, EUnitType::Monster, hp, attack);
+  }
+  // A party hero (its own fall, release and revival) with the plain unit's attributes, at full hit
+  // points and mana as a hero enters a battle. Needs the hero table for its record.
+  std::shared_ptr<BHero> PartyHero(int id, int hp = 10000, int attack = 100) {
+    auto hero = std::make_shared<BHero>(id, engine::Vector3{-200, 0, 0});
+    hero->baseAtt[EAID_MaxHP] = hp;
+    hero->baseAtt[EAID_MaxMP] = 100;
+    hero->baseAtt[EAID_Attack] = attack;
+    hero->SetHP(hero->MaxHp());
+    hero->SetMP(hero->MaxMP());
+    field.heroes.push_back(hero);
+    return hero;
+  }
+
+  // Round starts (the cooldown step) until the skill's cooldown is over.
+  static void RoundsUntilReady(BUnitbase& unit, const SkillBase& skill) {
+    for (int round = 0; round < 20 && skill.currentCD > 0; ++round) unit.skillManager->UpdateCD();
+    ASSERT_LE(skill.currentCD, 0);
+  }
+  // A plain hit of `amount` through the unit's own hit intake (no skill, no attacker effects):
+  // how a unit comes to be wounded in play.
+  static void Wound(BUnitbase& unit, int amount, const std::shared_ptr<BUnitbase>& attacker = nullptr) {
+    DamageResult hit;
+    hit.Damage = amount;
+    hit.AttackUnit = attacker;
+    unit.DecHp(hit, false, "");
+  }
+  // The unit falls to a hit and the frames play past its one-second countdown to its release (a
+  // hero's tombstone, a monster's removal): the state in which the next round finds it.
+  void FellAndReleased(BUnitbase& unit, const std::shared_ptr<BUnitbase>& attacker = nullptr) {
+    ASSERT_TRUE(battletest::FellByHit(unit, attacker));
+    for (int i = 0; i < 4 * 32 && unit.AIState == EAIState_die; ++i) Frame();
+    ASSERT_EQ(unit.AIState, EAIState_null) << "released after its countdown";
   }
 
   // Starts the next battle of the test from nothing: no units, no lines, the given seed.

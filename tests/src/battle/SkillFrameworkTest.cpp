@@ -59,6 +59,8 @@ TEST_F(FrameworkTest, ManaCostIs25AndFallsWithTheReduction) {
   EXPECT_EQ(skill->GetUseMpNum(), 25);
   hero->baseAtt[EAID_mpuse_decpct] = 30;
   EXPECT_EQ(skill->GetUseMpNum(), 17);  // trunc(17.5)
+  // The mana test's only input is the number; casts (25, here 17), gains of 10 from a friend and
+  // the refills of stage starts and potions reach every value.
   hero->SetMP(16);
   EXPECT_FALSE(skill->CanPlay());
   EXPECT_EQ(hero->skillManager->GetCanUseSkill(), hero->skillManager->SkillList[1]) << "falls back to the basic attack";
@@ -70,21 +72,24 @@ TEST_F(FrameworkTest, ManaCostIs25AndFallsWithTheReduction) {
   hero->skillManager->AddSKill(501);
   EXPECT_EQ(hero->skillManager->SkillList[2]->skillConfig->Mp, 0);
 
-  // A monster casts at 0 mana and pays what it can.
+  // A monster pays 25 a cast from its 100 and, once it has none left, casts at 0 mana all the same.
   auto monster = Enemy(2);
   monster->skillManager->AddSKill(500);
-  monster->SetMP(0);
   auto mskill = monster->skillManager->SkillList[0];
-  monster->skillManager->UpdateCD();
-  EXPECT_TRUE(mskill->CanPlay());
-  mskill->OnPlay();
-  EXPECT_EQ(monster->MP(), 0);
+  for (int cast = 1; cast <= 5; ++cast) {
+    SCOPED_TRACE("cast " + std::to_string(cast));
+    monster->skillManager->UpdateCD();
+    EXPECT_TRUE(mskill->CanPlay());
+    mskill->OnPlay();
+    EXPECT_EQ(monster->MP(), std::max(0, 100 - 25 * cast));
+  }
 }
 
 TEST_F(FrameworkTest, FrozenOrStunnedUnitsHaveNoCastableSkill) {
   PutSkills({Record(1000, 0)});
-  PutBuffs({Buff(90, BuffType_bingdong), Buff(91, BuffType_xuanyun)});
-  for (int buff : {90, 91}) {
+  ASSERT_TRUE(LoadShippedTable("BuffConfig", ETXT_NAME::BuffConfig));
+  for (int buff : {109, 111}) {  // the shipped freeze and stun
+    ASSERT_EQ(DataManager::Instance().GetBuffData(buff)->Buff_type, buff == 109 ? BuffType_bingdong : BuffType_xuanyun);
     auto hero = Hero(buff);
     hero->skillManager->AddSKill(1000);
     EXPECT_NE(hero->skillManager->GetCanUseSkill(), nullptr);
@@ -173,8 +178,8 @@ TEST_F(FrameworkTest, BaseTimelineAppliesOneEntryPerFrameAfterPointTwoSeconds) {
                     {{ESkillType_Damage, ETarget_enemy_one, 150}, {ESkillType_Null, ETarget_enemy_one},
                      {ESkillType_Heal, ETarget_self, 50}, {ESkillType_Null, ETarget_enemy_one}})});
   auto hero = Hero(1, 10000, 100);
-  hero->SetHP(5000);
   auto enemy = Enemy(2, 10000);
+  Wound(*hero, 5000, enemy);
   hero->skillManager->AddSKill(500);
   auto skill = hero->skillManager->SkillList[0];
   Cast(*hero, skill);
@@ -204,7 +209,7 @@ TEST_F(FrameworkTest, BaseTimelineAppliesOneEntryPerFrameAfterPointTwoSeconds) {
 // multiplier (bosses fixed, the trial 100 to 300), damage-and-heal after a miss, the weakest
 // friend, gold, and the poison bonus.
 TEST_F(FrameworkTest, EntryKindsApplyAsTheRecordSays) {
-  PutBuffs({Buff(107, BuffType_liuxue), Buff(113, BuffType_zhongdu)});
+  ASSERT_TRUE(LoadShippedTable("BuffConfig", ETXT_NAME::BuffConfig));  // 107 bleeds, 113 poisons
   PutSkills({Record(501, 1, 0, ETarget_enemy_one, {{ESkillType_adbuff, ETarget_enemy_one, 107, 0, 0, 0}}),
              Record(502, 1, 0, ETarget_enemy_one, {{ESkillType_adbuff, ETarget_enemy_one, 107, 0, 0, 100}}),
              Record(503, 1, 0, ETarget_enemy_all, {{ESkillType_randomdamage_boss_big, ETarget_enemy_all, 2, 4, 6}}),
@@ -271,7 +276,7 @@ TEST_F(FrameworkTest, EntryKindsApplyAsTheRecordSays) {
 
   // Damage and heal: a missed hit still heals the caster by the computed damage.
   enemy->baseAtt[EAID_Miss] = 60;
-  hero->SetHP(5000);
+  Wound(*hero, 5000, enemy);
   auto s504 = make(504);
   int misses = 0;
   for (int i = 0; i < 30; ++i) {
@@ -284,8 +289,8 @@ TEST_F(FrameworkTest, EntryKindsApplyAsTheRecordSays) {
   enemy->baseAtt[EAID_Miss] = 0;
 
   // The weakest living friend.
-  weak->SetHP(1000);
-  hero->SetHP(9000);
+  Wound(*weak, 9000, enemy);
+  ASSERT_GT(hero->GetHPSliderValue(), weak->GetHPSliderValue());
   make(505)->SkillEffect(0);
   EXPECT_EQ(weak->HP(), 1100);
 
@@ -338,24 +343,23 @@ TEST_F(FrameworkTest, ShortEntryListsSkipTheEntry) {
 
 // The cast's hooks: the basic-attack shield for a friend, mana to a friend, the perks.
 TEST_F(FrameworkTest, CastHooksRunInOrder) {
-  PutBuffs({Buff(60, BuffType_playskill_addhudun, -1, 61), Buff(61, BuffType_hudun),
-            Buff(62, BuffType_action_addfrient_mp, -1)});
+  // The shipped records: 201 (kind 24) gives effect 103 on a basic attack, 215 (kind 41) mana.
+  ASSERT_TRUE(LoadShippedTable("BuffConfig", ETXT_NAME::BuffConfig));
   PutSkills({Record(1000, 0), Record(500, 1)});
   auto hero = Hero(1);
   auto mate = Hero(3);
   field.heroes = {mate, hero};
   auto enemy = Enemy(2, 10000, 100);
-  hero->buffManager->AddBuff(60, hero.get(), false);
-  hero->buffManager->AddBuff(62, hero.get(), false);
-  mate->SetMP(0);
+  ASSERT_TRUE(hero->buffManager->AddBuff(201, hero.get(), false));
+  ASSERT_TRUE(hero->buffManager->AddBuff(215, hero.get(), false));
+  mate->DecMp(mate->MP());  // its mana spent on its casts
+  auto special = SkillManager::MakeSkill(500, hero.get());
+  special->OnPlay();
+  EXPECT_FALSE(mate->buffManager->BHaveBuffByID(103)) << "only basic attacks give the effect";
+  EXPECT_EQ(mate->MP(), 10);
   auto basic = SkillManager::MakeSkill(1000, hero.get());
   basic->OnPlay();
-  EXPECT_TRUE(mate->buffManager->BHaveBuffByID(61)) << "the basic attack shields a friend";
-  EXPECT_EQ(mate->MP(), 10);
-  auto special = SkillManager::MakeSkill(500, hero.get());
-  mate->buffManager->RemoveBuffByType(BuffType_hudun);
-  special->OnPlay();
-  EXPECT_FALSE(mate->buffManager->BHaveBuffByID(61)) << "only basic attacks shield";
+  EXPECT_TRUE(mate->buffManager->BHaveBuffByID(103)) << "the basic attack gives a friend effect 103";
   EXPECT_EQ(mate->MP(), 20);
   EXPECT_EQ(view.LinesStartingWith("order u1"), (std::vector<std::string>{"order u1 2"}));
 

@@ -71,7 +71,7 @@ TEST_F(SkillSceneTest, EverySkillPlaysToItsEndWithTheShippedAssets) {
   auto boss = bossOf.at(1100);
   const int bossHp = boss->HP();
   auto minion = Placed(Monster(120), 350);
-  mate->SetHP(0);  // somebody for the revival
+  FellAndReleased(*mate, minion);  // somebody for the revival, under its tombstone by now
   for (bool bosses : {false, true}) {
     for (int id : bosses ? bossSkills : heroSkills) {
       SCOPED_TRACE("skill " + std::to_string(id));

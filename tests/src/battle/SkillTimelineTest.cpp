@@ -409,8 +409,9 @@ const std::vector<Case> kBossCases = {
 };
 
 // Which boss skills choose their targets again before a wave: a hero that is down when the first
-// targets are chosen and back on its feet just after is hit by every later wave of the demon and
-// the headless knight, which choose again, and by none of the others'.
+// targets are chosen (felled by a hit and released before the cast) and back on its feet just
+// after (the player's revive stone) is hit by every later wave of the demon and the headless
+// knight, which choose again, and by none of the others'.
 TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
   struct Row {
     int id;
@@ -421,18 +422,20 @@ TEST_F(TimelineTest, LaterWavesFindAHeroBackOnItsFeetOnlyWhereTheyChooseAgain) {
                                  {1106, 0.7f, 3}, {1107, 0.7f, 3}};
   UseProjectAssets();
   ASSERT_TRUE(LoadShippedTable("MonsterConfig", ETXT_NAME::MonsterConfig));
+  ASSERT_TRUE(LoadShippedTable("HeroConfig", ETXT_NAME::HeroConfig));
   for (const Row& row : rows) {
     SCOPED_TRACE("skill " + std::to_string(row.id));
     Fresh();
     PutSkills({Record(row.id, 1, 0, ETarget_enemy_all), Record(1000, 0)});
     auto boss = Monster(BossOfSkill(row.id));
     Hero(2);
-    auto fallen = Hero(3);
-    fallen->SetHP(0);
+    auto fallen = PartyHero(3);
+    FellAndReleased(*fallen, boss);
     auto skill = boss->skillManager->SkillList.at(0);
     Cast(*boss, skill);
     while (skill->currentPlayTime <= row.up) Frame();
-    fallen->SetHP(10000);
+    fallen->ReviveHero(1.0f);  // the revive stone's call
+    ASSERT_FALSE(fallen->BDie());
     for (int i = 0; i < 4 * 32 && field.skillBacks.empty(); ++i) Frame();
     EXPECT_EQ(view.LinesStartingWith("hit u3").size(), row.hits);
     EXPECT_FALSE(view.LinesStartingWith("hit u2").empty());

@@ -178,11 +178,13 @@ TEST_F(VolleyTest, FireballsStartAfterPointSevenAndSpareReleasedTargets) {
 }
 
 // The fireballs' cast effect is kept until 2.0 s of its cast; a cast cut short before that (here
-// the caster is struck down and stands up again) leaves it, and the next cast removes it first.
+// the caster is struck down by a hit, lies released under its tombstone, and is revived by a
+// revive stone) leaves it, and the next cast removes it first.
 TEST_F(VolleyTest, ANewFireballCastRemovesTheLastCastsEffect) {
   Skills();
-  auto hero = Hero(1, 10000, 100);
-  Enemy(2, 100000);
+  ASSERT_TRUE(LoadShippedTable("HeroConfig", ETXT_NAME::HeroConfig));
+  auto hero = PartyHero(1, 10000, 100);
+  auto enemy = Enemy(2, 100000);
   hero->skillManager->AddSKill(44);
   auto fire = hero->skillManager->SkillList[0];
   // A whole cast removes its own effect at 2.0 s; the next cast has nothing to remove.
@@ -194,10 +196,10 @@ TEST_F(VolleyTest, ANewFireballCastRemovesTheLastCastsEffect) {
   view.Clear();
   Cast(*hero, fire);
   Frame(32);
-  hero->SetHP(0);
-  Frame(32);
+  FellAndReleased(*hero, enemy);  // past 2.0 s of the cast by now
   EXPECT_TRUE(view.LinesStartingWith("uncast").empty()) << "a fallen caster's timeline stops";
-  hero->SetHP(10000);
+  hero->ReviveHero(1.0f);  // the revive stone's call
+  ASSERT_EQ(hero->HP(), 10000);
   Cast(*hero, fire);
   EXPECT_EQ(view.LinesStartingWith("uncast"), (Lines{"uncast 3"}));
   Frame(80);
