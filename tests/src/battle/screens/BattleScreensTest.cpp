@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Falls.h"
 #include "UiFixture.h"
 #include "battle/BUnitbase.h"
 #include "battle/BattleHud.h"
@@ -19,6 +20,7 @@
 #include "battle/skills/SkillBase.h"
 #include "battle/skills/SkillManager.h"
 #include "battle/skills/SkillView.h"
+#include "data/save/CardData.h"
 #include "data/save/GameData.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
@@ -169,9 +171,41 @@ class BattleScreen : public UiFixture {
     bed.step(12);
     ASSERT_TRUE(bed.tap(kBattle + Panel(hero) + button)) << button;
   }
+  // What the party screen leaves: `hero` owned and in party slot `slot` (the new game's hero 1
+  // stands in slot 1).
+  static void JoinParty(int hero, int slot) {
+    GameData::Instance().AddHero(hero);
+    GameData::Instance().TeamIdList[static_cast<size_t>(slot)] = hero;
+  }
+  std::shared_ptr<BUnitbase> FirstMonster() {
+    for (const auto& monster : logic().EnemyList) {
+      if (monster && !monster->BDie()) return monster;
+    }
+    return nullptr;
+  }
+  // A monster's hit through the unit's own hit intake that takes it down to `hp` hit points
+  // (what the hit sets off, such as the automatic potion, follows).
+  void HitDownTo(BUnitbase& unit, int hp) {
+    DamageResult hit;
+    hit.Damage = unit.HP() - hp;
+    hit.AttackUnit = FirstMonster();
+    unit.DecHp(hit, true, "");
+  }
+  // Plays frames until `done` holds (at most `frames`); returns the frames played.
+  template <class Done>
+  int PlayUntil(Done done, int frames) {
+    int played = 0;
+    while (played < frames && !done()) {
+      bed.step();
+      ++played;
+    }
+    return played;
+  }
 };
 
+// A hero's fall (its own death reaction is the base one) shakes the field; the party fights on.
 TEST_F(BattleScreen, ADeathShakesTheFieldAndTheShakeLeavesTheRollsAlone) {
+  JoinParty(2, 0);
   Launch();
   engine::GameObject* field = bed.find(std::string(kBattle) + "c");
   ASSERT_NE(field, nullptr);
@@ -183,7 +217,9 @@ TEST_F(BattleScreen, ADeathShakesTheFieldAndTheShakeLeavesTheRollsAlone) {
   const int roll = BattleFuncion::GetRandom(0, 100000);
   BattleFuncion::SetRandomSeed(77);
   // The base death reaction of any unit: 0.4 s with amplitude 10.
-  logic().EnemyList.front()->BUnitbase::OnDie();
+  auto fallen = logic().GetMyhero(1);
+  ASSERT_TRUE(fallen && logic().GetMyhero(0));
+  ASSERT_TRUE(battletest::FellByHit(*fallen, FirstMonster()));
   EXPECT_TRUE(shake->IsEnabled());
   EXPECT_EQ(shake->shakex, 10);
   EXPECT_EQ(shake->shakey, 10);
@@ -253,46 +289,57 @@ TEST_F(BattleScreen, CoinsFlyToTheCounterWhichChangesOnlyOnTheirArrival) {
     EXPECT_EQ(sum.x, PickupFlights::Target(t.kind).x) << t.paths.back();
     EXPECT_EQ(sum.y, PickupFlights::Target(t.kind).y) << t.paths.back();
   }
+  // The hero's kill drops the monster's gold (and its bones), before the heroes' first round.
   const std::string before = Text("top/m1/Label");
   const int gold = logic().GetGoldNum();
-  BattleGoldFlyManager::AddGold({200, 50, 0}, 10, 0);
-  auto coins = [&] { return root->GetComponentsInChildren<GlodFlyBehaviour>().size(); };
+  ASSERT_TRUE(battletest::FellByHit(*FirstMonster(), FirstHero()));
+  auto coins = [&] {
+    size_t gold = 0;
+    for (GlodFlyBehaviour* coin : root->GetComponentsInChildren<GlodFlyBehaviour>()) {
+      auto* sprite = coin->GetGameObject()->GetComponent<engine::ui::Sprite>();
+      gold += sprite != nullptr && sprite->spriteName == "jinbi" && coin->GetGameObject()->ActiveInHierarchy();
+    }
+    return gold;
+  };
   bed.step();
-  EXPECT_EQ(coins(), 3u);
-  for (GlodFlyBehaviour* coin : root->GetComponentsInChildren<GlodFlyBehaviour>()) {
-    auto* sprite = coin->GetGameObject()->GetComponent<engine::ui::Sprite>();
-    ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->spriteName, "jinbi");
-    EXPECT_TRUE(coin->GetGameObject()->ActiveInHierarchy());
-  }
+  const size_t flying = coins();
+  EXPECT_GT(flying, 0u);
   bed.run(1.0f);
   EXPECT_EQ(Text("top/m1/Label"), before) << "nothing counts before the coins arrive";
-  EXPECT_EQ(coins(), 3u);
+  EXPECT_EQ(logic().GetGoldNum(), gold);
+  EXPECT_EQ(coins(), flying);
   for (int i = 0; i < 96 && coins() > 0; ++i) bed.step();
   EXPECT_EQ(coins(), 0u);
-  EXPECT_EQ(logic().GetGoldNum(), gold + 10);
-  EXPECT_EQ(Text("top/m1/Label"), std::to_string(gold + 10));
+  const int drop = logic().GetGoldNum() - gold;
+  EXPECT_GT(drop, 0);
+  // A first stage's monster drops less than 12 gold: three coins, the fewest a drop shows.
+  EXPECT_EQ(flying, 3u) << drop << " gold";
+  EXPECT_EQ(Text("top/m1/Label"), std::to_string(gold + drop));
 }
 
 TEST_F(BattleScreen, TheBossChallengePlaysItsMusicShowsTheSharedFieldAndItsRageFromRoundEleven) {
   engine::testing::SoundProbe sounds;
   logic().KongjianBossData = GameData::Instance().BossList.front();
+  engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch(200);
   EXPECT_TRUE(Played(sounds, "bossTheme_soundpkg"));
   bed.run(0.2f);
   EXPECT_EQ(FieldPicture(), "map3_iconpkg");
   EXPECT_FALSE(Active("top/kongjianLabel"));
-  logic().KongjianCheckRound = 100;  // no perk offer in between
-  logic().RoundNum = 9;
-  logic().ChangeState(EBattleState_RoundStart);
-  EXPECT_FALSE(Active("top/kongjianLabel"));
-  logic().RoundNum = 10;
-  logic().ChangeState(EBattleState_RoundStart);
-  EXPECT_TRUE(Active("top/kongjianLabel"));
-  EXPECT_EQ(Text("top/kongjianLabel"), Language::GetLanguage(Language::kuangbao) + ":1");
-  logic().RoundNum = 20;
-  logic().ChangeState(EBattleState_RoundStart);
-  EXPECT_EQ(Text("top/kongjianLabel"), Language::GetLanguage(Language::kuangbao) + ":2");
+  // The fight plays on (the perk offers of every fifth round taking their default).
+  struct Case {
+    int round;
+    const char* rage;  // nullptr: no label yet
+  };
+  for (const Case& c : {Case{10, nullptr}, Case{11, ":1"}, Case{20, ":1"}, Case{21, ":2"}}) {
+    PlayUntil([&] { return logic().RoundNum == c.round; }, 3000);
+    ASSERT_EQ(logic().RoundNum, c.round);
+    bed.step();
+    EXPECT_EQ(Active("top/kongjianLabel"), c.rage != nullptr) << c.round;
+    if (c.rage != nullptr) {
+      EXPECT_EQ(Text("top/kongjianLabel"), Language::GetLanguage(Language::kuangbao) + c.rage) << c.round;
+    }
+  }
 }
 
 TEST_F(BattleScreen, AdventureMapsKeepTheirFieldAndMusic) {
@@ -303,13 +350,16 @@ TEST_F(BattleScreen, AdventureMapsKeepTheirFieldAndMusic) {
   EXPECT_NE(FieldPicture(), "map3_iconpkg");
 }
 
+// The new game's hero wins map 1's first stage (at the fastest speed, the perk offer taking its
+// default): the second stage's start heals it with its effect.
 TEST_F(BattleScreen, ALaterStageHealsWithItsEffectAndASlimeRefillDropsIn) {
+  engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch(1);
-  bed.run(0.5f);
   auto hero = FirstHero();
   ASSERT_TRUE(hero && hero->ModelTrans());
-  logic().currentStage = 2;
-  logic().ChangeState(EBattleState_Start);
+  PlayUntil([&] { return logic().currentStage == 2 && logic().battleState == EBattleState_Start; }, 3000);
+  ASSERT_EQ(logic().currentStage, 2);
+  ASSERT_EQ(logic().battleState, EBattleState_Start);
   bed.step(2);
   auto shows = [](engine::Transform* under, const std::string& prefix) {
     for (const auto& child : under->Children()) {
@@ -394,72 +444,106 @@ TEST_F(BattleScreen, PotionsHealOnlyWhereThereIsRoomAndWhilePotionsLast) {
   ASSERT_GT(potions, 0);
   TapPanel(*hero, "HP");  // full: nothing
   EXPECT_EQ(logic().GetUseItemNum(0), potions);
-  hero->SetHP(hero->MaxHp() - 300);
-  TapPanel(*hero, "HP");
-  EXPECT_EQ(logic().GetUseItemNum(0), potions - 1);
-  EXPECT_GE(hero->HP(), hero->MaxHp() - 100);
-  EXPECT_EQ(Text("info2/itemGrid/0/Label"), std::to_string(potions - 1));
-  logic().AddUseItemNum(0, -logic().GetUseItemNum(0));
-  hero->SetHP(hero->MaxHp() / 2);
+  // Each potion of the run's supply on a wound; the heal is the potion's, capped at the maximum.
+  const int heal = BattleHud::HpPotion(GameData::Instance().TeamLeaderID);
+  for (int left = potions; left > 0; --left) {
+    HitDownTo(*hero, hero->MaxHp() - 300);
+    TapPanel(*hero, "HP");
+    EXPECT_EQ(logic().GetUseItemNum(0), left - 1);
+    EXPECT_EQ(hero->HP(), hero->MaxHp() - 300 + heal);
+    EXPECT_EQ(Text("info2/itemGrid/0/Label"), std::to_string(left - 1));
+  }
+  HitDownTo(*hero, hero->MaxHp() / 2);
   const int hp = hero->HP();
   TapPanel(*hero, "HP");  // none left: nothing, no toast
   EXPECT_EQ(hero->HP(), hp);
   EXPECT_TRUE(ToastTexts().empty());
-  const int manaPotions = logic().GetUseItemNum(1);
-  hero->SetMP(0);
+  // The hero's skill spends its mana: the mana potion has room.
+  PlayUntil([&] { return hero->MP() < hero->MaxMP(); }, 600);
+  ASSERT_LT(hero->MP(), hero->MaxMP());
+  const int manaPotions = logic().GetUseItemNum(1), mana = hero->MP();
   TapPanel(*hero, "MP");
   EXPECT_EQ(logic().GetUseItemNum(1), manaPotions - 1);
-  EXPECT_GT(hero->MP(), 0);
+  EXPECT_GT(hero->MP(), mana);
 }
 
+// Hero 1 of a party of two falls to a monster's hits while hero 2 fights on: a second later its
+// panel offers the revive stone in place of the potions. The run's two stones revive it twice;
+// at its third fall the stone is refused with a toast.
 TEST_F(BattleScreen, TheReviveStoneWantsAFallenHeroAndAStone) {
+  JoinParty(2, 0);
   Launch();
-  auto hero = FirstHero();
-  ASSERT_TRUE(hero);
-  logic().AddUseItemNum(2, -logic().GetUseItemNum(2));
-  hero->SetHP(0);
-  logic().SetHeroDie(*hero);
-  EXPECT_TRUE(Active(Panel(*hero) + "fuhuo"));
-  EXPECT_FALSE(Active(Panel(*hero) + "HP"));
-  TapPanel(*hero, "fuhuo");
+  auto hero = logic().GetMyhero(1), other = logic().GetMyhero(0);
+  ASSERT_TRUE(hero && other);
+  const int stones = logic().GetUseItemNum(2);
+  ASSERT_EQ(stones, 2);
+  for (int fall = 0; fall <= stones; ++fall) {
+    ASSERT_TRUE(battletest::FellByHit(*hero, FirstMonster())) << fall;
+    EXPECT_FALSE(Active(Panel(*hero) + "fuhuo")) << "not before its release";
+    const int frames = PlayUntil([&] { return Active(Panel(*hero) + "fuhuo"); }, 60);
+    EXPECT_GE(frames, 30) << "the release comes a second after the fall";
+    ASSERT_TRUE(Active(Panel(*hero) + "fuhuo")) << fall;
+    EXPECT_FALSE(Active(Panel(*hero) + "HP"));
+    EXPECT_FALSE(other->BDie());
+    ASSERT_NE(logic().battleState, EBattleState_End) << "the party fights on";
+    TapPanel(*hero, "fuhuo");
+    if (fall == stones) break;
+    EXPECT_FALSE(hero->BDie()) << fall;
+    EXPECT_EQ(hero->HP(), hero->MaxHp());
+    EXPECT_EQ(logic().GetUseItemNum(2), stones - fall - 1);
+    EXPECT_EQ(Text("info2/itemGrid/2/Label"), std::to_string(stones - fall - 1));
+    EXPECT_TRUE(Active(Panel(*hero) + "HP"));
+    EXPECT_FALSE(Active(Panel(*hero) + "fuhuo"));
+  }
   EXPECT_TRUE(hero->BDie());
   EXPECT_EQ(ToastTexts(), std::vector<std::string>{Language::GetLanguage(Language::fuhuoshibuzu)});
-  logic().AddUseItemNum(2, 1);
-  TapPanel(*hero, "fuhuo");
-  EXPECT_EQ(hero->HP(), hero->MaxHp());
-  EXPECT_EQ(logic().GetUseItemNum(2), 0);
-  EXPECT_TRUE(Active(Panel(*hero) + "HP"));
-  EXPECT_FALSE(Active(Panel(*hero) + "fuhuo"));
+  EXPECT_TRUE(Active(Panel(*hero) + "fuhuo"));
 }
 
+// With the switch on, a hit that leaves a hero below a fifth of its hit points makes it drink
+// until it is past a fifth or the potions are gone (party card 88 adds four to the run's two); a
+// fallen hero drinks none.
 TEST_F(BattleScreen, TheAutomaticPotionDrinksUntilAFifthOrThePotionsRunOut) {
+  auto card = std::make_shared<CardData>(88);
+  do card->UID = GameData::Instance().GetCardUID();
+  while (card->UID <= 0);
+  GameData::Instance().CardList.push_back(card);
+  GameData::Instance().TeamEquipCardUIDs[0] = card->UID;
+  JoinParty(2, 0);
   Launch();
-  auto hero = FirstHero();
-  ASSERT_TRUE(hero);
+  auto hero = logic().GetMyhero(1), other = logic().GetMyhero(0);
+  ASSERT_TRUE(hero && other);
+  ASSERT_EQ(logic().GetUseItemNum(0), 6);
   ASSERT_TRUE(bed.tap(std::string(kBattle) + "info2/Button1"));
   EXPECT_TRUE(logic().autoUseHPitem);
   EXPECT_EQ(Text("info2/Button1/Label"), "自动 开");
   EXPECT_EQ(ToastTexts(), std::vector<std::string>{Language::GetLanguage(Language::zidongtip)});
-  hero->ChangAtt(EAID_MaxHP, 3000 - hero->MaxHp());  // a fifth is 600: three potions from 10
-  logic().AddUseItemNum(0, 5 - logic().GetUseItemNum(0));
-  hero->SetHP(10);
-  hero->UpdateHpBar();
-  const int drunk = 5 - logic().GetUseItemNum(0);
-  EXPECT_GE(drunk, 2);  // one potion is not enough from 10 of 3000
-  EXPECT_GE(hero->HP(), 600);
-  EXPECT_LT(hero->HP() - (hero->HP() - 10) / drunk, 600);  // and it stopped at the first heal past a fifth
-  logic().AddUseItemNum(0, 1 - logic().GetUseItemNum(0));
-  hero->SetHP(10);
-  hero->UpdateHpBar();
+  const int heal = BattleHud::HpPotion(GameData::Instance().TeamLeaderID);
+  const int fifth = hero->MaxHp() / 5;  // the new game's hero: 1950, a fifth 390
+  ASSERT_LT(10 + heal, fifth) << "one potion from 10 stays below a fifth";
+  ASSERT_GE(10 + 2 * heal, fifth);
+  struct Case {
+    int hitTo, drunk;
+  };
+  // Two from 10, none from a fifth, one from just below it, two from 10 again: one left.
+  for (const Case& c : {Case{10, 2}, Case{fifth, 0}, Case{fifth - 1, 1}, Case{10, 2}}) {
+    const int before = logic().GetUseItemNum(0);
+    HitDownTo(*hero, c.hitTo);
+    EXPECT_EQ(before - logic().GetUseItemNum(0), c.drunk) << "hit to " << c.hitTo;
+    EXPECT_EQ(hero->HP(), c.hitTo + c.drunk * heal) << "hit to " << c.hitTo;
+  }
+  ASSERT_EQ(logic().GetUseItemNum(0), 1);
+  ASSERT_TRUE(battletest::FellByHit(*other, FirstMonster()));
+  EXPECT_EQ(logic().GetUseItemNum(0), 1) << "a fallen hero does not drink";
+  // The last potion from 10 is not enough.
+  HitDownTo(*hero, 10);
   EXPECT_EQ(logic().GetUseItemNum(0), 0);
-  EXPECT_LT(hero->HP(), 600);
-  logic().AddUseItemNum(0, 3);
-  hero->SetHP(0);
-  hero->UpdateHpBar();  // a fallen hero does not drink
-  EXPECT_EQ(logic().GetUseItemNum(0), 3);
+  EXPECT_EQ(hero->HP(), 10 + heal);
+  EXPECT_LT(hero->HP(), fifth);
 }
 
 TEST_F(BattleScreen, TheStageBarShowsTheStageOfTheRun) {
+  engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch();
   EXPECT_EQ(Text("top/bar/bar2/Label"), "1/" + std::to_string(logic().MaxStage));
   engine::GameObject* fill = bed.find(std::string(kBattle) + "top/bar/bar");
@@ -467,7 +551,9 @@ TEST_F(BattleScreen, TheStageBarShowsTheStageOfTheRun) {
   EXPECT_EQ(fill->GetComponent<engine::ui::Sprite>()->width, 408 / logic().MaxStage);
   EXPECT_TRUE(Active("top/bar"));
   EXPECT_FALSE(Active("top/shilaimu"));
-  logic().currentStage = 2;
+  // The first stage won (the perk offer taking its default), the second one's waves come in.
+  PlayUntil([&] { return logic().currentStage == 2; }, 3000);
+  ASSERT_EQ(logic().currentStage, 2);
   bed.step();
   EXPECT_EQ(Text("top/bar/bar2/Label"), "2/" + std::to_string(logic().MaxStage));
 }
@@ -539,7 +625,7 @@ TEST_F(BattleScreen, AFocusedMonsterTakesTheHeroesSingleTargets) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(logic().GetSkillTarget(*hero, ETarget_enemy_one).front(), second);
   logic().SetJIHuoEnemy(first);
   EXPECT_EQ(logic().jihuoEnmey.lock(), first);
-  first->SetHP(0);
+  ASSERT_TRUE(battletest::FellByHit(*first, hero));
   EXPECT_NE(logic().GetSkillTarget(*hero, ETarget_enemy_one).front(), first);
   EXPECT_FALSE(logic().jihuoEnmey.lock());
 }
@@ -622,7 +708,7 @@ TEST_F(BattleScreen, TheLungeGoesOutAndComesBack) {
 }
 
 // The new game's lone hero falls to the monsters' hits in the arena's first stage; its tombstone
-// stands a second later, and the revive offer's revival takes it away.
+// stands a second later, and the revive offer's revival (30 diamonds tapped) takes it away.
 TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
   engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch(100, false);
@@ -640,8 +726,13 @@ TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
   EXPECT_EQ(stone->GetTransform()->Parent(), bed.find(std::string(kBattle) + "c")->GetTransform());
   EXPECT_NEAR(stone->GetTransform()->Position().x, container->Position().x, 0.01f);
   EXPECT_NEAR(stone->GetTransform()->Position().y, container->Position().y, 0.01f);
-  hero->ReviveHero(1);
+  PlayUntil([&] { return FuhuoUI::Instance().IsBuilt(); }, 200);
+  ASSERT_TRUE(FuhuoUI::Instance().IsBuilt());
+  bed.step(10);  // past the offer's opening
+  if (GameData::Instance().GetDiamond() < 30) GameData::Instance().AddDiamond(30 - GameData::Instance().GetDiamond());
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "FuhuoUI/info/Button1"));
   bed.step();
+  EXPECT_FALSE(hero->BDie());
   EXPECT_FALSE(fallen->mubieobj);
   EXPECT_TRUE(container->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(hero->BarTrans()->GetGameObject()->ActiveSelf());
@@ -762,9 +853,10 @@ TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
   GameData::Instance().AddDiamond(30);
   offer.qiYue(nullptr);  // a second tap while the offer closes spends nothing
   EXPECT_EQ(GameData::Instance().GetDiamond(), diamonds + 30);
-  for (auto& hero : logic().HeroList) hero->SetHP(0);
-  offer.MovieBack(offer.Offer());  // the offer is closing: ignored
-  EXPECT_TRUE(FirstHero()->BDie());
+  // The offer is closing: its reward is ignored (a revival at 30 % would take the revived party
+  // down from its full hit points).
+  offer.MovieBack(offer.Offer());
+  for (const auto& hero : logic().HeroList) EXPECT_EQ(hero->HP(), hero->MaxHp());
 }
 
 TEST_F(ReviveOffer, TheVideoRevivesAtThirtyPercentAndTheRoundStartsASecondLater) {

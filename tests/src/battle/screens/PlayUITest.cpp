@@ -204,7 +204,7 @@ TEST_F(StageMapTest, OnePartyHeroGetsTheRedToastThePartyPointerAndNothingStarts)
   GameData& data = GameData::Instance();
   data.AddHero(2);  // owned, not in the party
   data.TeamIdList = {0, 1, 0, 0, 0, 0};
-  Battlelogic::Instance().mapID = 77;
+  Battlelogic::Instance().mapID = 100;  // the last run was in the arena
   Build();
   ASSERT_FALSE(SaveExists());
   Tap("play/Button");
@@ -219,7 +219,7 @@ TEST_F(StageMapTest, OnePartyHeroGetsTheRedToastThePartyPointerAndNothingStarts)
   bed.run(1);
   EXPECT_FALSE(SaveExists());
   EXPECT_EQ(Tip("ChangeDayEffectUI"), nullptr);
-  EXPECT_EQ(Battlelogic::Instance().mapID, 77);
+  EXPECT_EQ(Battlelogic::Instance().mapID, 100);
   EXPECT_NE(Screen("MainUI"), nullptr);
   EXPECT_NE(Screen("PlayUI"), nullptr);
 }
@@ -229,7 +229,7 @@ TEST_F(StageMapTest, TheLaunchSavesFirstThenSwitchesToTheBattleOnTheMapShown) {
   data.StageID = 3;
   data.AddHero(2);
   data.TeamIdList = {2, 1, 0, 0, 0, 0};
-  Battlelogic::Instance().mapID = 77;
+  Battlelogic::Instance().mapID = 100;  // the last run was in the arena
   Build();
   Tap("map/left");  // map 2: an unlocked map below the highest
   ASSERT_EQ(PlayUI::Instance().currentStage, 2);
@@ -240,7 +240,7 @@ TEST_F(StageMapTest, TheLaunchSavesFirstThenSwitchesToTheBattleOnTheMapShown) {
   EXPECT_TRUE(BattleLaunch::Pending());
   bed.run(0.2f);
   EXPECT_NE(Tip("ChangeDayEffectUI"), nullptr);
-  EXPECT_EQ(Battlelogic::Instance().mapID, 77);
+  EXPECT_EQ(Battlelogic::Instance().mapID, 100);
   EXPECT_NE(Screen("MainUI"), nullptr);
   // A second tap before the switch starts nothing more.
   bed.run(0.12f);
