@@ -85,6 +85,31 @@ TEST_F(FrameworkTest, ManaCostIs25AndFallsWithTheReduction) {
   }
 }
 
+// The construction writes 25 into the shared record for every positive mana cost, however
+// small; 0 or less stays as it is. A hero with 100 mana pays the cost at the cast.
+TEST_F(FrameworkTest, EveryPositiveManaCostBecomes25AtConstruction) {
+  struct Row {
+    int mp;      // the record's mana
+    int record;  // the record's mana once a skill is made of it
+    int paid;
+  };
+  const Row rows[] = {{1, 25, 25}, {24, 25, 25}, {40, 25, 25}, {0, 0, 0}, {-3, -3, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("mana " + std::to_string(row.mp));
+    PutSkills({Record(500, 1, row.mp)});
+    field.heroes.clear();
+    auto hero = Hero(1);
+    Enemy(2);
+    hero->skillManager->AddSKill(500);
+    auto skill = hero->skillManager->SkillList.at(0);
+    EXPECT_EQ(DataManager::Instance().GetSkillConfig(500)->Mp, row.record);
+    RoundsUntilReady(*hero, *skill);
+    EXPECT_TRUE(skill->CanPlay());
+    skill->OnPlay();
+    EXPECT_EQ(100 - hero->MP(), row.paid);
+  }
+}
+
 TEST_F(FrameworkTest, FrozenOrStunnedUnitsHaveNoCastableSkill) {
   PutSkills({Record(1000, 0)});
   ASSERT_TRUE(LoadShippedTable("BuffConfig", ETXT_NAME::BuffConfig));
@@ -203,6 +228,29 @@ TEST_F(FrameworkTest, BaseTimelineAppliesOneEntryPerFrameAfterPointTwoSeconds) {
   EXPECT_FALSE(skill->bPlay);
   EXPECT_EQ(TraceWithout({"order"}), (std::vector<std::string>{"0.21875 entry 0", "0.21875 hit u2 150", "0.25 entry 1", "0.28125 entry 2",
                                                                  "1 end"}));
+}
+
+// Frames of 0.2 s: the frame that lands exactly on 0.2 s applies no entry yet (entries come from
+// the first frame above it), the next frame applies the first one.
+class FrameworkAtFifths : public SkillTest {
+ protected:
+  FrameworkAtFifths() : SkillTest(0.2f) {}
+};
+
+TEST_F(FrameworkAtFifths, NoEntryInTheFrameThatLandsOnPointTwoSeconds) {
+  PutSkills({Record(500, 1, 0, ETarget_enemy_one, {{ESkillType_Damage, ETarget_enemy_one, 150}})});
+  auto hero = Hero(1, 10000, 100);
+  auto enemy = Enemy(2, 10000);
+  hero->skillManager->AddSKill(500);
+  auto skill = hero->skillManager->SkillList[0];
+  Cast(*hero, skill);
+  Frame();
+  ASSERT_EQ(skill->currentPlayTime, 0.2f);
+  EXPECT_EQ(enemy->HP(), 10000);
+  EXPECT_EQ(skill->currentIndex, 0);
+  Frame();  // 0.4
+  EXPECT_EQ(enemy->HP(), 10000 - 150);
+  EXPECT_EQ(skill->currentIndex, 1);
 }
 
 // Entries of the kinds that roll or choose: the adbuff chance (p + 1 outcomes), the random
