@@ -1,6 +1,10 @@
 // The battle controller: waves and levels, hero assembly, the round state machine and its
 // hand-offs, targets and reward boxes. Tables are built in memory; the engine is a test bed.
+#include <map>
+#include <set>
+
 #include "tests/src/battle/ControllerFixture.h"
+#include "tests/src/battle/Falls.h"
 
 namespace {
 
@@ -212,11 +216,20 @@ TEST_F(Controller, TheTrialPartyAssemblesOnTheEnemySideWithItsLeaderAndItsOwnCar
 TEST_F(Controller, ADoubleWipeIsAWinAndAnEmptyWaveIsWonAtOnce) {
   Party({{1, 1}});
   Launch(1);
-  for (auto& u : Logic().EnemyList) u->SetHP(0);
-  for (auto& u : Logic().HeroList) u->SetHP(0);
+  std::vector<std::string> opened;
+  Logic().openScreen = [&](const std::string& name) { opened.push_back(name); };
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  // Both sides fall by hits in the same frame: the fallen still stand in their lists.
+  auto hero = Logic().HeroList[0];
+  for (auto& monster : std::vector(Logic().EnemyList)) FellByHit(*monster, hero);
+  FellByHit(*hero, Logic().EnemyList[0]);
   EXPECT_EQ(Logic().ChectResult(), 1);
-  Logic().EnemyList.clear();
+  // One second later the monsters are released and leave an empty wave: the round start that
+  // follows ends the stage as won, and the perk offer opens, not the revive offer.
+  ASSERT_TRUE(FramesUntil([&] { return Logic().EnemyList.empty(); }, 40));
   EXPECT_EQ(Logic().ChectResult(), 1);
+  ASSERT_TRUE(FramesUntil([&] { return !opened.empty(); }, 32 * 4));
+  EXPECT_EQ(opened, std::vector<std::string>{"SelectSkillUI"});
 }
 
 TEST_F(Controller, MapOneRunsToAResultAndHandsItToThePlayerState) {
@@ -240,30 +253,39 @@ TEST_F(Controller, MapOneRunsToAResultAndHandsItToThePlayerState) {
 }
 
 TEST_F(Controller, AFrozenHeroActsInNeitherPhase) {
-  BuffConfigTable bt;
-  BuffConfig frozen;
-  frozen.Id = 77;
-  frozen.__set_Buff_type(BuffType_bingdong);
-  frozen.__set_Time(5);
-  frozen.__set_Tick_time(0);
-  frozen.__set_Priority(0);
-  frozen.__set_Attribute_id({});
-  frozen.__set_Attribute({});
-  frozen.__set_Value1(0);
-  frozen.__set_Value2(0);
-  frozen.__set_Bshow(0);
-  bt.Data = {frozen};
-  Put(ETXT_NAME::BuffConfig, bt);
-  Party({{1, 1}, {2, 1}});
-  Launch(1);
-  Frames(20);  // Start
-  Logic().HeroList[0]->buffManager->AddBuff(77, nullptr, false);
-  Logic().ChangeState(EBattleState_RoundStart);
-  Logic().ChangeState(EBattleState_MyTeam_normalskill);
-  EXPECT_FALSE(Logic().HeroList[0]->bAction);
-  EXPECT_TRUE(Logic().HeroList[1]->bAction);
-  Logic().ChangeState(EBattleState_MyTeam_skill);
-  EXPECT_FALSE(Logic().HeroList[0]->bAction);
+  // The content's freeze of one round, laid on the first hero by a monster before the first round
+  // starts: in round 1 only the second hero acts, in round 2 both. Each row: the heroes' skills
+  // and the phase they act in (a castable special skill leaves the basic attack's phase).
+  constexpr int kFreeze = 109;
+  BuffConfigTable buffs;
+  buffs.Data = ShippedRecords<BuffConfigTable>("BuffConfig", {kFreeze});
+  Put(ETXT_NAME::BuffConfig, buffs);
+  skills_.push_back(Skill(401, 1));
+  struct Row {
+    std::vector<int32_t> skills;
+    EBattleState phase;
+  };
+  for (const Row& row : {Row{{}, EBattleState_MyTeam_normalskill}, Row{{401}, EBattleState_MyTeam_skill}}) {
+    SCOPED_TRACE(BattleStateName(row.phase));
+    heroes_ = {Hero(1, row.skills), Hero(2, row.skills)};
+    PutSkillsAndHeroes();
+    Party({{1, 1}, {2, 1}});
+    Launch(1);
+    ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+    ASSERT_NE(Logic().HeroList[0]->buffManager->AddBuff(kFreeze, Logic().EnemyList[0].get(), false), nullptr);
+    std::map<int, std::set<int>> acted;  // round: the hero slots that acted in the row's phase
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          if (Logic().battleState == row.phase) {
+            for (auto& hero : Logic().HeroList) {
+              if (hero->bAction) acted[Logic().RoundNum].insert(hero->PosIndex);
+            }
+          }
+          return Logic().RoundNum > 2;
+        },
+        32 * 30));
+    EXPECT_EQ(acted, (std::map<int, std::set<int>>{{1, {1}}, {2, {0, 1}}}));
+  }
 }
 
 TEST_F(Controller, SkillEndReportsCountOnlyInTheirOwnPhaseFromAnActingUnit) {
@@ -313,9 +335,9 @@ TEST_F(Controller, EndingARunDisposesItsPendingSteps) {
   EXPECT_EQ(Logic().battleState, EBattleState_null);
   // An End whose 1 s step is pending, then the pause screen ends the run: nothing opens later.
   Launch(1);
-  Frames(40);
-  for (auto& u : Logic().EnemyList) u->SetHP(0);
-  Logic().ChangeState(EBattleState_End);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  for (auto& monster : std::vector(Logic().EnemyList)) FellByHit(*monster, Logic().HeroList[0]);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 4));
   ASSERT_TRUE(Logic().Pending("end"));
   Logic().ChangeState(EBattleState_null);
   Frames(64);
@@ -347,13 +369,20 @@ TEST_F(Controller, TheReviveOfferOnceAndNeverInTheTrial) {
   Party({{1, 1}});
   std::vector<std::string> opened;
   Launch(1);
-  Logic().openScreen = [&](const std::string& name) { opened.push_back(name); };
-  for (auto& u : Logic().HeroList) u->SetHP(0);
-  Logic().ChangeState(EBattleState_End);
-  Frames(40);
-  EXPECT_EQ(opened, (std::vector<std::string>{"FuhuoUI"}));
-  Logic().ChangeState(EBattleState_End);
-  Frames(40);
+  // The offer revives the party as its paid button does: every hero back, the rounds go on a
+  // second later.
+  Logic().openScreen = [&](const std::string& name) {
+    opened.push_back(name);
+    if (name != "FuhuoUI") return;
+    for (auto& hero : Logic().HeroList) static_cast<BHero*>(hero.get())->ReviveHero(1.0f);
+    Logic().After("fuhuo-revive", 1.0f, [this] { Logic().ChangeState(EBattleState_RoundStart); });
+  };
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  for (int defeat = 0; defeat < 2; ++defeat) {
+    const size_t before = opened.size();
+    FellByHit(*Logic().HeroList[0], Logic().EnemyList[0]);
+    ASSERT_TRUE(FramesUntil([&] { return opened.size() > before; }, 32 * 6)) << "defeat " << defeat;
+  }
   EXPECT_EQ(opened, (std::vector<std::string>{"FuhuoUI", "BattleResultUI"}));
   EXPECT_FALSE(GameData::Instance().BattleResult().bSuccess);
 }
@@ -361,33 +390,49 @@ TEST_F(Controller, TheReviveOfferOnceAndNeverInTheTrial) {
 // ---- Targets and reward boxes ----
 
 TEST_F(Controller, SingleTargetsPreferReinforcementsAndTheFocus) {
+  // The first hero carries the reinforcement horn: its reinforcement comes at the stage start.
+  PutItems({});
   Party({{1, 1}, {2, 1}});
+  Equip(0, kHorn);
   Launch(1);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  ASSERT_EQ(Logic().jiubingList.size(), 1u);
   auto& monster = *Logic().EnemyList[0];
-  auto j = std::make_shared<Jiubing>(1, engine::Vector3{});
-  j->Instance();
-  Logic().jiubingList.push_back(j);
-  EXPECT_EQ(Logic().GetSkillTarget(monster, ETarget_enemy_one).front(), j);
+  EXPECT_EQ(Logic().GetSkillTarget(monster, ETarget_enemy_one).front(), Logic().jiubingList[0]);
   EXPECT_EQ(Logic().GetSkillTarget(monster, ETarget_enemy_all).size(), 3u);
+  // The player's tap on a monster makes it the heroes' focus until it falls.
   auto& hero = *Logic().HeroList[0];
-  Logic().jihuoEnmey = Logic().EnemyList[4];
-  EXPECT_EQ(Logic().GetSkillTarget(hero, ETarget_enemy_one).front(), Logic().EnemyList[4]);
-  Logic().EnemyList[4]->SetHP(0);
-  EXPECT_NE(Logic().GetSkillTarget(hero, ETarget_enemy_one).front(), Logic().EnemyList[4]);
+  auto focus = Logic().EnemyList[4];
+  Logic().SetJIHuoEnemy(focus);
+  EXPECT_EQ(Logic().GetSkillTarget(hero, ETarget_enemy_one).front(), focus);
+  FellByHit(*focus, Logic().HeroList[0]);
+  EXPECT_NE(Logic().GetSkillTarget(hero, ETarget_enemy_one).front(), focus);
   EXPECT_TRUE(Logic().jihuoEnmey.expired());
   EXPECT_TRUE(Logic().GetSkillTarget(hero, ETarget_die_friend).empty());
-  Logic().HeroList[1]->SetHP(1);
+  // A monster's hit leaves the second hero at 1 hit point: the weakest ally.
+  DamageResult bite;
+  bite.Damage = Logic().HeroList[1]->HP() - 1;
+  bite.AttackUnit = Logic().EnemyList[0];
+  Logic().HeroList[1]->DecHp(bite, true, "");
+  ASSERT_EQ(Logic().HeroList[1]->HP(), 1);
   EXPECT_EQ(Logic().GetHeroMinHp(hero), Logic().HeroList[1]);
 }
 
 TEST_F(Controller, TheElitesChestGivesByItsRollOnce) {
+  // The elite of stage 3 falls by a hit and leaves its chest; the hero fells nothing by itself
+  // and stands the monsters' attacks, so no other loot flies while the chest's does.
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({1000000, 10, 1});
+  PutSkillsAndHeroes();
   Party({{1, 1}});
-  Launch(1);
-  EXPECT_EQ(Logic().OpenBox(), -1);  // no chest on the field
-  // The rounds stand still; the chest's loot still flies.
-  Logic().ChangeState(EBattleState_null);
   for (int seed = 1; seed <= 60; ++seed) {
-    Logic().CreateBox();
+    Launch(1);
+    Logic().currentStage = 3;
+    Logic().CreateEnemy();
+    Frames(1);
+    EXPECT_EQ(Logic().OpenBox(), -1);  // no chest on the field
+    FellByHit(*At(4));
+    Frames(96);  // the elite's own drops land
     const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
     const std::array<int, 3> items = {Logic().GetUseItemNum(0), Logic().GetUseItemNum(1), Logic().GetUseItemNum(2)};
     BattleFuncion::SetRandomSeed(seed);
@@ -399,8 +444,8 @@ TEST_F(Controller, TheElitesChestGivesByItsRollOnce) {
     }
     Frames(96);
     EXPECT_EQ(Logic().pickups.Flying(), 0u);
-    EXPECT_EQ(Logic().GetGoldNum() - gold, r >= 10 && r <= 34 ? 52 : 0) << r;
-    EXPECT_EQ(Logic().GetGutouNum() - bones, r >= 35 && r <= 49 ? 21 : 0) << r;
+    EXPECT_EQ(Logic().GetGoldNum() - gold, r >= 10 && r <= 34 ? 56 : 0) << r;
+    EXPECT_EQ(Logic().GetGutouNum() - bones, r >= 35 && r <= 49 ? 23 : 0) << r;
     EXPECT_EQ(Logic().GetUseItemNum(0) - items[0], r >= 50 && r <= 69 ? 2 : 0) << r;
     EXPECT_EQ(Logic().GetUseItemNum(1) - items[1], r >= 70 && r <= 89 ? 2 : 0) << r;
     EXPECT_EQ(Logic().GetUseItemNum(2) - items[2], r >= 90 ? 1 : 0) << r;
@@ -424,44 +469,28 @@ TEST_F(Controller, RewardBoxesRollOncePerIntervalBelowTheReachedStage) {
 }
 
 TEST_F(Controller, ReinforcementsTakeFreeSlotsAndLevelTwoFromNineStars) {
-  BuffConfigTable bt;
-  BuffConfig call;
-  call.Id = 52;
-  call.__set_Buff_type(52);
-  call.__set_Time(-1);
-  call.__set_Tick_time(0);
-  call.__set_Priority(0);
-  call.__set_Attribute_id({});
-  call.__set_Attribute({});
-  call.__set_Value1(0);
-  call.__set_Value2(0);
-  call.__set_Bshow(0);
-  bt.Data = {call};
-  Put(ETXT_NAME::BuffConfig, bt);
-  ItemConfigTable items;
-  items.Data = {CardRecord(50, 3, 1, 0)};
-  Put(ETXT_NAME::ItemConfig, items);
+  // Three heroes carry the reinforcement horn; the second also three cards of 3 stars.
+  PutItems({CardRecord(50, 3, 1, 0)});
   Party({{1, 1}, {2, 1}, {9, 1}});
-  auto& game = GameData::Instance();
-  for (int uid = 1; uid <= 3; ++uid) {
-    auto card = std::make_shared<CardData>(50);
-    card->UID = uid;
-    game.CardList.push_back(card);
-  }
-  game.HeroDataList[1]->EquipCardUID = {1, 2, 3, 0, 0};  // 9 stars
+  for (int i = 0; i < 3; ++i) Equip(1, 50);
+  for (size_t slot : {0u, 1u, 2u}) Equip(slot, kHorn);
   Launch(1);
-  for (auto& hero : Logic().HeroList) hero->buffManager->AddBuff(52, nullptr, false);
-  Frames(20);  // Start
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
   ASSERT_EQ(Logic().jiubingList.size(), 2u);  // at most two, although three heroes call
   EXPECT_EQ(Logic().jiubingList[0]->PosIndex, 0);
   EXPECT_EQ(Logic().jiubingList[1]->PosIndex, 1);
   EXPECT_EQ(Logic().jiubingList[0]->MaxHp(), 100);
   EXPECT_EQ(Logic().jiubingList[1]->MaxHp(), 300);
-  // The one on slot 0 falls and leaves; the next stage start fills slot 0 again, not slot 1.
-  Logic().jiubingList.erase(Logic().jiubingList.begin());
-  Logic().ChangeState(EBattleState_Start);
+  // The one on slot 0 falls to a monster and leaves a second later; the next stage start fills
+  // slot 0 again, not slot 1.
+  auto fallen = Logic().jiubingList[0];
+  FellByHit(*fallen, Logic().EnemyList[0]);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().jiubingList.size() == 1u; }, 40));
+  EXPECT_EQ(Logic().jiubingList[0]->PosIndex, 1);
+  ASSERT_TRUE(PlayToStage(2));
   ASSERT_EQ(Logic().jiubingList.size(), 2u);
-  EXPECT_NE(Logic().jiubingList[0]->PosIndex, Logic().jiubingList[1]->PosIndex);
+  EXPECT_EQ(Logic().jiubingList[0]->PosIndex, 1);
+  EXPECT_EQ(Logic().jiubingList[1]->PosIndex, 0);
 }
 
 TEST_F(Controller, TheSlimeHuntSpawnsTwentyAndEndsAtTheTwentiethKill) {
@@ -471,20 +500,19 @@ TEST_F(Controller, TheSlimeHuntSpawnsTwentyAndEndsAtTheTwentiethKill) {
   ASSERT_EQ(Logic().EnemyList.size(), 6u);
   EXPECT_EQ(Logic().ShilaimuNum, 6);
   auto hero = Logic().HeroList[0];
-  int kills = 0;
-  for (int guard = 0; guard < 40 && !Logic().EnemyList.empty(); ++guard) {
-    auto slime = Logic().EnemyList.front();
-    DamageResult kill;
-    kill.Damage = 1000000;
-    kill.AttackUnit = hero;
-    slime->DecHp(kill, false, "");
-    ++kills;
-    if (kills < 20) {
-      EXPECT_NE(Logic().battleState, EBattleState_shilaimu_success) << kills;
+  // The hero fells three slimes at once each second (its own attacks may fell more); one second
+  // after a fall the release refills its place while fewer than 20 were spawned.
+  for (int guard = 0; guard < 40 && Logic().battleState != EBattleState_shilaimu_success; ++guard) {
+    for (int i = 0; i < 3; ++i) {
+      auto living = std::find_if(Logic().EnemyList.begin(), Logic().EnemyList.end(), [](auto& u) { return !u->BDie(); });
+      if (living == Logic().EnemyList.end() || Logic().battleState == EBattleState_shilaimu_success) break;
+      FellByHit(**living, hero);
+      if (Logic().killShilaimuNum < 20) {
+        EXPECT_NE(Logic().battleState, EBattleState_shilaimu_success) << Logic().killShilaimuNum;
+      }
     }
-    slime->DieRelease();  // the release refills free places while fewer than 20 were spawned
+    if (Logic().battleState != EBattleState_shilaimu_success) Frames(33);
   }
-  EXPECT_EQ(kills, 20);
   EXPECT_EQ(Logic().ShilaimuNum, 20);
   EXPECT_EQ(Logic().killShilaimuNum, 20);
   EXPECT_EQ(Logic().battleState, EBattleState_shilaimu_success);
@@ -500,32 +528,39 @@ TEST_F(Controller, TheSlimeHuntEndsAtRoundTwentyOne) {
 }
 
 TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) {
+  // A sturdy hero that hurts the boss little plays twelve rounds against the list's first boss,
+  // which an earlier attempt left at 1234 hit points.
+  battletables::LoadShipped("LanguageConfig", ETXT_NAME::LanguageConfig);
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({100000, 10, 1});
+  PutSkillsAndHeroes();
   Party({{1, 1}});
-  auto boss = std::make_shared<BossData>(900, 10, 0);
-  boss->Init();
-  boss->SetHP(1234);
-  Battlelogic::Instance().KongjianBossData = boss;
-  std::vector<std::string> opened;
+  auto boss = ChallengeBoss(kChallengeBoss, 0, 1234);
+  ASSERT_NE(boss, nullptr);
+  std::vector<int> offers;
   Launch(200);
-  Logic().openScreen = [&](const std::string& name) { opened.push_back(name); };
+  // The offer's pick, as the perk screen makes it: the fight resumes a second later.
+  Logic().openScreen = [&](const std::string& name) {
+    if (name != "SelectSkillUI") return;
+    offers.push_back(Logic().RoundNum);
+    Logic().SelectSkillBack();
+  };
   ASSERT_EQ(Logic().EnemyList.size(), 1u);
   auto& enemy = *Logic().EnemyList[0];
-  EXPECT_EQ(enemy.HP(), 1234);  // what earlier attempts left
+  EXPECT_EQ(enemy.HP(), 1234);  // what the earlier attempt left
   EXPECT_EQ(Logic().GetKongjianBossLeftHP(), 1234);
   auto recording = std::make_unique<RecordingUnitView>();
   RecordingUnitView* view = recording.get();
   enemy.SetView(std::move(recording));
-  std::vector<int> offers;
   int rageAt = 0;
-  for (int round = 0; round < 12; ++round) {
-    const int before = enemy.TempAddAttack;
-    Logic().ChangeState(EBattleState_RoundStart);
-    if (Logic().battleState == EBattleState_kongjiantemp) {
-      offers.push_back(Logic().RoundNum);
-      Logic().ChangeState(EBattleState_RoundStart);  // the pick resumes the fight
-    }
-    if (enemy.TempAddAttack > before && rageAt == 0) rageAt = Logic().RoundNum;
-  }
+  int attack = enemy.TempAddAttack;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        if (enemy.TempAddAttack > attack && rageAt == 0) rageAt = Logic().RoundNum;
+        attack = enemy.TempAddAttack;
+        return Logic().RoundNum >= 12;
+      },
+      32 * 200));
   EXPECT_EQ(offers, (std::vector<int>{5, 10}));
   EXPECT_EQ(rageAt, 11);
   EXPECT_EQ(enemy.TempAddAttack, static_cast<int>(static_cast<float>(boss->GetLevel()) * 0.4f + 13.0f));
@@ -534,12 +569,19 @@ TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) 
   for (const std::string& line : view->LinesStartingWith("rage ")) widths.push_back(line.substr(5));
   EXPECT_EQ(widths, (std::vector<std::string>{"18", "36", "54", "72", "90", "108", "126", "144", "162", "180", "18",
                                               "36"}));
-  EXPECT_EQ(view->LinesStartingWith("text ").size(), 2u);
-  for (const std::string& line : view->LinesStartingWith("text ")) EXPECT_NE(line.find(" DecHp"), std::string::npos);
+  const std::vector<std::string> rageTexts = {"text " + Language::GetLanguage(Language::kuangbao) + " DecHp",
+                                              "text " + Language::GetLanguage(Language::gongjizengjia) + " DecHp"};
+  std::vector<std::string> shown;
+  for (const std::string& line : view->LinesStartingWith("text ")) {
+    if (std::find(rageTexts.begin(), rageTexts.end(), line) != rageTexts.end()) shown.push_back(line);
+  }
+  EXPECT_EQ(shown, rageTexts);
 }
 
 TEST_F(Controller, HitsKnockMonstersBackAndFlashOnlyTheSpriteModels) {
+  PutItems({});
   Party({{1, 1}});
+  Equip(0, kHorn);  // a reinforcement at the stage start
   Launch(1);
   struct Case {
     std::shared_ptr<BUnitbase> unit;
@@ -547,10 +589,10 @@ TEST_F(Controller, HitsKnockMonstersBackAndFlashOnlyTheSpriteModels) {
   };
   Logic().currentStage = 3;  // an elite at position 4
   Logic().CreateEnemy();
-  auto reinforcement = std::make_shared<Jiubing>(1, engine::Vector3{});
-  reinforcement->Instance();
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  ASSERT_EQ(Logic().jiubingList.size(), 1u);
   for (const Case& c : {Case{Logic().EnemyList[0], "hit-reaction colour"}, Case{Logic().EnemyList[4], "hit-reaction"},
-                        Case{reinforcement, "hit-reaction colour"}}) {
+                        Case{Logic().jiubingList[0], "hit-reaction colour"}}) {
     auto recording = std::make_unique<RecordingUnitView>();
     RecordingUnitView* view = recording.get();
     c.unit->SetView(std::move(recording));
@@ -653,7 +695,23 @@ TEST_F(Controller, EveryStageStartShowsTheMonstersAppearing) {
     enemy->SetView(std::move(view));
   }
   ASSERT_EQ(views.size(), 6u);
-  Logic().ChangeState(EBattleState_Start);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  for (RecordingUnitView* view : views) EXPECT_EQ(view->LinesStartingWith("appear").size(), 1u);
+  // The next stage's wave appears at its own start.
+  views.clear();
+  ASSERT_TRUE(FramesUntil([&] {
+    for (auto& monster : std::vector(Logic().EnemyList)) {
+      if (!monster->BDie()) FellByHit(*monster, Logic().HeroList[0]);
+    }
+    return Logic().currentStage == 2;
+  }));
+  for (auto& enemy : Logic().EnemyList) {
+    auto view = std::make_unique<RecordingUnitView>();
+    views.push_back(view.get());
+    enemy->SetView(std::move(view));
+  }
+  ASSERT_EQ(views.size(), 6u);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }, 32 * 2));
   for (RecordingUnitView* view : views) EXPECT_EQ(view->LinesStartingWith("appear").size(), 1u);
 }
 
@@ -663,16 +721,23 @@ TEST_F(Controller, ASlimeRefillDrawsItsDropEffectAfterTheSlimesId) {
   Party({{1, 1}});
   Launch(300);
   ASSERT_EQ(Logic().EnemyList.size(), 6u);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  // The hero fells a slime during the stage start; one second later its release refills its place.
   auto slime = Logic().EnemyList[2];
   const int place = slime->PosIndex;
+  FellByHit(*slime, Logic().HeroList[0]);
+  Frames(32);  // the countdown is at 0, not yet below
+  ASSERT_EQ(Logic().EnemyList.size(), 6u);
+  ASSERT_EQ(Logic().EnemyList[2], slime);
   BattleFuncion::SetRandomSeed(41);
   const int id = BattleFuncion::GetRandom(600, 606);
   BattleFuncion::GetRandom(23, 27);
   const int next = BattleFuncion::GetRandom(0, 1000000);
   BattleFuncion::SetRandomSeed(41);
-  slime->SetHP(0);
-  slime->DieRelease();
+  Frames(1);
+  ASSERT_EQ(Logic().battleState, EBattleState_Start);
   ASSERT_EQ(Logic().EnemyList.size(), 6u);
+  EXPECT_TRUE(slime->brelease);
   EXPECT_EQ(Logic().EnemyList.back()->PosIndex, place);
   EXPECT_EQ(Logic().EnemyList.back()->ID, id);
   EXPECT_EQ(BattleFuncion::GetRandom(0, 1000000), next) << "one draw for the drop effect";
@@ -769,39 +834,45 @@ TEST_F(Controller, TheAdBuffsAttackBoostResetsEveryHeroWhileABattleScreenIsAttac
 }
 
 TEST_F(Controller, KillDropsCountOnArrivalAndPickupsStillFlyingWhenTheRunEndsCountForNothing) {
+  // Stage 3 with its elite at place 4; the hero fells nothing by itself and stands the monsters'
+  // attacks, so only the falls below drop loot.
+  heroes_ = {Hero(1, {})};
+  heroes_[0].__set_Att_value({1000000, 10, 1});
+  PutSkillsAndHeroes();
   Party({{1, 1}});
   Launch(1);
+  Logic().currentStage = 3;
+  Logic().CreateEnemy();
   Frames(1);
   ASSERT_EQ(Logic().GetGoldNum(), 0);
-  At(3)->OnDie();  // a kill without a killer: its gold and bones fly
+  FellByHit(*At(3));  // a fall without a killer: its gold and bones fly
   EXPECT_EQ(Logic().GetGoldNum(), 0);
   EXPECT_EQ(Logic().GetGutouNum(), 0);
   EXPECT_GE(Logic().pickups.Flying(), 4u) << "three coins at least and a bone";
   Frames(32);
   EXPECT_EQ(Logic().GetGoldNum(), 0) << "still scattering and waiting";
-  Frames(64);  // three seconds after the kill, before the first round's attacks
+  Frames(64);  // three seconds after the kill
   EXPECT_EQ(Logic().pickups.Flying(), 0u);
-  const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
-  EXPECT_GT(gold, 0);
-  EXPECT_GT(bones, 0);
+  EXPECT_GT(Logic().GetGoldNum(), 0);
+  EXPECT_GT(Logic().GetGutouNum(), 0);
 
-  // The chest's potions fly too.
-  Logic().CreateBox();
-  BattleFuncion::SetRandomSeed(3);
-  int roll = -1;
-  while (roll < 50 || roll > 69) {
-    Logic().bboxopen = false;
-    Logic().boxShown = true;
-    Logic().pickups.Clear();
-    roll = Logic().OpenBox();
-  }
+  // The elite's chest: its potions fly too.
+  FellByHit(*At(4));
+  Frames(96);  // the elite's own drops land
+  ASSERT_TRUE(Logic().boxShown);
   const int potions = Logic().GetUseItemNum(0);
+  BattleFuncion::SetRandomSeed(SeedWhere([](const std::vector<int>& rolls) { return rolls[0] >= 50 && rolls[0] <= 69; }));
+  const int roll = Logic().OpenBox();
+  ASSERT_GE(roll, 50);
+  ASSERT_LE(roll, 69);
   EXPECT_EQ(Logic().pickups.Flying(), 2u);
   Frames(96);
   EXPECT_EQ(Logic().GetUseItemNum(0), potions + 2);
 
-  // The run hands its result over while a kill's drops still fly: they never count.
-  At(4)->OnDie();
+  // The run hands its result over (the revive offer's refusal) while a kill's drops still fly:
+  // they never count.
+  const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
+  FellByHit(*At(5));
   ASSERT_GT(Logic().pickups.Flying(), 0u);
   Logic().Finish();
   EXPECT_EQ(Logic().pickups.Flying(), 0u);
@@ -860,7 +931,7 @@ TEST_F(Controller, MonsterAttributesByMapRowRankAndLeader) {
     Launch(r.map);
     Logic().currentStage = r.stage;
     Logic().CreateEnemy();
-    Enemy* e = At(r.pos);
+    auto e = At(r.pos);
     ASSERT_NE(e, nullptr) << "map " << r.map << " stage " << r.stage << " place " << r.pos;
     SCOPED_TRACE("map " + std::to_string(r.map) + " stage " + std::to_string(r.stage) + " place " +
                  std::to_string(r.pos) + " leader " + std::to_string(r.leader));
@@ -900,24 +971,21 @@ TEST_F(Controller, SlimeAndChallengeBossAttributesComeFromTheirRecords) {
     }
   }
   struct Boss {
-    int level, kills, left, maxHp, attack;
+    int id, kills, left, maxHp, attack;
   };
-  // Max HP G (G + 60) (G + 61) + 1000 and attack (G + 30) / 2 with G = level + 5 x kills; the
-  // boss starts with what earlier attempts left.
-  for (const Boss& r : {Boss{10, 0, 1234, 50700, 20}, Boss{25, 0, 183750, 183750, 27},
-                        Boss{15, 2, 999, 183750, 27}}) {
-    auto boss = std::make_shared<BossData>(900, r.level, 0);
-    boss->Init();
-    boss->killNum = r.kills;
-    boss->SetHP(r.left);
-    Logic().KongjianBossData = boss;
+  // Max HP G (G + 60) (G + 61) + 1000 and attack (G + 30) / 2 with G = level + 5 x kills (the
+  // list's bosses 1101 and 1102 have levels 10 and 20); the boss starts with what the last
+  // attempt left, full after a kill.
+  for (const Boss& r : {Boss{1101, 0, 1234, 50700, 20}, Boss{1102, 1, 0, 183750, 27}, Boss{1101, 3, 999, 183750, 27}}) {
+    SCOPED_TRACE("boss " + std::to_string(r.id) + " kills " + std::to_string(r.kills));
+    ChallengeBoss(r.id, r.kills, r.left);
     Launch(200);
     ASSERT_EQ(Logic().EnemyList.size(), 1u);
     auto& e = *Logic().EnemyList[0];
-    SCOPED_TRACE("boss level " + std::to_string(r.level) + " kills " + std::to_string(r.kills));
+    EXPECT_EQ(e.ID, r.id);
     EXPECT_EQ(e.Level, 10);
     EXPECT_EQ(e.MaxHp(), r.maxHp);
-    EXPECT_EQ(e.HP(), r.left);
+    EXPECT_EQ(e.HP(), r.left > 0 ? r.left : r.maxHp);
     EXPECT_EQ(e.Attack(), r.attack);
     EXPECT_EQ(e.MaxMP(), 1000000);
     EXPECT_EQ(e.MP(), 1000000);
@@ -955,7 +1023,7 @@ TEST_F(Controller, KillDropsStayInTheirRangesAndReachBothEnds) {
       ASSERT_EQ(At(3)->Level, r.level);
       const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
       BattleFuncion::SetRandomSeed(seed);
-      At(3)->OnDie();
+      FellByHit(*At(3));  // a fall without a killer
       Frames(96);  // every piece has arrived, before the first round's attacks
       ASSERT_EQ(Logic().pickups.Flying(), 0u);
       const int g = Logic().GetGoldNum() - gold, b = Logic().GetGutouNum() - bones;

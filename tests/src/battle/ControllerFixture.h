@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@
 #include "services/AdBuff.h"
 
 #include "tests/src/battle/BattleFixture.h"
+#include "tests/src/battle/BattleRun.h"
+#include "tests/src/battle/Falls.h"
 
 namespace battletest {
 
@@ -107,14 +110,13 @@ inline ItemConfig CardRecord(int id, int quality, int attType, int attValue, int
   return c;
 }
 
-class Controller : public ::testing::Test {
+class Controller : public BattleRun {
  protected:
   void SetUp() override {
-    ResetSingletonsForTesting();
-    BattleFuncion::SetRandomSeed(1);
+    BattleRun::SetUp();
     std::vector<MonsterConfig> monsters = {Monster(1, 1), Monster(2, 1), Monster(3, 1), Monster(4, 1),
                                           Monster(500, 2), Monster(510, 2), Monster(900, 3)};
-    for (int id = 1000; id <= 1005; ++id) monsters.push_back(Monster(id, 3));
+    for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1101, 1102}) monsters.push_back(Monster(id, 3));
     for (int id = 5; id <= 40; ++id) monsters.push_back(Monster(id, 1));
     for (int id = 600; id <= 606; ++id) monsters.push_back(Monster(id, 1));
     for (int id = 501; id <= 527; ++id) {
@@ -135,12 +137,6 @@ class Controller : public ::testing::Test {
     PutSkillsAndHeroes();
     BuffConfigTable bt;
     Put(ETXT_NAME::BuffConfig, bt);
-    GameData::Instance().TeamIdList = {};
-    GameData::Instance().TeamLeaderID = 0;
-  }
-  void TearDown() override {
-    BattleField::SetCurrent(nullptr);
-    ResetSingletonsForTesting();
   }
   void PutSkillsAndHeroes() {
     SkillConfigTable t;
@@ -161,7 +157,48 @@ class Controller : public ::testing::Test {
       game.TeamIdList[i] = members[i].first;
     }
   }
-  Battlelogic& Logic() { return Battlelogic::Instance(); }
+  // Every living unit of the list falls to a hit without attacker.
+  static void Fell(const std::vector<std::shared_ptr<BUnitbase>>& list) {
+    for (const auto& unit : std::vector(list)) {
+      if (!unit->BDie()) FellByHit(*unit);
+    }
+  }
+  // Plays the run on to the start of `stage`, felling every wave before it as it comes.
+  bool PlayToStage(int stage) {
+    return FramesUntil(
+        [&] {
+          if (Logic().currentStage < stage) Fell(Logic().EnemyList);
+          return Logic().currentStage == stage && Logic().battleState == EBattleState_Start;
+        },
+        32 * 8 * stage);
+  }
+  // The item records: the given ones and the content's reinforcement horn (card 86) with its
+  // status effect, the one that calls a reinforcement at each stage start.
+  static constexpr int kHorn = 86;
+  void PutItems(std::vector<ItemConfig> records) {
+    const std::vector<ItemConfig> horn = ShippedRecords<ItemConfigTable>("ItemConfig", {kHorn});
+    ASSERT_EQ(horn.size(), 1u);
+    records.push_back(horn[0]);
+    ItemConfigTable items;
+    items.Data = records;
+    Put(ETXT_NAME::ItemConfig, items);
+    BuffConfigTable buffs;
+    buffs.Data = ShippedRecords<BuffConfigTable>("BuffConfig", {horn[0].Buffid});
+    Put(ETXT_NAME::BuffConfig, buffs);
+  }
+  // A new card of the item, owned by the player and equipped in the next free card slot of the
+  // hero in the party slot (as the card screen equips it).
+  void Equip(size_t partySlot, int item) {
+    auto& game = GameData::Instance();
+    auto card = std::make_shared<CardData>(item);
+    card->UID = static_cast<int>(game.CardList.size()) + 1;
+    game.CardList.push_back(card);
+    auto hero = game.GetHeroData(game.TeamIdList.at(partySlot));
+    ASSERT_NE(hero, nullptr);
+    auto free = std::find(hero->EquipCardUID.begin(), hero->EquipCardUID.end(), 0);
+    ASSERT_NE(free, hero->EquipCardUID.end());
+    *free = card->UID;
+  }
   // Two heroes with a castable special skill; the first has just started it.
   void TwoCastersInTheirSkillPhase() {
     skills_.push_back(Skill(401, 1, {}, {}, {}, {}, 0));
@@ -173,33 +210,14 @@ class Controller : public ::testing::Test {
     Logic().ChangeState(EBattleState_RoundStart);
     Logic().ChangeState(EBattleState_MyTeam_skill);
   }
-  void Launch(int map) {
-    Logic().mapID = map;
-    Logic().traceSink = [this](const std::string& line) { trace.push_back(line); };
-    Logic().InitBattle();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      bed.step();
-      Logic().Update();
-    }
-  }
   std::vector<int> WaveIds() {
     std::vector<int> ids;
     for (auto& e : Logic().EnemyList) ids.push_back(e->ID);
     return ids;
   }
-  Enemy* At(int pos) {
-    for (auto& e : Logic().EnemyList) {
-      if (e->PosIndex == pos) return static_cast<Enemy*>(e.get());
-    }
-    return nullptr;
-  }
 
-  engine::testing::TestBed bed;
   std::vector<SkillConfig> skills_;
   std::vector<HeroConfig> heroes_;
-  std::vector<std::string> trace;
 };
 
 }  // namespace battletest

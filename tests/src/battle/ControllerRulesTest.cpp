@@ -74,38 +74,11 @@ class ControllerRules : public Controller {
     Screens();
   }
 
-  // Every living unit of the list takes a hit that fells it, without attacker.
-  static void Fell(const std::vector<std::shared_ptr<BUnitbase>>& list) {
-    for (const auto& unit : std::vector(list)) {
-      if (unit->BDie()) continue;
-      DamageResult hit;
-      hit.Damage = unit->HP() + 1000000;
-      unit->DecHp(hit, false, "");
-    }
-  }
   // A hit of the amount, without attacker.
   static void Hit(BUnitbase& unit, int amount) {
     DamageResult hit;
     hit.Damage = amount;
     unit.DecHp(hit, false, "");
-  }
-  // Frames until the test holds, at most `limit`; false when it never did.
-  template <class Test>
-  bool FramesUntil(Test test, int limit = 32 * 60) {
-    for (int i = 0; i < limit; ++i) {
-      if (test()) return true;
-      Frames(1);
-    }
-    return test();
-  }
-  // Plays the run on to the start of `stage`, felling every wave before it as it comes.
-  bool PlayToStage(int stage) {
-    return FramesUntil(
-        [&] {
-          if (Logic().currentStage < stage) Fell(Logic().EnemyList);
-          return Logic().currentStage == stage && Logic().battleState == EBattleState_Start;
-        },
-        32 * 8 * stage);
   }
   // Party cards by item id, one a slot.
   void PartyCards(const std::vector<int>& ids) {
@@ -120,13 +93,11 @@ class ControllerRules : public Controller {
   }
 
   // The records the boss list, the slime list and the trial screen set before their launches:
-  // boss 900 (with the hit points earlier attempts left, when given), slime level 3 and an empty
-  // trial party.
-  void ModeRecords(int bossHp = 0) {
-    auto boss = std::make_shared<BossData>(900, 10, 0);
-    boss->Init();
-    if (bossHp > 0) boss->SetHP(bossHp);
-    Logic().KongjianBossData = boss;
+  // the first boss of a new game's list at full hit points, slime level 3 and an empty trial
+  // party.
+  void ModeRecords() {
+    GameData::Instance().InitBoss();
+    Logic().KongjianBossData = GameData::Instance().GetBossData(kChallengeBoss);
     Logic().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
     ShiLianData::Instance().Herodatas = {};
   }
@@ -171,7 +142,7 @@ TEST_F(ControllerRules, LaterStageStartsAndTheBossChallengesPickRefreshTheParty)
     perks.Data = {Perk(1, EBattleSkillType_heroatt, row.perkTypes, row.perkValues)};
     Put(ETXT_NAME::BattleSkillConfig, perks);
     Party({{1, 1}, {2, 1}});
-    ModeRecords(1000000);
+    ModeRecords();
     LaunchWithScreens(row.map);
     pick = row.perkTypes.empty() ? 0 : 1;
     int mpOfTheFallen = -1;
@@ -470,8 +441,8 @@ TEST_F(ControllerRules, RewardBoxesByIntervalRollLeaderAndCards) {
 // ---- The elite's chest ----
 
 TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
-  // Stage 3 of map 1: its elite falls and leaves the chest; the hero stands at 100 of 200 hit
-  // points with no mana. Each row: the chest's roll and what it gives.
+  // Stage 3 of map 1: its elite falls and leaves the chest; the hero (who fells nothing by itself)
+  // stands at 100 of 200 hit points with no mana. Each row: the chest's roll and what it gives.
   struct Row {
     int roll;
     int hp, mp, gold, bones, hpPotions, mpPotions, revives;
@@ -484,7 +455,7 @@ TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
       {90, 0, 0, 0, 0, 0, 0, 1},    {100, 0, 0, 0, 0, 0, 0, 1},
   };
   heroes_ = {Hero(1, {})};
-  heroes_[0].__set_Att_value({200, 1000, 40});
+  heroes_[0].__set_Att_value({200, 1000, 1});
   PutSkillsAndHeroes();
   Party({{1, 1}});
   for (const Row& row : rows) {
@@ -492,10 +463,10 @@ TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
     Launch(1);
     Logic().currentStage = 3;
     Logic().CreateEnemy();
-    Logic().ChangeState(EBattleState_null);  // the rounds stand still; loot still flies
+    Frames(1);
     ASSERT_EQ(Logic().OpenBox(), -1) << "no chest before the elite falls";
     Fell({Logic().EnemyList.at(4)});
-    Frames(96);  // the elite's own drops land
+    Frames(96);  // the elite's own drops land, before the first round's attacks
     auto& hero = *Logic().HeroList[0];
     Hit(hero, 100);
     hero.DecMp(hero.MP());
@@ -503,9 +474,9 @@ TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
     const std::array<int, 3> items = {Logic().GetUseItemNum(0), Logic().GetUseItemNum(1), Logic().GetUseItemNum(2)};
     BattleFuncion::SetRandomSeed(SeedsWithFirstRoll(row.roll, 1).at(0));
     ASSERT_EQ(Logic().OpenBox(), row.roll);
-    Frames(96);
-    EXPECT_EQ(hero.HP() - hp, row.hp);
+    EXPECT_EQ(hero.HP() - hp, row.hp);  // the heal and the mana at once, before any hit of the rounds
     EXPECT_EQ(hero.MP(), row.mp);
+    Frames(96);
     EXPECT_EQ(Logic().GetGoldNum() - gold, row.gold);
     EXPECT_EQ(Logic().GetGutouNum() - bones, row.bones);
     EXPECT_EQ(Logic().GetUseItemNum(0) - items[0], row.hpPotions);
@@ -597,7 +568,7 @@ TEST_F(ControllerRules, SingleTargetsPreferTheFrontRowOnARollUpTo54) {
 
 TEST_F(ControllerRules, TargetsByKindFromTheLivingUnitsOfEachSide) {
   // Heroes at slots 0 to 2 (the one at 2 fallen), monsters at places 0 to 5 (5 fallen) and one
-  // reinforcement, called by a card of the first hero at the stage start. Fixed lists are given in
+  // reinforcement, called by the first hero's reinforcement horn at the stage start. Fixed lists are given in
   // order; a random pick lists every unit it reaches over the seeds.
   struct Row {
     const char* caster;
@@ -622,18 +593,9 @@ TEST_F(ControllerRules, TargetsByKindFromTheLivingUnitsOfEachSide) {
       {"m1", ETarget_friend_one, {"m0", "m1", "m2", "m3", "m4"}, true},
       {"h1", ETarget_enemy_one, {"m0", "m1", "m2", "m3", "m4"}, true},
   };
-  BuffConfigTable buffs;
-  buffs.Data = {MakeBuff({.id = 52, .kind = 52})};
-  Put(ETXT_NAME::BuffConfig, buffs);
-  ItemConfigTable items;
-  items.Data = {CardRecord(50, 1, 1, 0)};
-  items.Data[0].__set_Buffid(52);
-  Put(ETXT_NAME::ItemConfig, items);
+  PutItems({});
   Party({{1, 1}, {2, 1}, {9, 1}});
-  auto card = std::make_shared<CardData>(50);
-  card->UID = kCardUidBase;
-  GameData::Instance().CardList.push_back(card);
-  GameData::Instance().HeroDataList[0]->EquipCardUID = {kCardUidBase, 0, 0, 0, 0};
+  Equip(0, kHorn);
   Launch(1);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
   ASSERT_EQ(Logic().jiubingList.size(), 1u);
@@ -750,7 +712,7 @@ TEST_F(ControllerRules, PhaseLengthsByRoundAndSide) {
   for (auto& h : heroes_) h.__set_Att_value({5000, 10, 1});
   PutSkillsAndHeroes();
   Party({{1, 1}, {2, 1}});
-  ModeRecords(1000000);
+  ModeRecords();
   for (int map : {1, 200}) {
     LaunchWithScreens(map);
     ASSERT_TRUE(FramesUntil([&] { return Logic().RoundNum >= 22 || Logic().battleState == EBattleState_End; },
@@ -949,15 +911,15 @@ TEST_F(ControllerRules, RoundStartsCountDownCooldownsAndStatusEffectsOfBothSides
 }
 
 TEST_F(ControllerRules, TheBossActsInTheSkillPhaseOfEveryRoundWithItsSkillByItsCooldown) {
-  // Boss 900 holds skill 402 of cooldown 3 before its basic attack 1000.
+  // The challenge's boss holds skill 402 of cooldown 3 before its basic attack 1000.
   skills_.push_back(Skill(402, 1, {}, {}, {}, {}, 3));
   PutSkillsAndHeroes();
   MonsterConfigTable monsters;
-  monsters.Data = {Monster(900, 3)};
+  monsters.Data = {Monster(kChallengeBoss, 3)};
   monsters.Data[0].__set_Skill_list({402});
   Put(ETXT_NAME::MonsterConfig, monsters);
   Party({{1, 1}});
-  ModeRecords(1000000);
+  ModeRecords();
   LaunchWithScreens(200);
   auto boss = Logic().EnemyList.at(0);
   std::map<int, int> acted;  // round: skill
@@ -1073,7 +1035,7 @@ TEST_F(ControllerRules, ANewLaunchStartsTheRunAfresh) {
   perks.Data = {Perk(1, EBattleSkillType_enemyatt, {1}, {10})};
   Put(ETXT_NAME::BattleSkillConfig, perks);
   Party({{1, 1}});
-  ModeRecords(1000000);
+  ModeRecords();
   auto defeat = [&] {
     return FramesUntil([&] {
       Fell(Logic().HeroList);

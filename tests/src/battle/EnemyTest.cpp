@@ -275,9 +275,7 @@ TEST_F(Kills, NoKillRewardsWithoutAKillerOrInTheBossChallenge) {
   EXPECT_GT(Logic().GetGutouNum(), 0);
 
   // The challenge's boss gives nothing, not even drops.
-  auto boss = std::make_shared<BossData>(900, 10, 0);
-  boss->Init();
-  Logic().KongjianBossData = boss;
+  ChallengeBoss();
   Launch(200);
   for (int id : {6, 23}) BattleSkillManager::Instance().AddBattleSkill(id);
   hero = Hero1();
@@ -298,9 +296,7 @@ TEST_F(Kills, NoKillRewardsWithoutAKillerOrInTheBossChallenge) {
 // next adventure map must not read them.
 TEST_F(Kills, ALaterAdventureRunIgnoresTheLastChallengeAndSlimeRecords) {
   Hero({});
-  auto boss = std::make_shared<BossData>(900, 30, 0);
-  boss->Init();
-  boss->SetHP(77);
+  auto boss = ChallengeBoss(kChallengeBoss, 0, 77);  // an earlier attempt left it 77 hit points
   auto slimes = std::make_shared<BossData>(1, 12, 0);
   struct Row {
     bool challengeLeft, slimesLeft;
@@ -329,10 +325,7 @@ TEST_F(Kills, ALaterAdventureRunIgnoresTheLastChallengeAndSlimeRecords) {
 
 TEST_F(Kills, ASlimeHuntAfterAChallengeStillMakesSlimes) {
   Hero({});
-  auto boss = std::make_shared<BossData>(900, 30, 0);
-  boss->Init();
-  boss->SetHP(77);
-  Logic().KongjianBossData = boss;
+  ChallengeBoss(kChallengeBoss, 0, 77);  // an earlier attempt left it 77 hit points
   Logic().ShilaimuData = std::make_shared<BossData>(1, 7, 0);
   Logic().ShilaimuMonsterID = 604;
   Launch(300);

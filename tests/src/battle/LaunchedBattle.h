@@ -22,7 +22,9 @@
 #include "data/save/HeroData.h"
 #include "engine/testing/AssetProbes.h"
 #include "engine/testing/TestBed.h"
+#include "tests/src/battle/BattleRun.h"
 #include "tests/src/battle/ControllerFixture.h"
+#include "tests/src/battle/Falls.h"
 
 namespace battletest {
 
@@ -32,11 +34,10 @@ constexpr int kCdClear = 737, kCdMinusOne = 738, kPoisonAll = 740, kGoldDrop = 7
 // The heroes' skills: an active one with a cooldown of 5, passives by what they grant.
 constexpr int kActive = 401, kCooldown = 5;
 
-class LaunchedBattle : public ::testing::Test {
+class LaunchedBattle : public BattleRun {
  protected:
   void SetUp() override {
-    ResetSingletonsForTesting();
-    BattleFuncion::SetRandomSeed(1);
+    BattleRun::SetUp();
     MonsterConfigTable monsters;
     auto monster = [](int id, int type, std::vector<int32_t> skills = {}) {
       MonsterConfig m;
@@ -98,12 +99,6 @@ class LaunchedBattle : public ::testing::Test {
     text(2046, "转移");
     Put(ETXT_NAME::LanguageConfig, texts);
     skills_ = {Skill(1000, 1), Skill(kActive, 1, {}, {}, {}, {}, kCooldown), Skill(1, 1), Skill(402, 1), Skill(403, 1)};
-    GameData::Instance().TeamIdList = {};
-    GameData::Instance().TeamLeaderID = 0;
-  }
-  void TearDown() override {
-    BattleField::SetCurrent(nullptr);
-    ResetSingletonsForTesting();
   }
 
   // A passive of the hero itself: an attribute entry (kind 100) or a status effect (kind 3).
@@ -146,24 +141,7 @@ class LaunchedBattle : public ::testing::Test {
     Put(ETXT_NAME::BattleSkillConfig, table);
   }
 
-  Battlelogic& Logic() { return Battlelogic::Instance(); }
-  void Launch(int map) {
-    Logic().mapID = map;
-    Logic().InitBattle();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      bed.step();
-      Logic().Update();
-    }
-  }
   std::shared_ptr<BUnitbase> Hero1() { return Logic().HeroList.at(0); }
-  std::shared_ptr<BUnitbase> At(int place) {
-    for (auto& e : Logic().EnemyList) {
-      if (e->PosIndex == place) return e;
-    }
-    return nullptr;
-  }
   // A skill's hit of the hero that kills the monster.
   void KillBy(const std::shared_ptr<BUnitbase>& killer, BUnitbase& monster) {
     DamageResult hit;
@@ -185,7 +163,6 @@ class LaunchedBattle : public ::testing::Test {
     return raw;
   }
 
-  engine::testing::TestBed bed;
   engine::testing::ScopedAssetRoots roots{engine::testing::ProjectAssetRoots()};  // the model templates
   std::vector<SkillConfig> skills_;
   std::vector<BuffRow> buffs_;  // loaded with the hero
