@@ -2,6 +2,7 @@
 // here, the battle screen's widgets in the screen suite), and that nothing of it needs a screen.
 #include "battle/BattleHudView.h"
 #include "tests/src/battle/ControllerFixture.h"
+#include "tests/src/battle/Falls.h"
 
 namespace {
 
@@ -32,6 +33,13 @@ class HudControl : public Controller {
     return button;
   }
   BUnitbase& First() { return *Logic().GetMyhero(0); }
+  // A monster's hit of `damage` on hero 1.
+  void HitFirst(int damage) {
+    DamageResult hit;
+    hit.Damage = damage;
+    hit.AttackUnit = At(1)->shared_from_this();
+    First().DecHp(hit, true, "");
+  }
 
   engine::GameObject* root_ = nullptr;
   std::shared_ptr<RecordingBattleHudView> hud_;
@@ -71,7 +79,8 @@ TEST_F(HudControl, PanelButtonsReachTheirHeroThroughTheDisplaysSlots) {
   Frames(20);  // past the launch: the buttons act
   engine::GameObject* hp = Button("HP");
   engine::GameObject* revive = Button("fuhuo");
-  First().SetHP(First().MaxHp() / 2);
+  HitFirst(First().MaxHp() / 2);
+  ASSERT_EQ(First().HP(), First().MaxHp() - First().MaxHp() / 2);
   Logic().HPItemClick(engine::GameObject::Create("stranger"));  // no panel's button: nothing
   EXPECT_EQ(Logic().GetUseItemNum(0), 2);
   Logic().HPItemClick(hp);
@@ -79,10 +88,13 @@ TEST_F(HudControl, PanelButtonsReachTheirHeroThroughTheDisplaysSlots) {
   EXPECT_EQ(hud_->Last("items 0 "), "items 0 1");
   EXPECT_NE(hud_->Last("bars 0 ").find(" " + std::to_string(First().HP()) + "/"), std::string::npos) << hud_->Last("bars 0 ");
 
-  // A fallen hero: its panel turns to the revive button; without stones a red toast.
+  // A fallen hero: one second after its fall its panel turns to the revive button; without
+  // stones a red toast.
   Logic().AddUseItemNum(2, -Logic().GetUseItemNum(2));
-  First().SetHP(0);
-  Logic().SetHeroDie(First());
+  ASSERT_TRUE(FellByHit(First(), At(1)->shared_from_this()));
+  Frames(32);
+  EXPECT_EQ(hud_->LinesStartingWith("buttons 0"), std::vector<std::string>{}) << "the countdown runs";
+  Frames(1);
   EXPECT_EQ(hud_->Last("buttons 0"), "buttons 0 revive");
   Logic().FuhuoItemClick(revive);
   EXPECT_EQ(hud_->Last("toast "), "toast red " + Language::GetLanguage(Language::fuhuoshibuzu));
@@ -98,6 +110,25 @@ TEST_F(HudControl, PanelButtonsReachTheirHeroThroughTheDisplaysSlots) {
   Logic().autoUseHPitem = false;
 }
 
+// A revival during a fallen hero's countdown (the revival skill's, which takes any fallen friend:
+// the revive button only comes after it) does not call the countdown off: when it ends the hero
+// is set back to 0 and its panel offers the revive button.
+TEST_F(HudControl, ARevivalDuringTheCountdownIsUndoneWhenItEnds) {
+  LaunchShown(1);
+  Frames(20);
+  ASSERT_TRUE(FellByHit(First(), At(1)->shared_from_this()));
+  Frames(10);
+  auto* hero = dynamic_cast<BHero*>(&First());
+  ASSERT_NE(hero, nullptr);
+  hero->ReviveHero(1.0f);
+  EXPECT_EQ(First().HP(), First().MaxHp());
+  EXPECT_EQ(hud_->Last("buttons 0"), "buttons 0 potions");
+  Frames(30);
+  EXPECT_EQ(First().HP(), 0) << "set back to 0";
+  EXPECT_EQ(First().AIState, EAIState_null);
+  EXPECT_EQ(hud_->Last("buttons 0"), "buttons 0 revive");
+}
+
 TEST_F(HudControl, TheFocusMarkerLeavesAStandingMonsterOnly) {
   LaunchShown(1);
   ASSERT_NE(At(1), nullptr);
@@ -105,7 +136,7 @@ TEST_F(HudControl, TheFocusMarkerLeavesAStandingMonsterOnly) {
   Logic().SetJIHuoEnemy(At(1)->shared_from_this());
   Logic().SetJIHuoEnemy(At(1)->shared_from_this());  // again: nothing
   Logic().SetJIHuoEnemy(At(4)->shared_from_this());
-  At(4)->SetHP(0);
+  ASSERT_TRUE(FellByHit(*At(4), First().shared_from_this()));
   Logic().SetJIHuoEnemy(At(2)->shared_from_this());
   EXPECT_EQ(hud_->LinesStartingWith("focus "), (std::vector<std::string>{"focus - 1", "focus 1 4", "focus - 2"}));
 }

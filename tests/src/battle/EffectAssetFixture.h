@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,20 +15,17 @@
 #include "engine/testing/TestBed.h"
 #include "tests/src/battle/GameFrames.h"
 
-// A fresh game state over a built-in store of its own that holds a plain effect template
-// "<name>_effectpkg" for each of `effects` (more can be written), with the timers running, and
-// frames stepped as the game steps them.
+// A fresh game state over the game's own asset store (the shipped effects, models and compiled
+// tables), with a store of the test's own in front of it for the templates a test writes; the
+// timers running, and frames stepped as the game steps them.
 class EffectAssetFixture : public ::testing::Test {
  protected:
-  explicit EffectAssetFixture(std::initializer_list<const char*> effects) : effects_(effects.begin(), effects.end()) {}
-
   void SetUp() override {
     ResetSingletonsForTesting();
     root_ = bed.dataPath() / "builtin";
-    for (const std::string& name : effects_) {
-      Write("BuildResData/ResEffect/EffectPKG/" + name + "_effectpkg.json", R"({"name": ")" + name + R"("})");
-    }
-    roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(std::vector<std::filesystem::path>{root_});
+    std::vector<std::filesystem::path> roots = {root_};
+    for (const std::filesystem::path& shipped : engine::testing::ProjectAssetRoots()) roots.push_back(shipped);
+    roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(roots);
     TimerManager::Instance().Init();
   }
   void TearDown() override {
@@ -48,7 +44,4 @@ class EffectAssetFixture : public ::testing::Test {
   engine::testing::TestBed bed;
   std::filesystem::path root_;
   std::unique_ptr<engine::testing::ScopedAssetRoots> roots_;
-
- private:
-  std::vector<std::string> effects_;
 };

@@ -17,7 +17,6 @@ using engine::Vector3;
 
 class EffectCacheTest : public EffectAssetFixture {
  protected:
-  EffectCacheTest() : EffectAssetFixture({"spark", "ring"}) {}
   void SetUp() override {
     EffectAssetFixture::SetUp();
     parent_ = GameObject::Create("unit");
@@ -32,7 +31,7 @@ class EffectCacheTest : public EffectAssetFixture {
 };
 
 TEST_F(EffectCacheTest, LoadsOnFirstUseThenShowsHidesAndReusesByName) {
-  BattleFuncion::ShowEffect("spark_effectpkg", parent_->GetTransform(), {1, 2, 0}, 1.0f);
+  BattleFuncion::ShowEffect("shouji1_effectpkg", parent_->GetTransform(), {1, 2, 0}, 1.0f);
   EXPECT_TRUE(BattleFuncion::EffectObjects().empty());  // the asset arrives in the next pump
   Frame();
   ASSERT_EQ(BattleFuncion::EffectObjects().size(), 1u);
@@ -41,38 +40,38 @@ TEST_F(EffectCacheTest, LoadsOnFirstUseThenShowsHidesAndReusesByName) {
   EXPECT_EQ(first->GetTransform()->LocalPosition(), (Vector3{1, 2, 0}));
 
   // A second show while the first is on show makes a second object.
-  BattleFuncion::ShowEffect("spark_effectpkg", parent_->GetTransform(), {0, 0, 0}, 1.0f);
+  BattleFuncion::ShowEffect("shouji1_effectpkg", parent_->GetTransform(), {0, 0, 0}, 1.0f);
   EXPECT_EQ(BattleFuncion::EffectObjects().size(), 2u);
-  EXPECT_EQ(ActiveCount("spark_effectpkg"), 2);
+  EXPECT_EQ(ActiveCount("shouji1_effectpkg"), 2);
 
   Frame(40);
-  EXPECT_EQ(ActiveCount("spark_effectpkg"), 0);
+  EXPECT_EQ(ActiveCount("shouji1_effectpkg"), 0);
   ASSERT_NE(BattleFuncion::EffectParentTransform(), nullptr);
   EXPECT_EQ(first->GetTransform()->Parent(), BattleFuncion::EffectParentTransform());
   EXPECT_FALSE(BattleFuncion::EffectParentTransform()->GetGameObject()->ActiveSelf());
 
   // Both hidden: the next two requests reuse both and make nothing.
-  BattleFuncion::ShowEffect("spark_effectpkg", parent_->GetTransform(), {5, 0, 0}, 0.0f);
-  BattleFuncion::ShowEffect("spark_effectpkg", parent_->GetTransform(), {6, 0, 0}, 0.0f);
+  BattleFuncion::ShowEffect("shouji1_effectpkg", parent_->GetTransform(), {5, 0, 0}, 0.0f);
+  BattleFuncion::ShowEffect("shouji1_effectpkg", parent_->GetTransform(), {6, 0, 0}, 0.0f);
   EXPECT_EQ(BattleFuncion::EffectObjects().size(), 2u);
-  EXPECT_EQ(ActiveCount("spark_effectpkg"), 2);
+  EXPECT_EQ(ActiveCount("shouji1_effectpkg"), 2);
   EXPECT_EQ(first->GetTransform()->Parent(), parent_->GetTransform());
   EXPECT_EQ(first->GetTransform()->LocalPosition(), (Vector3{5, 0, 0}));
 
   // Time 0: never hidden by the cache.
   Frame(100);
-  EXPECT_EQ(ActiveCount("spark_effectpkg"), 2);
+  EXPECT_EQ(ActiveCount("shouji1_effectpkg"), 2);
 }
 
 TEST_F(EffectCacheTest, EachLoadingRequestMakesItsOwnObject) {
-  BattleFuncion::ShowEffect("ring_effectpkg", parent_->GetTransform(), {}, 1.0f);
-  BattleFuncion::ShowEffect("ring_effectpkg", parent_->GetTransform(), {}, 1.0f);
+  BattleFuncion::ShowEffect("gongjianhit_effectpkg", parent_->GetTransform(), {}, 1.0f);
+  BattleFuncion::ShowEffect("gongjianhit_effectpkg", parent_->GetTransform(), {}, 1.0f);
   Frame();
-  EXPECT_EQ(ActiveCount("ring_effectpkg"), 2);
+  EXPECT_EQ(ActiveCount("gongjianhit_effectpkg"), 2);
 }
 
 TEST_F(EffectCacheTest, MissingParentOrNameDoesNothing) {
-  BattleFuncion::ShowEffect("spark_effectpkg", nullptr, {}, 1.0f);
+  BattleFuncion::ShowEffect("shouji1_effectpkg", nullptr, {}, 1.0f);
   BattleFuncion::ShowEffect("", parent_->GetTransform(), {}, 1.0f);
   Frame();
   EXPECT_TRUE(BattleFuncion::EffectObjects().empty());
@@ -80,7 +79,7 @@ TEST_F(EffectCacheTest, MissingParentOrNameDoesNothing) {
 }
 
 TEST_F(EffectCacheTest, ParentDestroyedWhileTheAssetLoadsDropsTheEffect) {
-  BattleFuncion::ShowEffect("spark_effectpkg", parent_->GetTransform(), {}, 1.0f);
+  BattleFuncion::ShowEffect("shouji1_effectpkg", parent_->GetTransform(), {}, 1.0f);
   engine::Destroy(parent_);
   bed.step();  // the parent is released at the end of this frame
   AssetManager::Instance().Update();
@@ -97,15 +96,15 @@ TEST_F(EffectCacheTest, MissingAssetIsLoggedAndShowsNothing) {
 
 TEST_F(EffectCacheTest, DeadEntriesAreDroppedAndTheNextFreeObjectIsFound) {
   GameObject* other = GameObject::Create("other");
-  BattleFuncion::ShowEffect("spark_effectpkg", parent_->GetTransform(), {}, 0.0f);
+  BattleFuncion::ShowEffect("shouji1_effectpkg", parent_->GetTransform(), {}, 0.0f);
   Frame();
-  BattleFuncion::ShowEffect("spark_effectpkg", other->GetTransform(), {}, 0.0f);
+  BattleFuncion::ShowEffect("shouji1_effectpkg", other->GetTransform(), {}, 0.0f);
   ASSERT_EQ(BattleFuncion::EffectObjects().size(), 2u);
   GameObject* second = BattleFuncion::EffectObjects()[1];
   BattleFuncion::HideObj(second);
   engine::Destroy(parent_);  // the first effect goes with its parent
   Frame();
-  EXPECT_EQ(BattleFuncion::GetEffectObj("spark_effectpkg"), second);
+  EXPECT_EQ(BattleFuncion::GetEffectObj("shouji1_effectpkg"), second);
   EXPECT_EQ(BattleFuncion::EffectObjects().size(), 1u);
 }
 

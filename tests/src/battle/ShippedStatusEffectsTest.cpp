@@ -210,7 +210,8 @@ TEST_F(ShippedStatusEffectsTest, TheFreezeAndTheCurseEndAsTheirAddersSay) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     auto unit = Unit(1000, 50);
-    unit->SetHP(row.hp);
+    unit->DecHp(Hit(1000 - row.hp), true, "");  // wounded to row.hp (none for 1000)
+    ASSERT_EQ(unit->HP(), row.hp);
     auto adder = Unit(1000, 77);
     if (row.adderBears) {
       ASSERT_TRUE(adder->buffManager->AddBuff(row.adderBears, nullptr, false));

@@ -1,4 +1,15 @@
+// The rules of status effects: refusals, refreshes and stacks, timing, ticks, end reactions and
+// what the carrier shows. The shipped records where the table has one of the kind; records of
+// the test's own (ids below 100) where the rule reads field values no shipped record holds
+// (periods of 2 or none, durations of 0, stacking priorities, attribute entries of id 0,
+// attributes on a curse, an endless tick, Bshow).
+
+#include "battle/BHero.h"
+#include "data/save/GameData.h"
+#include "data/save/HeroData.h"
 #include "tests/src/battle/BattleFixture.h"
+#include "tests/src/battle/Falls.h"
+#include "tests/src/battle/ShippedBuffs.h"
 
 namespace battletest {
 namespace {
@@ -7,32 +18,42 @@ class StatusEffectTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    PutBuffs({{.id = 1, .kind = BuffType_Attribute, .attIds = {EAID_Attack, 0, EAID_Crit}, .atts = {10, 99, 3}},
+    PutShippedBuffsWith({{.id = 1, .kind = BuffType_Attribute, .attIds = {EAID_Attack, 0, EAID_Crit}, .atts = {10, 99, 3}},
               {.id = 2, .kind = BuffType_Attribute, .priority = 1, .attIds = {EAID_Attack}, .atts = {10}},
               {.id = 11, .kind = BuffType_liuxue, .time = 3, .tick = 2},
-              {.id = 13, .kind = BuffType_bingdong, .time = 1},
               {.id = 14, .kind = BuffType_zuzhou, .time = 0, .attIds = {EAID_Attack}, .atts = {-10}},
-              {.id = 15, .kind = BuffType_xuanyun, .time = 1},
               {.id = 16, .kind = BuffType_ranshao, .time = -1, .tick = 1},
-              {.id = 17, .kind = BuffType_zhongdu, .time = 2, .tick = 1},
-              {.id = 18, .kind = BuffType_liuxue, .time = 5, .tick = 1},
-              {.id = 19, .kind = BuffType_Attribute, .time = 5, .attIds = {EAID_Miss}, .atts = {7}},
-              {.id = 20, .kind = BuffType_Null},
-              {.id = 29, .kind = BuffType_mianyi, .value1 = BuffType_bingdong, .value2 = BuffType_xuanyun},
               {.id = 30, .kind = BuffType_mianyi},
-              {.id = 31, .kind = BuffType_zhongdu_up1},
-              {.id = 32, .kind = BuffType_bingdong_re_damage},
-              {.id = 35, .kind = BuffType_jinzhongzhao},
-              {.id = 40, .kind = BuffType_big_zuzou},
               {.id = 41, .kind = BuffType_Attribute, .time = 0},
               {.id = 42, .kind = BuffType_Attribute, .time = 2},
-              {.id = 50, .kind = BuffType_bianyang, .time = 0},
-              {.id = 60, .kind = BuffType_Attribute, .effect = "glow_effectpkg", .show = 1},
+              {.id = 60, .kind = BuffType_Attribute, .show = 1},
               {.id = 70, .kind = BuffType_liuxue, .time = 3, .tick = 0},
               {.id = 71, .kind = BuffType_zhongdu, .time = 2, .tick = -1},
               {.id = 72, .kind = BuffType_Attribute, .time = 2, .attIds = {EAID_MaxHP, EAID_Attack}, .atts = {50, 5}},
               {.id = 73, .kind = BuffType_Attribute, .time = 2, .priority = 2, .attIds = {EAID_Attack}, .atts = {4}},
               {.id = 74, .kind = BuffType_Attribute, .time = 3, .tick = 1}});
+  }
+  // A hero of the party as the battle assembles it from its record: at full health, and its
+  // death ends its timed effects.
+  static std::shared_ptr<BHero> PartyHero(int maxHp, int attack) {
+    SkillConfigTable skills;
+    skills.Data = {Skill(kSkillId, 0), Skill(kWalkSkillId, 1), Skill(1000, 0)};  // 1000: the basic attack
+    Put(ETXT_NAME::SkillConfig, skills);
+    HeroConfig record;
+    record.Id = 1;
+    record.Model = "hero1_modelpkg";
+    record.__set_Skill_list({});
+    record.__set_Type(2);
+    record.__set_Team_skill(0);
+    record.__set_Att_value({maxHp, 0, attack});
+    record.__set_Level_att({0, 0, 0});
+    HeroConfigTable heroes;
+    heroes.Data = {record};
+    Put(ETXT_NAME::HeroConfig, heroes);
+    GameData::Instance().HeroDataList = {std::make_shared<HeroData>(1)};
+    auto hero = std::make_shared<BHero>(1, engine::Vector3{});
+    hero->Instance();
+    return hero;
   }
 };
 
@@ -51,17 +72,17 @@ TEST_F(StatusEffectTest, RefusalsInTheirOrder) {
       {"reinforcement, missing record: no log", 999, true, {}, false, false},
       {"breadd with the id borne", 1, false, {1}, true, false},
       {"breadd without it", 1, false, {2}, true, true},
-      {"immunity to 13 and 15 against a freeze", 13, false, {29}, false, false},
-      {"immunity to 13 and 15 against a stun", 15, false, {29}, false, false},
-      {"immunity to 13 and 15 against a bleed", 11, false, {29}, false, true},
-      {"immunity of values 0 against kind 0", 20, false, {30}, false, false},
+      {"immunity to 13 and 15 against a freeze", 109, false, {204}, false, false},
+      {"immunity to 13 and 15 against a stun", 111, false, {204}, false, false},
+      {"immunity to 13 and 15 against a bleed", 107, false, {204}, false, true},
+      {"immunity of values 0 against kind 0", 103, false, {30}, false, false},
       {"immunity of values 0 against kind 1", 1, false, {30}, false, true},
-      {"golden bell against a bleed", 11, false, {35}, false, false},
-      {"golden bell against a freeze", 13, false, {35}, false, false},
-      {"golden bell against a stun", 15, false, {35}, false, false},
-      {"golden bell against poison", 17, false, {35}, false, false},
-      {"golden bell lets the curse pass", 14, false, {35}, false, true},
-      {"golden bell lets burning pass", 16, false, {35}, false, true},
+      {"golden bell against a bleed", 107, false, {209}, false, false},
+      {"golden bell against a freeze", 109, false, {209}, false, false},
+      {"golden bell against a stun", 111, false, {209}, false, false},
+      {"golden bell against poison", 113, false, {209}, false, false},
+      {"golden bell lets the curse pass", 102, false, {209}, false, true},
+      {"golden bell lets burning pass", 106, false, {209}, false, true},
   };
   for (const Row& row : rows) {
     auto unit = Unit();
@@ -88,7 +109,7 @@ TEST_F(StatusEffectTest, OnlyTrueBossesResistFreezesAndStunsOnFortyRollsOf101) {
   int resisted = 0;
   int expected = 0;
   for (int i = 0; i < 202; ++i) {
-    const int id = i % 2 == 0 ? 13 : 15;
+    const int id = i % 2 == 0 ? 109 : 111;
     std::shared_ptr<Buff> buff = boss->buffManager->AddBuff(id, nullptr, false);
     resisted += buff == nullptr;
     expected += rolls[static_cast<size_t>(i)] < 40;
@@ -101,8 +122,8 @@ TEST_F(StatusEffectTest, OnlyTrueBossesResistFreezesAndStunsOnFortyRollsOf101) {
   elite->enemyType = EEnemyType_elit;
   const uint32_t next = MersenneTwister(seed).rand();
   BattleFuncion::SetRandomSeed(seed);
-  for (int i = 0; i < 20; ++i) EXPECT_TRUE(elite->buffManager->AddBuff(13, nullptr, false));
-  EXPECT_TRUE(boss->buffManager->AddBuff(11, nullptr, false)) << "bosses resist no other kind";
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(elite->buffManager->AddBuff(109, nullptr, false));
+  EXPECT_TRUE(boss->buffManager->AddBuff(107, nullptr, false)) << "bosses resist no other kind";
   EXPECT_EQ(BattleFuncion::seedRandom().rand(), next);
 }
 
@@ -111,13 +132,13 @@ TEST_F(StatusEffectTest, ABossRollsForResistanceBeforeItsImmunityIsRead) {
   auto boss = Unit();
   boss->bBoss = true;
   boss->enemyType = EEnemyType_boss;
-  boss->buffManager->AddBuff(29, nullptr, false);
-  EXPECT_EQ(boss->buffManager->AddBuff(13, nullptr, false), nullptr) << "the immunity refuses it";
+  boss->buffManager->AddBuff(204, nullptr, false);
+  EXPECT_EQ(boss->buffManager->AddBuff(109, nullptr, false), nullptr) << "the immunity refuses it";
   BattleFuncion::SetRandomSeed(SeedWhere([](const std::vector<int>& r) { return r[0] >= 40; }));
   BattleFuncion::seedRandom().rand();
   const uint32_t next = BattleFuncion::seedRandom().rand();
   BattleFuncion::SetRandomSeed(SeedWhere([](const std::vector<int>& r) { return r[0] >= 40; }));
-  boss->buffManager->AddBuff(13, nullptr, false);
+  boss->buffManager->AddBuff(109, nullptr, false);
   EXPECT_EQ(BattleFuncion::seedRandom().rand(), next) << "the resistance roll came first";
 }
 
@@ -164,13 +185,13 @@ TEST_F(StatusEffectTest, TickDamageIsHalfTheAdderAttackAtLeastOne) {
     int tick;
   };
   const Row rows[] = {
-      {16, 1, false, 0, 1},  {16, 5, false, 0, 2},  {16, 0, false, 0, 1},  {17, 5, true, 0, 5},
-      {16, 5, true, 0, 2},   {16, -1, false, 9, 4},  {17, 101, false, 0, 50},
+      {106, 1, false, 0, 1},  {106, 5, false, 0, 2},  {106, 0, false, 0, 1},  {113, 5, true, 0, 5},
+      {106, 5, true, 0, 2},   {106, -1, false, 9, 4},  {113, 101, false, 0, 50},
   };
   for (const Row& row : rows) {
     auto unit = Unit(1000, row.carrierAttack);
     auto adder = Unit(1000, std::max(row.adderAttack, 0));
-    if (row.adderFullPoison) adder->buffManager->AddBuff(31, nullptr, false);
+    if (row.adderFullPoison) adder->buffManager->AddBuff(205, nullptr, false);
     unit->buffManager->AddBuff(row.id, row.adderAttack >= 0 ? adder.get() : nullptr, false);
     unit->buffManager->UpdateRound();
     EXPECT_EQ(1000 - unit->HP(), row.tick) << "kind " << row.id << " adder attack " << row.adderAttack;
@@ -181,7 +202,7 @@ TEST_F(StatusEffectTest, AnAdderThatIsGoneReadsAsNone) {
   auto unit = Unit(1000, 8);
   {
     auto adder = Unit(1000, 100);
-    unit->buffManager->AddBuff(16, adder.get(), false);
+    unit->buffManager->AddBuff(106, adder.get(), false);
   }
   unit->buffManager->UpdateRound();
   EXPECT_EQ(unit->HP(), 996) << "the carrier's own attack";
@@ -191,39 +212,22 @@ TEST_F(StatusEffectTest, AnEffectExpiringFirstDoesNotMakeTheNextOneSkipItsRound)
   auto unit = Unit(1000);
   auto adder = Unit(1000, 10);
   unit->buffManager->AddBuff(41, nullptr, false);       // time 0: ends at the next round start
-  unit->buffManager->AddBuff(17, adder.get(), false);   // poison ticking every round
+  unit->buffManager->AddBuff(113, adder.get(), false);  // poison ticking every round
   unit->buffManager->UpdateRound();
   ASSERT_EQ(unit->buffManager->List().size(), 1u);
   EXPECT_EQ(unit->buffManager->List()[0]->currentBuffTime, 1);
   EXPECT_EQ(unit->HP(), 995);
 }
 
-// A hero-like unit: its death ends its timed effects, as heroes' deaths do.
-class DyingHero : public BUnitbase {
- public:
-  void OnDie() override { buffManager->RemoveCDBuff(); }
-  void BianYangBack() override { ++sheepEnds; }
-  void ChangeBianYang() override { ++sheepStarts; }
-  int sheepStarts = 0;
-  int sheepEnds = 0;
-};
-
-std::shared_ptr<DyingHero> Hero(int maxHp, int attack) {
-  auto hero = std::make_shared<DyingHero>();
-  hero->baseAtt[EAID_MaxHP] = maxHp;
-  hero->baseAtt[EAID_Attack] = attack;
-  hero->SetHP(maxHp);
-  return hero;
-}
-
 TEST_F(StatusEffectTest, AHeroKilledByATickLosesItsTimedEffectsAtOnceButEndlessOnesStillTick) {
-  auto hero = Hero(3, 0);
+  auto hero = PartyHero(3, 0);
+  ASSERT_EQ(hero->HP(), 3);
   RecordingUnitView* view = Record(*hero);
   auto adder = Unit(1000, 10);
-  hero->buffManager->AddBuff(18, adder.get(), false);  // timed bleed: the tick of 5 kills
-  hero->buffManager->AddBuff(19, nullptr, false);      // timed: +7 miss
-  hero->buffManager->AddBuff(16, adder.get(), false);  // endless burning
-  EXPECT_EQ(hero->Miss(), 7);
+  hero->buffManager->AddBuff(107, adder.get(), false);  // timed bleed: the tick of 5 kills
+  hero->buffManager->AddBuff(108, nullptr, false);      // timed: +10 miss
+  hero->buffManager->AddBuff(16, adder.get(), false);   // endless burning
+  EXPECT_EQ(hero->Miss(), 10);
   view->Clear();
   hero->buffManager->UpdateRound();
   EXPECT_EQ(hero->HP(), 0);
@@ -235,6 +239,7 @@ TEST_F(StatusEffectTest, AHeroKilledByATickLosesItsTimedEffectsAtOnceButEndlessO
 }
 
 TEST_F(StatusEffectTest, ACurseLaidByAKindNineUnitKillsBelowTenPercentOnly) {
+  ShippedBuff(228, BuffType_big_zuzou);
   struct Row {
     int hp;
     bool adderBigCurse;
@@ -242,10 +247,10 @@ TEST_F(StatusEffectTest, ACurseLaidByAKindNineUnitKillsBelowTenPercentOnly) {
   };
   const Row rows[] = {{9, true, 0}, {10, true, 10}, {9, false, 9}};
   for (const Row& row : rows) {
-    auto hero = Hero(100, 50);
-    hero->SetHP(row.hp);
+    auto hero = PartyHero(100, 50);
+    hero->DecHp(Hit(100 - row.hp), true, "");
     auto adder = Unit(1000, 10);
-    if (row.adderBigCurse) adder->buffManager->AddBuff(40, nullptr, false);
+    if (row.adderBigCurse) adder->buffManager->AddBuff(228, nullptr, false);
     hero->buffManager->AddBuff(14, adder.get(), false);
     hero->buffManager->AddBuff(42, nullptr, false);
     EXPECT_EQ(hero->Attack(), 40);
@@ -257,10 +262,12 @@ TEST_F(StatusEffectTest, ACurseLaidByAKindNineUnitKillsBelowTenPercentOnly) {
 }
 
 TEST_F(StatusEffectTest, AFreezeLaidByAKindThirtyTwoUnitHurtsAtItsEnd) {
+  ShippedBuff(207, BuffType_bingdong_re_damage);
+  ShippedBuff(109, BuffType_bingdong);
   auto unit = Unit(1000);
   auto adder = Unit(1000, 77);
-  adder->buffManager->AddBuff(32, nullptr, false);
-  unit->buffManager->AddBuff(13, adder.get(), false);
+  adder->buffManager->AddBuff(207, nullptr, false);
+  unit->buffManager->AddBuff(109, adder.get(), false);
   unit->buffManager->UpdateRound();
   EXPECT_EQ(unit->HP(), 1000);
   unit->buffManager->UpdateRound();
@@ -268,28 +275,96 @@ TEST_F(StatusEffectTest, AFreezeLaidByAKindThirtyTwoUnitHurtsAtItsEnd) {
   EXPECT_TRUE(unit->buffManager->List().empty());
 }
 
+// Counts the sheep hooks, which are empty in every combatant class.
+class SheepCounting : public BUnitbase {
+ public:
+  void BianYangBack() override { ++sheepEnds; }
+  void ChangeBianYang() override { ++sheepStarts; }
+  int sheepStarts = 0;
+  int sheepEnds = 0;
+};
+
 TEST_F(StatusEffectTest, SheepStartAndEndCallTheCarrier) {
-  auto hero = Hero(100, 10);
-  hero->buffManager->AddBuff(50, nullptr, false);
-  EXPECT_EQ(hero->sheepStarts, 1);
-  hero->buffManager->UpdateRound();
-  EXPECT_EQ(hero->sheepEnds, 1);
+  ShippedBuff(105, BuffType_bianyang);
+  auto unit = std::make_shared<SheepCounting>();
+  unit->buffManager->AddBuff(105, nullptr, false);
+  EXPECT_EQ(unit->sheepStarts, 1);
+  unit->buffManager->UpdateRound();
+  EXPECT_EQ(unit->sheepEnds, 0) << "a sheep of one round";
+  unit->buffManager->UpdateRound();
+  EXPECT_EQ(unit->sheepEnds, 1);
+  EXPECT_EQ(unit->sheepStarts, 1);
 }
 
-TEST_F(StatusEffectTest, EffectAssetsAndIconsFollowTheEffect) {
+// The shipped records that show on their carrier name an effect asset: it is shown when the
+// effect is added and goes when the effect ends; a record without one shows nothing.
+TEST_F(StatusEffectTest, ShippedEffectsShowTheirAssetWhileTheyLast) {
+  struct Row {
+    int id;
+    int kind;
+    bool shows;
+  };
+  const Row rows[] = {{101, BuffType_hudun, true},    {102, BuffType_zuzhou, true},    {105, BuffType_bianyang, true},
+                      {106, BuffType_ranshao, true},  {107, BuffType_liuxue, true},    {109, BuffType_bingdong, true},
+                      {111, BuffType_xuanyun, true},  {113, BuffType_zhongdu, true},   {103, BuffType_Null, false},
+                      {114, BuffType_Null, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("status effect " + std::to_string(row.id));
+    std::shared_ptr<BuffConfig> record = ShippedBuff(row.id, row.kind);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->Effect_res.empty(), !row.shows);
+    auto unit = Unit();
+    RecordingUnitView* view = Record(*unit);
+    std::shared_ptr<Buff> buff = unit->buffManager->AddBuff(row.id, nullptr, false);
+    ASSERT_TRUE(buff);
+    const std::string on = "buffeffect " + std::to_string(buff->Token()) + " " + record->Effect_res;
+    const std::string off = "buffeffect-off " + std::to_string(buff->Token());
+    const std::vector<std::string> shown = row.shows ? std::vector<std::string>{on} : std::vector<std::string>{};
+    EXPECT_EQ(view->LinesStartingWith("buffeffect"), shown);
+    for (int round = 0; round < record->Time; ++round) unit->buffManager->UpdateRound();
+    EXPECT_EQ(view->LinesStartingWith("buffeffect"), shown) << "still in force";
+    unit->buffManager->UpdateRound();
+    ASSERT_FALSE(unit->buffManager->BHaveBuffByID(row.id));
+    const std::vector<std::string> ended = row.shows ? std::vector<std::string>{on, off} : shown;
+    EXPECT_EQ(view->LinesStartingWith("buffeffect"), ended);
+  }
+}
+
+// A hero's fall ends its timed effects and their assets; the endless golden bell (209) stays on
+// it with its asset.
+TEST_F(StatusEffectTest, AHerosFallTakesItsTimedAssetsAndLeavesTheGoldenBell) {
+  std::shared_ptr<BuffConfig> bell = ShippedBuff(209, BuffType_jinzhongzhao);
+  ASSERT_TRUE(bell);
+  ASSERT_FALSE(bell->Effect_res.empty());
+  auto hero = PartyHero(100, 10);
+  RecordingUnitView* view = Record(*hero);
+  std::shared_ptr<Buff> curse = hero->buffManager->AddBuff(102, nullptr, false);
+  std::shared_ptr<Buff> golden = hero->buffManager->AddBuff(209, nullptr, false);
+  ASSERT_TRUE(curse);
+  ASSERT_TRUE(golden);
+  view->Clear();
+  ASSERT_TRUE(FellByHit(*hero));
+  EXPECT_EQ(view->LinesStartingWith("buffeffect"),
+            std::vector<std::string>{"buffeffect-off " + std::to_string(curse->Token())});
+  EXPECT_TRUE(hero->buffManager->BHaveBuffByID(209));
+  for (int round = 0; round < 5; ++round) hero->buffManager->UpdateRound();
+  EXPECT_EQ(view->LinesStartingWith("buffeffect").size(), 1u) << "the bell's asset stays";
+}
+
+// No shipped record has Bshow (the status-icon row is not attached in this version), but the
+// row's refresh reads it: only an effect with Bshow above 0 reaches the row, when it is added and
+// when it ends.
+TEST_F(StatusEffectTest, IconsFollowTheEffectsThatBshowShows) {
   auto unit = Unit();
   RecordingUnitView* view = Record(*unit);
-  std::shared_ptr<Buff> buff = unit->buffManager->AddBuff(60, nullptr, false);
-  const std::string token = std::to_string(buff->Token());
-  EXPECT_EQ(view->Lines(), (std::vector<std::string>{"buffeffect " + token + " glow_effectpkg", "icons 60:icon60"}));
+  unit->buffManager->AddBuff(60, nullptr, false);
+  EXPECT_EQ(view->Lines(), std::vector<std::string>{"icons 60:icon60"});
   view->Clear();
   unit->buffManager->RemoveCDBuff();
   EXPECT_EQ(view->Lines(), std::vector<std::string>{"icons 60:icon60"}) << "endless: not a timed effect";
   unit->buffManager->RemoveBuffByType(BuffType_Attribute);
-  EXPECT_EQ(view->Lines(),
-            (std::vector<std::string>{"icons 60:icon60", "buffeffect-off " + token, "icons"}));
+  EXPECT_EQ(view->Lines(), (std::vector<std::string>{"icons 60:icon60", "icons"}));
 }
-
 
 // Record fields at their edges: a period of 0 or less never ticks, a period on a kind other than
 // bleeding, burning and poison hurts nobody; attribute id 1 (maximum HP)

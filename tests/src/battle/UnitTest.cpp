@@ -4,6 +4,7 @@
 #include "battle/ModelTemplates.h"
 #include "engine/testing/AssetProbes.h"
 #include "tests/src/battle/BattleFixture.h"
+#include "tests/src/battle/Falls.h"
 
 namespace battletest {
 namespace {
@@ -252,7 +253,8 @@ TEST_F(UnitTest, AReportThatStartsTheNextActionKeepsIt) {
   BattleField::SetCurrent(&field);
 }
 
-// Counts its death releases.
+// Counts its death releases; the countdown before them is the one every unit runs in its update,
+// which the controller calls every frame for each unit of its lists, the fallen ones included.
 class CountingUnit : public BUnitbase {
  public:
   void DieRelease() override { ++releases; }
@@ -262,7 +264,7 @@ class CountingUnit : public BUnitbase {
 TEST_F(UnitTest, TheDeathCountdownReleasesAfterOneSecond) {
   auto unit = std::make_shared<CountingUnit>();
   unit->baseAtt[EAID_MaxHP] = 100;
-  unit->SetHP(100);
+  unit->SetHP(100);  // at full health, as every unit starts
   unit->DecHp(Hit(500), true, "");
   EXPECT_EQ(unit->AIState, EAIState_die);
   int frames = 0;
@@ -276,37 +278,21 @@ TEST_F(UnitTest, TheDeathCountdownReleasesAfterOneSecond) {
   EXPECT_EQ(unit->HP(), 0);
 }
 
-TEST_F(UnitTest, ARevivalDuringTheCountdownIsUndoneWhenTheCountdownEnds) {
-  auto unit = std::make_shared<CountingUnit>();
-  unit->unitType = EUnitType::Hero;
-  unit->baseAtt[EAID_MaxHP] = 100;
-  unit->SetHP(100);
-  unit->DecHp(Hit(500), true, "");
-  for (int i = 0; i < 10; ++i) {
-    bed.step();
-    unit->Update();
-  }
-  unit->SetHP(30);  // a revive stone
-  for (int i = 0; i < 100; ++i) {
-    bed.step();
-    unit->Update();
-  }
-  EXPECT_EQ(unit->releases, 1);
-  EXPECT_EQ(unit->HP(), 0) << "set back to 0 and released";
-  EXPECT_EQ(unit->AIState, EAIState_null);
-}
-
+// A fallen monster stays in its death state whatever else is asked; a fallen trial hero (a
+// monster of the trial's enemy side) takes any state.
 TEST_F(UnitTest, ADeadMonsterAcceptsOnlyDeathButATrialHeroAnyState) {
   auto monster = Unit(100);
-  monster->SetHP(0);
-  monster->ChangeAI(EAIState_idle);
-  EXPECT_EQ(monster->AIState, EAIState_idle) << "set at construction";
+  ASSERT_TRUE(FellByHit(*monster));
+  for (EAIState asked : {EAIState_idle, EAIState_playskill, EAIState_Move, EAIState_null}) {
+    monster->ChangeAI(asked);
+    EXPECT_EQ(monster->AIState, EAIState_die) << asked;
+  }
+  monster->dieTime = 0.5f;
   monster->ChangeAI(EAIState_die);
-  monster->ChangeAI(EAIState_playskill);
-  EXPECT_EQ(monster->AIState, EAIState_die);
+  EXPECT_EQ(monster->dieTime, 1.0f) << "death itself is accepted and starts the countdown again";
   auto trial = Unit(100);
-  trial->bShilianHero = true;
-  trial->SetHP(0);
+  trial->bShilianHero = true;  // as the trial's heroes are made
+  ASSERT_TRUE(FellByHit(*trial));
   trial->ChangeAI(EAIState_playskill);
   EXPECT_EQ(trial->AIState, EAIState_playskill);
 }
@@ -332,11 +318,12 @@ TEST_F(UnitTest, SkeletalModelsAnswerAnimationLengthsAndPlayThroughTheView) {
 TEST_F(UnitTest, BarsShowThePoolsAndHeroesReportTheirPanel) {
   auto hero = Unit(200, 10, EUnitType::Hero);
   hero->baseAtt[EAID_MaxMP] = 50;
-  hero->SetMP(25);
-  hero->SetHP(50);
+  hero->IncMP(25, nullptr);
+  hero->DecHp(Hit(150), true, "");
   RecordingUnitView* view = Record(*hero);
   hero->UpdateHpBar();
   EXPECT_EQ(view->Lines(), (std::vector<std::string>{"hp 0.25 50", "mp 0.5 25"}));
+  // A record without hit points (a damaged table): the bar's share divides by nothing.
   auto monster = Unit(0, 10);
   monster->SetView(std::make_unique<RecordingUnitView>(false));
   monster->UpdateHpBar();

@@ -14,6 +14,7 @@
 #include "engine/testing/AssetProbes.h"
 #include "tests/src/battle/BattleFixture.h"
 #include "tests/src/battle/GameFrames.h"
+#include "tests/src/battle/ShippedTables.h"
 
 namespace battletest {
 namespace {
@@ -39,7 +40,9 @@ class ViewIndependenceTest : public BattleTest {
 };
 
 TEST_F(ViewIndependenceTest, HitsHealsAndWalksComeOutTheSameWithTheSceneViewOrNone) {
-  PutBuffs({{.id = 1, .kind = BuffType_ranshao, .time = 3, .tick = 1, .effect = "shouji1_effectpkg"}});
+  // The shipped burn (106), which shows its effect asset on the carrier.
+  battletables::LoadShipped("BuffConfig", ETXT_NAME::BuffConfig);
+  ASSERT_FALSE(DataManager::Instance().GetBuffData(106)->Effect_res.empty());
   struct Outcome {
     std::vector<int> hp;
     std::vector<float> x;
@@ -73,7 +76,7 @@ TEST_F(ViewIndependenceTest, HitsHealsAndWalksComeOutTheSameWithTheSceneViewOrNo
     Outcome outcome;
     for (int i = 0; i < 12; ++i) {
       boss->DecHp(skill->GetDamage(boss.get(), 150), true, "");
-      if (i % 4 == 0) boss->buffManager->AddBuff(1, hero.get(), false);
+      if (i % 4 == 0) boss->buffManager->AddBuff(106, hero.get(), false);
       if (i % 3 == 0) boss->buffManager->UpdateRound();
       Frame();
       outcome.hp.push_back(boss->HP());
