@@ -59,7 +59,7 @@ TEST(BattleScreens, ABossChallengeAfterALostAttemptGivesThroughTheScreensTheHead
   ASSERT_TRUE(lost.passed) << lost.log;
   const ScriptRun again = e2e::PlayOn(folder, "battle_boss_again_defaults.txt");
   EXPECT_TRUE(again.passed) << again.log;
-  const std::string golden = "battle_map200_boss1101_seed3_after_seed8.txt";
+  const std::string golden = "battle_map200_boss1101_party1679_seed1_after_seed7.txt";
   EXPECT_TRUE(e2e::SameTrace(e2e::PrintedTrace(again.out), e2e::Golden(golden),
                              golden + " (through battle_boss_again_defaults.txt)"));
 }

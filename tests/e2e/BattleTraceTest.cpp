@@ -46,12 +46,12 @@ TEST(BattleTrace, TheBossAndSlimeRunsOfTheirSeedsGiveTheCheckedInTraces) {
     const char* options;
     const char* golden;
   };
-  // The new game's hero fells the boss of a new game in 243 rounds with seed 1 and falls in round
-  // 60 with seed 8 (the revive offer refused, the boss left at 40761 of its 50700 hit points). It
-  // kills five slimes before round 21 ends the hunt; four heroes make the twenty kills that end it
-  // at once.
+  // The new game's hero fells the boss of a new game in 243 rounds; heroes 1, 6, 7 and 9 fall in
+  // round 84 of seed 7 (the revive offer refused, the boss left at 11446 of its 50700 hit points).
+  // The new game's hero kills five slimes before round 21 ends the hunt; four heroes make the twenty
+  // kills that end it at once.
   for (const Case& c : {Case{200, 1, "--boss 1101", "battle_map200_boss1101_seed1.txt"},
-                        Case{200, 8, "--boss 1101", "battle_map200_boss1101_seed8.txt"},
+                        Case{200, 7, "--boss 1101 --party 1,6,7,9", "battle_map200_boss1101_party1679_seed7.txt"},
                         Case{300, 4, "--slime 0", "battle_map300_slime0_seed4.txt"},
                         Case{300, 1, "--slime 0 --party 1,2,5,8", "battle_map300_slime0_party1258_seed1.txt"}}) {
     const BattleRun run = Battle(c.map, c.seed, 1, c.options);
@@ -69,18 +69,19 @@ long long NumberAfter(const std::string& line, const std::string& key) {
 }
 
 // The boss challenge keeps the boss's hit points from one attempt to the next: the lost attempt of
-// seed 8, played through the screens, is credited by its result into the save; the next start's
-// attempt on that save (seed 3) fights the boss from the hit points left and fells it.
+// seed 7 by heroes 1, 6, 7 and 9, played through the screens, is credited by its result into the
+// save; the next start's attempt on that save (seed 1, the save's party) fights the boss from the
+// hit points left and fells it in round 23.
 TEST(BattleTrace, ABossChallengeStartsFromTheHitPointsTheLostAttemptLeftInTheSave) {
   const e2e::Scratch folder("boss-attempts");
   const e2e::ScriptRun lost = e2e::PlayOn(folder, "battle_boss_lost_defaults.txt");
   ASSERT_TRUE(lost.passed) << lost.log;
   const std::string first = e2e::PrintedTrace(lost.out);
-  EXPECT_TRUE(e2e::SameTrace(first, e2e::Golden("battle_map200_boss1101_seed8.txt"),
-                             "battle_map200_boss1101_seed8.txt (through battle_boss_lost_defaults.txt)"));
-  const BattleRun again = e2e::HeadlessBattle(folder, 200, 3, 1, "--boss 1101");
+  EXPECT_TRUE(e2e::SameTrace(first, e2e::Golden("battle_map200_boss1101_party1679_seed7.txt"),
+                             "battle_map200_boss1101_party1679_seed7.txt (through battle_boss_lost_defaults.txt)"));
+  const BattleRun again = e2e::HeadlessBattle(folder, 200, 1, 1, "--boss 1101");
   EXPECT_EQ(again.exitCode, 0);
-  const std::string golden = "battle_map200_boss1101_seed3_after_seed8.txt";
+  const std::string golden = "battle_map200_boss1101_party1679_seed1_after_seed7.txt";
   EXPECT_TRUE(e2e::SameTrace(again.trace, e2e::Golden(golden), golden));
   // Whatever the goldens hold: the second attempt's boss starts with what the first one left,
   // below the full hit points it started the first one with.
