@@ -41,11 +41,12 @@ TEST_F(FrameworkTest, CooldownThreeIsCastableInRoundsThreeSixNine) {
     }
   }
   EXPECT_EQ(castRounds, (std::vector<int>{3, 6, 9}));
-  // The cooldown goes below zero without a bound.
+  // Cast in round 9, the cooldown is 2 after round 10; it goes below zero without a bound while
+  // the skill is not cast.
   auto skill = hero->skillManager->SkillList[0];
-  skill->currentCD = 0;
-  hero->skillManager->UpdateCD();
-  EXPECT_EQ(skill->currentCD, -1);
+  ASSERT_EQ(skill->currentCD, 2);
+  for (int round = 11; round <= 14; ++round) hero->skillManager->UpdateCD();
+  EXPECT_EQ(skill->currentCD, -2);
 }
 
 TEST_F(FrameworkTest, ManaCostIs25AndFallsWithTheReduction) {
