@@ -239,6 +239,7 @@ TEST_F(SkillCastTest, TheFirstReadySkillInListOrderIsCast) {
     auto hero = Hero(1);
     for (int id : {500, 501, 1000}) hero->skillManager->AddSKill(id);
     ASSERT_EQ(hero->skillManager->SkillList.size(), 3u);
+    // The choice's own inputs, as rounds and casts leave them (a cooldown not cast falls below 0).
     hero->skillManager->SkillList[0]->currentCD = row.cd500;
     hero->skillManager->SkillList[1]->currentCD = row.cd501;
     hero->SetMP(row.mp);
@@ -296,7 +297,7 @@ TEST_F(SkillCastTest, TheRandomMultiplierReachesEveryValueOfItsRange) {
   auto hero = Hero(1, 10000, 100);
   auto monster = Enemy(2, 1000000);
   auto boss = Enemy(4, 1000000);
-  boss->bBoss = true;
+  boss->bBoss = true;  // what a boss record gives (the shipped bosses' set-up is pinned elsewhere)
   boss->enemyType = EEnemyType_boss;
   auto skill = SkillManager::MakeSkill(503, hero.get());
   skill->OnPlay();
@@ -465,7 +466,7 @@ TEST_F(SkillCastTest, ACastingHeroIsDrawnAboveTheOthersUntilTheEnd) {
     field.enemies.clear();
     field.skillBacks.clear();
     auto caster = Unit(1, row.type);
-    caster->bjiubing = row.reinforcement;
+    caster->bjiubing = row.reinforcement;  // the rule's own flag (no reinforcement casts in play)
     Unit(2, row.type == EUnitType::Hero ? EUnitType::Monster : EUnitType::Hero);
     auto skill = SkillManager::MakeSkill(row.skill, caster.get());
     view.Clear();

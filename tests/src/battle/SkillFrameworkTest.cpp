@@ -154,7 +154,7 @@ TEST_F(FrameworkTest, FactoryMakesTheClassOfEverySkillIdOfTheContent) {
   };
   auto hero = Hero(1);
   auto elite = Enemy(2);
-  elite->enemyType = EEnemyType_elit;
+  elite->enemyType = EEnemyType_elit;  // the factory's input; elites from their records: BasicAttackTest
   auto normal = Enemy(3);
   int made = 0;
   for (const SkillConfig& record : table->Data) {
@@ -270,7 +270,7 @@ TEST_F(FrameworkTest, EntryKindsApplyAsTheRecordSays) {
   auto weak = Hero(3, 10000, 100);
   auto enemy = Enemy(2, 100000);
   auto boss = Enemy(4, 100000);
-  boss->bBoss = true;
+  boss->bBoss = true;  // the multiplier's input, as a boss record sets it
   auto make = [&](int id) {
     auto s = SkillManager::MakeSkill(id, hero.get());
     s->OnPlay();

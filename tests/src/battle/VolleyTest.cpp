@@ -167,7 +167,9 @@ TEST_F(VolleyTest, FireballsStartAfterPointSevenAndSpareReleasedTargets) {
   EXPECT_EQ(fire->currentIndex, 0);
   Frame();  // 0.71875
   EXPECT_EQ(fire->currentIndex, 1);
-  enemy->brelease = true;  // its objects go during the 0.35 s delay
+  // Its objects go during the 0.35 s delay: the guard's own input (no fight releases a target this
+  // soon after choosing it alive; the guard stands for a release in any case).
+  enemy->brelease = true;
   const int hp = enemy->HP();
   Frame(12);
   EXPECT_EQ(enemy->HP(), hp);
