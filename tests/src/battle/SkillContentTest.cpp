@@ -244,5 +244,36 @@ TEST_F(ContentSkillTest, RevivalBringsTheFirstFallenHeroBackAtFullHitPoints) {
   EXPECT_EQ(second->HP(), 800);
 }
 
+// The rarer order: a hero felled at a round start (a status effect's tick) when no hero makes a
+// basic attack (0.5 s of round start, 0.2 s of an empty basic phase) is still in its one-second
+// countdown when the revival finds it. It stands up, the countdown ends under it (back to 0 hit
+// points and released), and the revival never takes it again.
+TEST_F(ContentSkillTest, ARevivalWithinTheCountdownIsUndoneByItsEnd) {
+  ASSERT_TRUE(LoadShippedTable("HeroConfig", ETXT_NAME::HeroConfig));
+  auto healer = Hero(1);
+  auto fallen = PartyHero(2, 800);
+  Enemy(9);
+  auto view = std::make_unique<RecordingUnitView>();
+  RecordingUnitView* shown = view.get();
+  fallen->SetView(std::move(view));
+  healer->skillManager->AddSKill(69);
+  auto revive = healer->skillManager->SkillList.at(0);
+  RoundsUntilReady(*healer, *revive);
+  ASSERT_TRUE(battletest::FellByHit(*fallen));
+  Frame(22);  // 0.6875 s of its countdown
+  ASSERT_EQ(fallen->AIState, EAIState_die);
+  ASSERT_TRUE(revive->CanPlay());
+  Cast(*healer, revive);
+  Frame(4);  // 0.125 s of the cast
+  EXPECT_EQ(fallen->HP(), 800) << "it stands up";
+  EXPECT_TRUE(fallen->bfuhuoshufuhuo);
+  for (int i = 0; i < 64 && field.skillBacks.empty(); ++i) Frame();
+  EXPECT_EQ(fallen->HP(), 0) << "the countdown's end sets it back to 0";
+  EXPECT_EQ(fallen->AIState, EAIState_null);
+  EXPECT_EQ(shown->LinesStartingWith("tombstone"), Lines{"tombstone c"}) << "released after it stood up";
+  RoundsUntilReady(*healer, *revive);
+  EXPECT_FALSE(revive->CanPlay()) << "revived once";
+}
+
 }  // namespace
 }  // namespace skilltest
