@@ -30,6 +30,7 @@
 #include "battle/screens/BattlePauseUI.h"
 #include "battle/screens/BattleUI.h"
 #include "battle/screens/FuhuoUI.h"
+#include "battle/screens/SelectSkillUI.h"
 #include "data/save/GameData.h"
 #include "data/text/Language.h"
 #include "engine/core/PlayerPrefs.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "ui/UILogicManager.h"
+#include "ui/UITools.h"
 #include "ui/UIShakeBehaviour.h"
 
 namespace {
@@ -577,10 +579,19 @@ TEST_F(BattleScreen, ThePhaseTipStandsOverTheSideThatAttacks) {
   }
 }
 
+// Map 1's third stage brings an elite (130); the hero's kill of it leaves the chest.
 TEST_F(BattleScreen, TheChestAppearsOpensOnceOnATapAndGoes) {
+  engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch();
+  PlayUntil([&] { return logic().currentStage == 3 && logic().battleState == EBattleState_Start; }, 3000);
+  ASSERT_EQ(logic().currentStage, 3);
+  std::shared_ptr<BUnitbase> elite;
+  for (const auto& monster : logic().EnemyList) {
+    if (auto* enemy = dynamic_cast<Enemy*>(monster.get()); enemy != nullptr && enemy->enemyType == EEnemyType_elit) elite = monster;
+  }
+  ASSERT_TRUE(elite);
   EXPECT_FALSE(Active("box"));
-  logic().CreateBox();
+  ASSERT_TRUE(battletest::FellByHit(*elite, FirstHero()));
   bed.step();
   ASSERT_TRUE(Active("box"));
   ASSERT_TRUE(bed.tap(std::string(kBattle) + "box/box"));
@@ -738,19 +749,16 @@ TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
   EXPECT_TRUE(hero->BarTrans()->GetGameObject()->ActiveSelf());
 }
 
+// The boss challenge's boss (1101, first of the new game's list) stands with its big bar, facing
+// left, and the rage bar below it fills round by round as the fight plays on.
 TEST_F(BattleScreen, ABossHasItsBigBarAndInTheBossChallengeTheRageBar) {
-  Launch();
+  logic().KongjianBossData = GameData::Instance().BossList.front();
+  engine::PlayerPrefs::SetInt("battlespeed", 4);
+  Launch(200);
   bed.step(5);
-  auto prefab = engine::Resources::Load<engine::ObjectTemplate>("BuildResData/ResModel/ModelPKG/boss_1000_modelpkg");
-  ASSERT_TRUE(prefab);
-  engine::Transform* row = bed.find(std::string(kBattle) + "c/enemypos")->GetTransform();
-  const int map = logic().mapID;
-  logic().mapID = 200;
-  auto boss = std::make_shared<Enemy>(1000, engine::Vector3{200, 50, 0});
-  boss->PosIndex = 1;
-  boss->Instance();
-  BattleUnitViews::Build(*boss, *prefab, row, nullptr);
-  logic().mapID = map;
+  ASSERT_EQ(logic().EnemyList.size(), 1u);
+  auto boss = logic().EnemyList.front();
+  ASSERT_TRUE(boss->bBoss);
   engine::Transform* bar = boss->BarTrans();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->Find("bar/hp")->LocalPosition(), (engine::Vector3{-40, 0, 0}));
@@ -767,7 +775,8 @@ TEST_F(BattleScreen, ABossHasItsBigBarAndInTheBossChallengeTheRageBar) {
   EXPECT_EQ(rage->width, 18);
   EXPECT_EQ(rage->height, 6);
   for (auto [round, width] : {std::pair{1, 18}, {5, 90}, {10, 180}, {11, 18}, {20, 180}}) {
-    boss->Updatekb(round);
+    PlayUntil([&, round = round] { return logic().RoundNum == round; }, 3000);
+    ASSERT_EQ(logic().RoundNum, round);
     EXPECT_EQ(rage->width, width) << round;
   }
 }
@@ -859,6 +868,33 @@ TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
   for (const auto& hero : logic().HeroList) EXPECT_EQ(hero->HP(), hero->MaxHp());
 }
 
+// Revived with diamonds, the hero wins the stage, takes a perk and falls again in the next one:
+// that fall ends the run without an offer, and the first offer's video reward, coming only now,
+// revives nobody.
+TEST_F(ReviveOffer, TheSecondFallEndsTheRunAndTheFirstOffersLateRewardRevivesNobody) {
+  LaunchAndFall();
+  FuhuoUI& offer = FuhuoUI::Instance();
+  const int first = offer.Offer();
+  if (GameData::Instance().GetDiamond() < 30) GameData::Instance().AddDiamond(30 - GameData::Instance().GetDiamond());
+  bed.step(10);
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "FuhuoUI/info/Button1"));
+  auto hero = FirstHero();
+  ASSERT_FALSE(hero->BDie());
+  const std::string pick = std::string(kLayer) + "SelectSkillUI/info/Grid/0/Button";
+  PlayUntil([&] { return bed.find(pick) != nullptr && SelectSkillUI::Instance().IsBuilt(); }, 4000);
+  bed.step(20);
+  ASSERT_TRUE(bed.tap(pick));
+  PlayUntil([&] { return hero->BDie(); }, 6000);
+  ASSERT_TRUE(hero->BDie());
+  EXPECT_EQ(logic().currentStage, 2);
+  PlayUntil([&] { return logic().finished; }, 200);
+  EXPECT_TRUE(logic().finished);
+  EXPECT_EQ(offer.Offer(), first) << "no second offer";
+  offer.MovieBack(first);
+  EXPECT_TRUE(hero->BDie());
+  EXPECT_EQ(hero->HP(), 0);
+}
+
 TEST_F(ReviveOffer, TheVideoRevivesAtThirtyPercentAndTheRoundStartsASecondLater) {
   LaunchAndFall();
   FuhuoUI::Instance().MovieBack(FuhuoUI::Instance().Offer());
@@ -871,30 +907,46 @@ TEST_F(ReviveOffer, TheVideoRevivesAtThirtyPercentAndTheRoundStartsASecondLater)
   EXPECT_FALSE(FuhuoUI::Instance().IsBuilt());
 }
 
+// Two stages of map 1 won (each perk offer taking its default) and the pause button tapped: the
+// pause screen lists the perks taken with their levels, a tapped row describes its perk, and the
+// run stands still until it is resumed.
 TEST_F(BattleScreen, ThePauseScreenListsThePerksAndFreezesTheRun) {
+  engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch();
-  BattleSkillManager::Instance().AddBattleSkill(1);
-  BattleSkillManager::Instance().AddBattleSkill(2);
-  BattlePauseUI::Instance().Open();
+  const auto& perks = BattleSkillManager::Instance().BattleSkillList;
+  auto levels = [&] {
+    int sum = 0;
+    for (const auto& perk : perks) sum += perk->Level;
+    return sum;
+  };
+  PlayUntil([&] { return levels() == 2; }, 3000);
+  ASSERT_EQ(levels(), 2);
+  bed.step(12);
+  ASSERT_TRUE(bed.tap(std::string(kBattle) + "top/pause"));
   for (int i = 0; i < 60 && !BattlePauseUI::Instance().IsBuilt(); ++i) bed.step();
   ASSERT_TRUE(BattlePauseUI::Instance().IsBuilt());
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
   const std::string rows = std::string(kLayer) + "BattlePauseUI/info/ScrollView/Grid/";
-  engine::GameObject* row = bed.find(rows + "1");
-  ASSERT_NE(row, nullptr);
-  EXPECT_EQ(bed.find(rows + "1/lv")->GetComponent<engine::ui::Label>()->Text(), "Lv 1");
-  EXPECT_EQ(bed.find(rows + "0/name")->GetComponent<engine::ui::Label>()->Text(), "磨刃");
+  for (size_t i = 0; i < perks.size(); ++i) {
+    const std::string row = rows + std::to_string(i);
+    ASSERT_NE(bed.find(row), nullptr) << i;
+    EXPECT_EQ(bed.find(row + "/name")->GetComponent<engine::ui::Label>()->Text(), perks[i]->battleSkillConfig->Name) << i;
+    EXPECT_EQ(bed.find(row + "/lv")->GetComponent<engine::ui::Label>()->Text(), "Lv " + std::to_string(perks[i]->Level)) << i;
+  }
+  EXPECT_EQ(bed.find(rows + std::to_string(perks.size())), nullptr);
   engine::GameObject* desc = bed.find(std::string(kLayer) + "BattlePauseUI/info/desc");
   EXPECT_EQ(desc->GetComponent<engine::ui::Label>()->Text(), "");
-  BattlePauseUI::Instance().skillclick(row);
-  EXPECT_NE(desc->GetComponent<engine::ui::Label>()->Text(), "");
+  bed.step(12);
+  ASSERT_TRUE(bed.tap(rows + std::to_string(perks.size() - 1)));
+  EXPECT_EQ(desc->GetComponent<engine::ui::Label>()->Text(),
+            UITools::GetBattleSkillDesc(perks.back()->battleSkillConfig.get(), perks.back()->Level));
   const float timer = logic().stateTime;
   const EBattleState state = logic().battleState;
   bed.step(90);
   EXPECT_FLOAT_EQ(logic().stateTime, timer);
   EXPECT_EQ(logic().battleState, state);
   BattlePauseUI::Instance().Close(nullptr);
-  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.2f) << "back at the run's speed";
 }
 
 TEST_F(BattleScreen, EndingFromThePauseScreenHandsTheRunOverAndStopsTheRounds) {
