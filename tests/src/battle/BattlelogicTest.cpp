@@ -307,10 +307,46 @@ TEST_F(Controller, SkillEndReportsCountOnlyInTheirOwnPhaseFromAnActingUnit) {
   const auto before = trace.size();
   Logic().PlaySkillBack(first);
   EXPECT_EQ(trace.size(), before);
-  // After the result no report restarts the rounds.
-  Logic().ChangeState(EBattleState_shilaimu_success);
-  Logic().PlaySkillBack(second);
+}
+
+TEST_F(Controller, ASkillThatEndsAfterTheSlimeHuntIsWonRestartsNoRounds) {
+  // Two heroes whose castable special skill deals nothing; the hunt's 20th slime falls while the
+  // first hero's skill plays. Its report at the skill's end must not start the rounds again.
+  skills_.push_back(Skill(401, 1));
+  heroes_ = {Hero(1, {401}), Hero(2, {401})};
+  PutSkillsAndHeroes();
+  Party({{1, 1}, {2, 1}});
+  Logic().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+  Launch(300);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
+  // Falls of all slimes but one, each followed by the refills a second later, until all 20 were
+  // spawned and 19 fell. (A wave felled whole before its refills would end the hunt as a won stage.)
+  auto fellAllButOne = [&] {
+    std::vector<std::shared_ptr<BUnitbase>> living;
+    for (auto& slime : Logic().EnemyList) {
+      if (!slime->BDie()) living.push_back(slime);
+    }
+    if (!living.empty()) living.pop_back();
+    Fell(living);
+  };
+  for (int guard = 0; guard < 10 && Logic().ShilaimuNum < 20; ++guard) {
+    fellAllButOne();
+    Frames(33);
+  }
+  fellAllButOne();
+  ASSERT_EQ(Logic().ShilaimuNum, 20);
+  ASSERT_EQ(Logic().killShilaimuNum, 19);
+  auto& first = *Logic().HeroList[0];
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_MyTeam_skill && first.bAction; }, 32 * 10));
+  ASSERT_EQ(first.AIState, EAIState_playskill);
+  const int round = Logic().RoundNum;
+  Fell({Logic().EnemyList.back()});
+  ASSERT_EQ(Logic().battleState, EBattleState_shilaimu_success);
+  ASSERT_TRUE(FramesUntil([&] { return first.AIState != EAIState_playskill; }, 32 * 4)) << "the skill ends";
+  Frames(40);
   EXPECT_EQ(Logic().battleState, EBattleState_shilaimu_success);
+  EXPECT_EQ(Logic().RoundNum, round);
+  EXPECT_TRUE(Logic().finished);
 }
 
 TEST_F(Controller, TheSkillPhaseWatchdogMovesOnAfterFourSeconds) {

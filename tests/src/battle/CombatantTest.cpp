@@ -21,23 +21,21 @@
 
 namespace {
 
+using battletest::FellByHit;
 using battletest::PerkRecord;
 using battletest::SeedRolling;
 
-// Status effects the hero's passives grant, and the plain effects they pass on.
-constexpr int kTransfer = 750, kOnBasic = 751, kOnAny = 752, kOnCrit = 753, kCritCd = 754;
-constexpr int kGivenOnBasic = 761, kGivenOnAny = 762, kGivenOnCrit = 763;
+// The content's status effects the hero's passives grant: the transfer, the basic attack's
+// infliction (30% of 107), any hit's infliction (20% of 113), the critical hit's own effect (114)
+// and the critical basic attack's cooldown; and the effects they pass on.
+constexpr int kTransfer = 224, kOnBasic = 210, kOnAny = 213, kOnCrit = 206, kCritCd = 218;
+constexpr int kGivenOnBasic = 107, kGivenOnAny = 113, kGivenOnCrit = 114;
 
 class Combatant : public battletest::LaunchedBattle {
  protected:
   void SetUp() override {
     LaunchedBattle::SetUp();
-    buffs_.push_back({.id = kTransfer, .kind = BuffType_shanghaizhuanyi});
-    buffs_.push_back({.id = kOnBasic, .kind = BuffType_normalskill_addBuff, .value1 = 40, .value2 = kGivenOnBasic});
-    buffs_.push_back({.id = kOnAny, .kind = BuffType_allskill_addBuff, .value1 = 40, .value2 = kGivenOnAny});
-    buffs_.push_back({.id = kOnCrit, .kind = BuffType_crit_addbuff, .value1 = kGivenOnCrit});
-    buffs_.push_back({.id = kCritCd, .kind = BuffType_normalskill_crit_cd_1});
-    for (int id : {kGivenOnBasic, kGivenOnAny, kGivenOnCrit}) buffs_.push_back({.id = id, .kind = BuffType_Attribute});
+    for (int id : {kTransfer, kOnBasic, kOnAny, kOnCrit, kCritCd, kGivenOnBasic, kGivenOnCrit}) shippedBuffs_.push_back(id);
   }
   // A hit of the unit's skill: its basic attack (the last of its list) or its first skill.
   static DamageResult HitOf(const std::shared_ptr<BUnitbase>& attacker, int damage, bool basic,
@@ -54,7 +52,8 @@ class Combatant : public battletest::LaunchedBattle {
 // ---- Rolls ----
 
 // Each chance is one roll of 0 to 100: damage into healing and the inflictions below their value
-// (p of 101), the transfer at 9 or less, the heroes' hit-into-one perk at 5 or less.
+// (p of 101; 30 and 20 in the content's records), the transfer at 9 or less, the heroes'
+// hit-into-one perk at 5 or less.
 TEST_F(Combatant, EachRollDecidesAtItsBoundary) {
   enum class Rule { DamageIntoHealing, Transfer, OnBasicAttack, OnAnySkill, HitIntoOne };
   struct Row {
@@ -65,9 +64,9 @@ TEST_F(Combatant, EachRollDecidesAtItsBoundary) {
   const Row rows[] = {
       {Rule::DamageIntoHealing, 30, 29, true}, {Rule::DamageIntoHealing, 30, 30, false},
       {Rule::DamageIntoHealing, 0, 0, false},  {Rule::Transfer, 0, 9, true},
-      {Rule::Transfer, 0, 10, false},          {Rule::OnBasicAttack, 40, 39, true},
-      {Rule::OnBasicAttack, 40, 40, false},    {Rule::OnAnySkill, 40, 39, true},
-      {Rule::OnAnySkill, 40, 40, false},       {Rule::HitIntoOne, 0, 5, true},
+      {Rule::Transfer, 0, 10, false},          {Rule::OnBasicAttack, 30, 29, true},
+      {Rule::OnBasicAttack, 30, 30, false},    {Rule::OnAnySkill, 20, 19, true},
+      {Rule::OnAnySkill, 20, 20, false},       {Rule::HitIntoOne, 0, 5, true},
       {Rule::HitIntoOne, 0, 6, false},
   };
   Perks({PerkRecord(21, BattleField::EBST_dechp_change1)});
@@ -117,9 +116,7 @@ TEST_F(Combatant, EachRollDecidesAtItsBoundary) {
 }
 
 TEST_F(Combatant, TheBasicAttackInflictionNeedsABasicAttackAndAHitThatAllowsIt) {
-  for (auto& row : buffs_) {
-    if (row.id == kOnBasic) row.value1 = 101;  // every roll passes
-  }
+  // Each hit meets a roll of 0, which passes the infliction's chance.
   struct Row {
     bool basic, breturn;
     EDamageType type;
@@ -132,6 +129,7 @@ TEST_F(Combatant, TheBasicAttackInflictionNeedsABasicAttackAndAHitThatAllowsIt) 
     Hero({701});
     Launch(1);
     auto hero = Hero1();
+    BattleFuncion::SetRandomSeed(SeedRolling(0));
     At(0)->DecHp(HitOf(hero, 1, r.basic, r.type), r.breturn, "");
     EXPECT_EQ(At(0)->buffManager->BHaveBuffByID(kGivenOnBasic), r.inflicted);
   }
@@ -250,7 +248,7 @@ TEST_F(Combatant, TheBarShowsTheManaTheNextStageGives) {
   Hero({});
   Launch(1);
   auto hero = Hero1();
-  for (const auto& monster : std::vector(Logic().EnemyList)) KillBy(hero, *monster);
+  for (const auto& monster : std::vector(Logic().EnemyList)) FellByHit(*monster, hero);
   RecordingUnitView* shown = Record(*hero);
   for (int i = 0; i < 400 && !(Logic().currentStage == 2 && Logic().battleState == EBattleState_Start); ++i) {
     Frames(1);

@@ -206,9 +206,7 @@ class Controller : public BattleRun {
     PutSkillsAndHeroes();
     Party({{1, 1}, {2, 1}});
     Launch(1);
-    Frames(20);
-    Logic().ChangeState(EBattleState_RoundStart);
-    Logic().ChangeState(EBattleState_MyTeam_skill);
+    ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_MyTeam_skill; }));
   }
   std::vector<int> WaveIds() {
     std::vector<int> ids;

@@ -39,6 +39,7 @@ using battletest::kCooldown;
 using battletest::kGoldDrop;
 using battletest::kPoison;
 using battletest::kPoisonAll;
+using battletest::FellByHit;
 using battletest::PerkRecord;
 using battletest::SeedRolling;
 
@@ -71,7 +72,7 @@ TEST_F(Kills, TheKillHealIsAPercentOfMaximumHitPointsWithoutTheHealBonus) {
     bite.AttackUnit = At(0);
     if (bite.Damage > 0) hero->DecHp(bite, true, "");
     ASSERT_EQ(hero->HP(), r.hpBefore);
-    KillBy(hero, *At(3));
+    FellByHit(*At(3), hero);
     EXPECT_EQ(hero->HP(), r.hpAfter);
   }
 }
@@ -106,7 +107,7 @@ TEST_F(Kills, KillAttributePerksAddLevelTimesValueToTheirAttribute) {
     const int before = r.attribute < EAID_max ? hero->GetAtt(r.attribute) : 0;
     const auto addedBefore = hero->addAtt;
     RecordingUnitView* shown = Record(*hero);
-    KillBy(hero, *At(3));
+    FellByHit(*At(3), hero);
     if (r.attribute < EAID_max) {
       EXPECT_EQ(hero->GetAtt(r.attribute) - before, r.gain);
     }
@@ -131,7 +132,7 @@ TEST_F(Kills, EveryKillAttributePerkActsButOnlyTheFirstRandomAttributePerk) {
   auto hero = Hero1();
   const int attack = hero->GetAtt(EAID_Attack), crit = hero->GetAtt(EAID_Crit);
   const int others = hero->GetAtt(EAID_MaxHP) + hero->GetAtt(EAID_Miss);
-  KillBy(hero, *At(3));
+  FellByHit(*At(3), hero);
   // Both attribute perks, and one point of the random perks.
   EXPECT_EQ(hero->GetAtt(EAID_Attack) - attack + hero->GetAtt(EAID_Crit) - crit +
                 hero->GetAtt(EAID_MaxHP) + hero->GetAtt(EAID_Miss) - others,
@@ -158,7 +159,7 @@ TEST_F(Kills, TheRandomKillAttributeFollowsItsRollAtEachBoundary) {
     const auto before = hero->addAtt;
     RecordingUnitView* shown = Record(*hero);
     BattleFuncion::SetRandomSeed(SeedRolling(r.roll));
-    KillBy(hero, *At(3));
+    FellByHit(*At(3), hero);
     auto expected = before;
     expected[static_cast<size_t>(r.attribute)] += 1;
     EXPECT_EQ(hero->addAtt, expected);
@@ -185,7 +186,7 @@ TEST_F(Kills, KillKindsClearOrShortenTheFirstSkillsCooldown) {
     ASSERT_GE(hero->skillManager->SkillList.size(), 2u);
     auto& first = *hero->skillManager->SkillList.front();
     ASSERT_EQ(first.currentCD, kCooldown);
-    KillBy(hero, *At(3));
+    FellByHit(*At(3), hero);
     EXPECT_EQ(first.currentCD, r.cooldownAfter);
     EXPECT_EQ(hero->skillManager->SkillList.back()->currentCD, 0) << "the basic attack is left alone";
   }
@@ -204,7 +205,7 @@ TEST_F(Kills, APoisonKillPoisonsEveryLivingMonsterInTheKillersName) {
   ASSERT_TRUE(fallen->BDie());
   for (auto& e : Logic().EnemyList) EXPECT_FALSE(e->buffManager->BHaveBuffByID(kPoison));
   auto victim = At(3);
-  KillBy(hero, *victim);
+  FellByHit(*victim, hero);
   for (auto& e : Logic().EnemyList) {
     SCOPED_TRACE("place " + std::to_string(e->PosIndex));
     const bool living = e != victim && e != fallen;
@@ -237,7 +238,7 @@ TEST_F(Kills, AGoldKillDropsTheMonstersLevelPlusFiveMore) {
       auto monster = At(3);
       level = monster->Level;
       BattleFuncion::SetRandomSeed(7);
-      KillBy(Hero1(), *monster);
+      FellByHit(*monster, Hero1());
       flying[withKind] = Logic().pickups.Flying();
       gold[withKind] = GoldAfterArrival();
     }
@@ -282,7 +283,7 @@ TEST_F(Kills, NoKillRewardsWithoutAKillerOrInTheBossChallenge) {
   bite.AttackUnit = Logic().EnemyList.at(0);
   hero->DecHp(bite, true, "");
   const auto unchanged = hero->addAtt;
-  KillBy(hero, *Logic().EnemyList.at(0));
+  FellByHit(*Logic().EnemyList.at(0), hero);
   EXPECT_EQ(hero->addAtt, unchanged);
   EXPECT_EQ(hero->HP(), 50);
   EXPECT_EQ(hero->skillManager->SkillList.front()->currentCD, kCooldown);
@@ -315,7 +316,7 @@ TEST_F(Kills, ALaterAdventureRunIgnoresTheLastChallengeAndSlimeRecords) {
     EXPECT_EQ(monster->Attack(), 4);
     EXPECT_EQ(monster->MaxMP(), 10000);
     // Its gold is the map's (7 to 10 at level 1), not the slime hunt's, and no slime is counted.
-    KillBy(Hero1(), *monster);
+    FellByHit(*monster, Hero1());
     const int gold = GoldAfterArrival();
     EXPECT_GE(gold, 7);
     EXPECT_LE(gold, 10);
@@ -334,7 +335,7 @@ TEST_F(Kills, ASlimeHuntAfterAChallengeStillMakesSlimes) {
   EXPECT_EQ(At(0)->MaxHp(), 305);
   EXPECT_EQ(At(0)->HP(), 305);
   EXPECT_EQ(At(0)->Attack(), 5);
-  KillBy(Hero1(), *At(0));
+  FellByHit(*At(0), Hero1());
   EXPECT_EQ(Logic().killShilaimuNum, 1);
 }
 
@@ -352,7 +353,7 @@ TEST_F(Kills, OnlyAnElitesDeathPutsTheChestOnTheField) {
     Logic().currentStage = r.stage;
     Logic().CreateEnemy();
     ASSERT_FALSE(Logic().boxShown);
-    KillBy(Hero1(), *At(r.place));
+    FellByHit(*At(r.place), Hero1());
     EXPECT_EQ(Logic().boxShown, r.chest);
   }
 }
@@ -461,7 +462,7 @@ TEST_F(Kills, KillDropsFlyInPiecesByTheirAmount) {
     Logic().currentStage = 20;  // level 20: gold 12 to 23, bones 7 to 13
     Logic().CreateEnemy();
     BattleFuncion::SetRandomSeed(seed);
-    KillBy(Hero1(), *At(3));
+    FellByHit(*At(3), Hero1());
     const size_t flying = Logic().pickups.Flying();
     const int gold = GoldAfterArrival();
     const int bones = Logic().GetGutouNum();
@@ -482,7 +483,7 @@ TEST_F(Kills, AFallenMonsterLeavesTheWaveOneSecondLater) {
     Frames(20);  // the first stage has started: the units are updated
     auto fallen = At(3);
     RecordingUnitView* shown = Record(*fallen);
-    KillBy(Hero1(), *fallen);
+    FellByHit(*fallen, Hero1());
     Frames(32);  // exactly one second: the countdown is at 0, not yet below
     EXPECT_EQ(At(3), fallen);
     EXPECT_FALSE(fallen->brelease);

@@ -28,9 +28,9 @@
 
 namespace battletest {
 
-// Status-effect records the heroes' passives grant, one per kill kind, and the poison that
-// the kind "poison every monster" spreads.
-constexpr int kCdClear = 737, kCdMinusOne = 738, kPoisonAll = 740, kGoldDrop = 742, kPoison = 113;
+// The content's status-effect records the heroes' passives grant, one per kill kind, and the
+// poison that the kind "poison every monster" spreads.
+constexpr int kCdClear = 211, kCdMinusOne = 212, kPoisonAll = 214, kGoldDrop = 216, kPoison = 113;
 // The heroes' skills: an active one with a cooldown of 5, passives by what they grant.
 constexpr int kActive = 401, kCooldown = 5;
 
@@ -86,7 +86,7 @@ class LaunchedBattle : public BattleRun {
       scenes.Data.back().__set_Monster_pro_id({front});
     }
     Put(ETXT_NAME::SceneConfig, scenes);
-    buffs_ = {{kCdClear, 37}, {kCdMinusOne, 38}, {kPoisonAll, 40}, {kGoldDrop, 42}, {kPoison, 17, 3}};
+    shippedBuffs_ = {kCdClear, kCdMinusOne, kPoisonAll, kGoldDrop, kPoison};
     LanguageConfigTable texts;
     auto text = [&texts](int id, const std::string& cn) {
       LanguageConfig t;
@@ -127,6 +127,7 @@ class LaunchedBattle : public BattleRun {
     skills.Data = skills_;
     Put(ETXT_NAME::SkillConfig, skills);
     BuffConfigTable buffs;
+    buffs.Data = ShippedRecords<BuffConfigTable>("BuffConfig", shippedBuffs_);
     for (const BuffRow& row : buffs_) buffs.Data.push_back(MakeBuff(row));
     Put(ETXT_NAME::BuffConfig, buffs);
     auto& game = GameData::Instance();
@@ -142,14 +143,6 @@ class LaunchedBattle : public BattleRun {
   }
 
   std::shared_ptr<BUnitbase> Hero1() { return Logic().HeroList.at(0); }
-  // A skill's hit of the hero that kills the monster.
-  void KillBy(const std::shared_ptr<BUnitbase>& killer, BUnitbase& monster) {
-    DamageResult hit;
-    hit.Damage = 1000000;
-    hit.AttackUnit = killer;
-    monster.DecHp(hit, true, "");
-    ASSERT_TRUE(monster.BDie());
-  }
   // Gold counted once every piece of the drops has arrived.
   int GoldAfterArrival() {
     Frames(96);
@@ -165,7 +158,8 @@ class LaunchedBattle : public BattleRun {
 
   engine::testing::ScopedAssetRoots roots{engine::testing::ProjectAssetRoots()};  // the model templates
   std::vector<SkillConfig> skills_;
-  std::vector<BuffRow> buffs_;  // loaded with the hero
+  std::vector<int> shippedBuffs_;  // the content's status effects, loaded with the hero
+  std::vector<BuffRow> buffs_;     // records of the test's own, loaded with the hero
 };
 
 // The seed whose first roll of GetRandomPCT is r.
