@@ -1,12 +1,17 @@
 #include <climits>
 
 #include "tests/src/battle/BattleFixture.h"
+#include "tests/src/battle/ShippedBuffs.h"
 
 namespace battletest {
 namespace {
 
 class DamageFormulaTest : public BattleTest {
  protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    PutShippedBuffsWith();
+  }
   // The next draw of the battle's generator, to tell whether the formula drew anything.
   static uint32_t NextDraw() { return BattleFuncion::seedRandom().rand(); }
   static uint32_t FirstDrawOf(uint32_t seed) { return MersenneTwister(seed).rand(); }
@@ -157,7 +162,7 @@ TEST_F(DamageFormulaTest, TripleIsOnlyConsultedWithoutTheDoubleAttribute) {
 TEST_F(DamageFormulaTest, ManaAttributesBothAddFromCurrentMana) {
   auto caster = Unit(10000, 100);
   caster->baseAtt[EAID_MaxMP] = 500;
-  caster->SetMP(200);
+  caster->IncMP(200, nullptr);
   caster->baseAtt[EAID_skill_addHPdamage] = 10;
   auto target = Unit();
   EXPECT_EQ(SkillOf(*caster)->GetDamage(target.get(), 100).Damage, 120) << "100.5 + 200 x 10%";
@@ -165,32 +170,36 @@ TEST_F(DamageFormulaTest, ManaAttributesBothAddFromCurrentMana) {
   EXPECT_EQ(SkillOf(*caster)->GetDamage(target.get(), 100).Damage, 130);
 }
 
+// The shipped poison hunter (208: +30% against a target bearing kind 17, as the poison 113
+// is) and focus (217: +50% against the unit hit last); a fright (kind 53) of the test's own,
+// since the shipped one (227) is endless and so never counts the round it needs (no content
+// grants it).
 TEST_F(DamageFormulaTest, StateBonusesFromTargetKindsTheLastTargetAndFright) {
-  PutBuffs({{.id = 1, .kind = BuffType_targetState_addDamage, .value1 = BuffType_zhongdu, .value2 = 50},
-            {.id = 2, .kind = BuffType_zhongdu},
-            {.id = 3, .kind = BuffType_addDamage_lianxugongji},
-            {.id = 4, .kind = BuffType_jingxia, .time = 3}});
+  PutShippedBuffsWith({{.id = 4, .kind = BuffType_jingxia, .time = 3}});
+  ShippedBuff(208, BuffType_targetState_addDamage);
+  ShippedBuff(217, BuffType_addDamage_lianxugongji);
   auto caster = Unit(1000, 100);
-  auto target = Unit();
+  auto target = Unit(100000);
   auto skill = SkillOf(*caster);
-  caster->buffManager->AddBuff(1, nullptr, false);
+  caster->buffManager->AddBuff(208, nullptr, false);
   EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 100) << "target not poisoned";
-  target->buffManager->AddBuff(2, nullptr, false);
-  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 150);
-  caster->buffManager->AddBuff(3, nullptr, false);
-  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 150) << "not the last unit hit yet";
-  caster->lastAttackUnit = target;
-  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 200);
-  std::shared_ptr<Buff> fright = target->buffManager->AddBuff(4, nullptr, false);
-  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 200) << "fright counts after one round";
-  fright->currentBuffTime = 1;
-  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 300);
-  fright->currentBuffTime = 2;
-  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 200);
+  target->buffManager->AddBuff(113, nullptr, false);
+  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 130);
+  caster->buffManager->AddBuff(217, nullptr, false);
+  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 130) << "not the last unit hit yet";
+  target->DecHp(Hit(1, caster), true, "");
+  ASSERT_EQ(caster->lastAttackUnit.lock(), target);
+  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 180);
+  target->buffManager->AddBuff(4, nullptr, false);
+  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 180) << "fright counts after one round";
+  target->buffManager->UpdateRound();
+  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 280);
+  target->buffManager->UpdateRound();
+  EXPECT_EQ(skill->GetDamage(target.get(), 100).Damage, 180);
 }
 
 TEST_F(DamageFormulaTest, ExecutionThresholdsForBossesOthersAndTheTrial) {
-  PutBuffs({{.id = 1, .kind = BuffType_taotai}});
+  ShippedBuff(223, BuffType_taotai);
   struct Row {
     bool boss;
     int hpPercent;
@@ -204,10 +213,10 @@ TEST_F(DamageFormulaTest, ExecutionThresholdsForBossesOthersAndTheTrial) {
   for (const Row& row : rows) {
     field.mapID = row.map;
     auto caster = Unit(1000, 100);
-    caster->buffManager->AddBuff(1, nullptr, false);
+    caster->buffManager->AddBuff(223, nullptr, false);
     auto target = Unit(10000);
-    target->bBoss = row.boss;
-    target->SetHP(100 * row.hpPercent);
+    target->bBoss = row.boss;  // the boss flag as the monster set-up gives it
+    target->DecHp(Hit(10000 - 100 * row.hpPercent), true, "");
     DamageResult hit = SkillOf(*caster)->GetDamage(target.get(), 100);
     EXPECT_EQ(hit.Damage, row.executed ? 10000 : 100)
         << (row.boss ? "boss " : "unit ") << row.hpPercent << "% map " << row.map;
@@ -215,13 +224,13 @@ TEST_F(DamageFormulaTest, ExecutionThresholdsForBossesOthersAndTheTrial) {
 }
 
 TEST_F(DamageFormulaTest, AnExecutedMissStaysAMiss) {
-  PutBuffs({{.id = 1, .kind = BuffType_taotai}});
+  ShippedBuff(223, BuffType_taotai);
   BattleFuncion::SetRandomSeed(SeedWhere([](const std::vector<int>& r) { return r[0] < 60; }));
   auto caster = Unit(1000, 100);
-  caster->buffManager->AddBuff(1, nullptr, false);
+  caster->buffManager->AddBuff(223, nullptr, false);
   auto target = Unit(10000);
   target->baseAtt[EAID_Miss] = 60;
-  target->SetHP(500);
+  target->DecHp(Hit(9500), true, "");
   DamageResult hit = SkillOf(*caster)->GetDamage(target.get(), 100);
   EXPECT_EQ(hit.Type, EDamageType::Miss);
   EXPECT_EQ(hit.Damage, 10000);
@@ -281,7 +290,7 @@ TEST_F(DamageFormulaTest, OnePercentOfManaAdds) {
   for (int slot : {EAID_skill_addMPdamage, EAID_skill_addHPdamage}) {
     auto caster = Unit(10000, 100);
     caster->baseAtt[EAID_MaxMP] = 1000;
-    caster->SetMP(900);
+    caster->IncMP(900, nullptr);
     caster->baseAtt[slot] = 1;
     auto target = Unit();
     EXPECT_EQ(SkillOf(*caster)->GetDamage(target.get(), 100).Damage, 109) << "100.5 + 9, slot " << slot;

@@ -21,10 +21,11 @@ TEST_F(HitIntakeTest, ReleasedUnitsAndHitsOfZeroChangeNothing) {
   auto unit = Unit(1000);
   RecordingUnitView* view = Record(*unit);
   unit->DecHp(Hit(0), true, "");
-  unit->brelease = true;
+  EXPECT_TRUE(view->Lines().empty());
+  unit->ReleaseUnit();
   unit->DecHp(Hit(500), true, "");
   EXPECT_EQ(unit->HP(), 1000);
-  EXPECT_TRUE(view->Lines().empty());
+  EXPECT_EQ(view->Lines(), std::vector<std::string>{"release"});
 }
 
 // A fallen unit keeps its endless effects (here the counter, 225); a hit on it only shows its

@@ -8,6 +8,7 @@
 #include "ShippedTables.h"
 #include "battle/BUnitbase.h"
 #include "battle/BattleSkillManager.h"
+#include "battle/DamageResult.h"
 #include "battle/Battlelogic.h"
 #include "battle/EAttID.h"
 #include "battle/UnitView.h"
@@ -42,13 +43,18 @@ class PerkEffectsTest : public ::testing::Test {
   }
   void TearDown() override { ResetSingletonsForTesting(); }
 
-  // A unit on the controller's lists with maxHp and hp.
+  // A unit on the controller's lists of maxHp, brought down to hp by a hit (0: felled by it).
   static std::shared_ptr<BUnitbase> Add(EUnitType type, int maxHp, int hp) {
     auto unit = std::make_shared<BUnitbase>();
     unit->unitType = type;
     unit->baseAtt[EAID_MaxHP] = maxHp;
     unit->baseAtt[EAID_Attack] = 100;
-    unit->SetHP(hp);
+    unit->SetHP(maxHp);  // at full health, as every unit starts
+    DamageResult hit;
+    hit.Damage = maxHp - hp;
+    unit->DecHp(hit, true, "");
+    EXPECT_EQ(unit->HP(), hp);
+    EXPECT_EQ(unit->BDie(), hp == 0);
     (type == EUnitType::Hero ? Battlelogic::Instance().HeroList : Battlelogic::Instance().EnemyList).push_back(unit);
     return unit;
   }

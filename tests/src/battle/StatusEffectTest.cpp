@@ -19,7 +19,7 @@ class StatusEffectTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     PutShippedBuffsWith({{.id = 1, .kind = BuffType_Attribute, .attIds = {EAID_Attack, 0, EAID_Crit}, .atts = {10, 99, 3}},
-              {.id = 2, .kind = BuffType_Attribute, .priority = 1, .attIds = {EAID_Attack}, .atts = {10}},
+              {.id = 2, .kind = BuffType_Attribute, .time = 9, .priority = 1, .attIds = {EAID_Attack}, .atts = {10}},
               {.id = 11, .kind = BuffType_liuxue, .time = 3, .tick = 2},
               {.id = 14, .kind = BuffType_zuzhou, .time = 0, .attIds = {EAID_Attack}, .atts = {-10}},
               {.id = 16, .kind = BuffType_ranshao, .time = -1, .tick = 1},
@@ -145,7 +145,8 @@ TEST_F(StatusEffectTest, ABossRollsForResistanceBeforeItsImmunityIsRead) {
 TEST_F(StatusEffectTest, PriorityRefreshesOneEffectZeroStacksTwo) {
   auto unit = Unit(1000, 100);
   std::shared_ptr<Buff> first = unit->buffManager->AddBuff(2, nullptr, false);
-  first->currentBuffTime = 5;
+  for (int round = 0; round < 5; ++round) unit->buffManager->UpdateRound();
+  ASSERT_EQ(first->currentBuffTime, 5);
   auto adder = Unit();
   EXPECT_EQ(unit->buffManager->AddBuff(2, adder.get(), false), first);
   EXPECT_EQ(first->currentBuffTime, 0);

@@ -162,7 +162,7 @@ TEST_F(UnitModelsTest, ASceneViewMirrorsTheUnitOnItsModelBarAndFloatingTexts) {
   auto unit = std::make_shared<BUnitbase>();
   unit->baseAtt[EAID_MaxHP] = 200;
   unit->baseAtt[EAID_MaxMP] = 100;
-  unit->SetHP(200);
+  unit->SetHP(200);  // full pools, as a hero starts
   unit->SetMP(100);
   unit->SetView(std::move(view));
   DamageResult hit;
