@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -238,7 +239,8 @@ TEST_F(BattleScreen, ADeathShakesTheFieldAndTheShakeLeavesTheRollsAlone) {
   bed.run(0.5f);
   EXPECT_FALSE(shake->IsEnabled());
   EXPECT_EQ(field->GetTransform()->LocalPosition().x, 0);
-  // Another amplitude for the next shake (a boss skill's).
+  // The next shake takes its caller's length and amplitude (an elite's stunning attack shakes for
+  // 0.3 s; every shipped caller shakes at 10, so 20 shows that the amplitude is the call's).
   logic().ShakeEffect(0.3f, 20);
   EXPECT_EQ(shake->shakex, 20);
   EXPECT_FLOAT_EQ(shake->maxtime, 0.3f);
@@ -706,15 +708,20 @@ TEST_F(BattleScreen, AHitShowsItsEffectUnderTheHeadPointAndKnocksTheMonsterBack)
   EXPECT_EQ(model->LocalPosition(), (engine::Vector3{0, 0, 0})) << "and comes back";
 }
 
+// The hero's basic attack in the first round: its model lunges toward the monsters and comes back.
 TEST_F(BattleScreen, TheLungeGoesOutAndComesBack) {
   Launch();
-  bed.step(20);
   auto hero = FirstHero();
   const engine::Vector3 start = hero->startPosition;
-  SkillView::Current().Lunge(*hero, start, start + engine::Vector3{50, 0, 0}, 0.25f);
-  bed.run(0.12f);
-  EXPECT_GT(hero->ModelTrans()->LocalPosition().x, start.x + 20) << "out";
-  bed.run(0.3f);
+  PlayUntil([&] { return logic().battleState == EBattleState_MyTeam_normalskill; }, 400);
+  ASSERT_EQ(logic().battleState, EBattleState_MyTeam_normalskill);
+  float farthest = start.x;
+  for (int i = 0; i < 8; ++i) {
+    bed.step();
+    farthest = std::max(farthest, hero->ModelTrans()->LocalPosition().x);
+  }
+  EXPECT_GT(farthest, start.x + 20) << "out";
+  bed.run(0.4f);
   EXPECT_NEAR(hero->ModelTrans()->LocalPosition().x, start.x, 0.01f) << "and back";
 }
 
@@ -856,11 +863,12 @@ TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
   EXPECT_TRUE(FirstHero()->BDie());
   const int diamonds = GameData::Instance().GetDiamond();
   GameData::Instance().AddDiamond(30);
-  offer.qiYue(nullptr);
+  bed.step(10);  // past the offer's opening
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "FuhuoUI/info/Button1"));
   EXPECT_EQ(GameData::Instance().GetDiamond(), diamonds);
   EXPECT_EQ(FirstHero()->HP(), FirstHero()->MaxHp());
   GameData::Instance().AddDiamond(30);
-  offer.qiYue(nullptr);  // a second tap while the offer closes spends nothing
+  offer.qiYue(nullptr);  // a second tap while the offer closes (its panel shrinking) spends nothing
   EXPECT_EQ(GameData::Instance().GetDiamond(), diamonds + 30);
   // The offer is closing: its reward is ignored (a revival at 30 % would take the revived party
   // down from its full hit points).
@@ -945,15 +953,21 @@ TEST_F(BattleScreen, ThePauseScreenListsThePerksAndFreezesTheRun) {
   bed.step(90);
   EXPECT_FLOAT_EQ(logic().stateTime, timer);
   EXPECT_EQ(logic().battleState, state);
-  BattlePauseUI::Instance().Close(nullptr);
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "BattlePauseUI/info/jixu"));
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.2f) << "back at the run's speed";
 }
 
 TEST_F(BattleScreen, EndingFromThePauseScreenHandsTheRunOverAndStopsTheRounds) {
   Launch();
-  BattlePauseUI::Instance().Open();
+  bed.step(12);
+  ASSERT_TRUE(bed.tap(std::string(kBattle) + "top/pause"));
   for (int i = 0; i < 60 && !BattlePauseUI::Instance().IsBuilt(); ++i) bed.step();
-  BattlePauseUI::Instance().EndConfirmed();
+  ASSERT_TRUE(bed.tap(std::string(kLayer) + "BattlePauseUI/info/jieshu"));
+  const std::string confirm = std::string(kLayer) + "MessageBoxUI/ButtonConfim/Button";
+  PlayUntil([&] { return bed.find(confirm) != nullptr; }, 60);
+  bed.step(12);
+  EXPECT_FALSE(logic().finished) << "not before the confirmation";
+  ASSERT_TRUE(bed.tap(confirm));
   EXPECT_TRUE(logic().finished);
   EXPECT_EQ(logic().battleState, EBattleState_null);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);

@@ -87,6 +87,7 @@ class PerkOfferTest : public ScreenFixture {
  public:
   PerkOfferTest() : ScreenFixture("SelectSkillUI") {}
 
+  // The offer at the end of a map-1 run's first stage: the fields as that run's launch set them.
   void SetUp() override {
     ScreenFixture::SetUp();
     Battlelogic& battle = Battlelogic::Instance();
@@ -114,7 +115,9 @@ class PerkOfferTest : public ScreenFixture {
     for (const auto& perk : BattleSkillManager::Instance().BattleSkillList) levels += perk->Level;
     return levels;
   }
-  // Caps the boss challenge's perks at one level and holds all of them but `left`.
+  // Caps the boss challenge's perks at one level and holds all of them but `left`. The shipped
+  // boss perks have no cap, so their draw never runs short; a table with caps (a field the draw
+  // reads, one shipped perk has a cap of 3) is the only way to a short draw.
   static void HoldAllBossPerksBut(int left) {
     for (auto& record : DataManager::Instance().GetBattleSkillConfigTable()->Data) {
       if (record.Limitstage != 200) continue;
@@ -156,7 +159,9 @@ TEST_F(PerkOfferTest, TheScreenOffersWhatTheBattleWithoutItDrawsForTheSameSeed) 
   }
 }
 
+// The offer after the third stage, the same perk taken at the two before.
 TEST_F(PerkOfferTest, AHeldPerkShowsItsLevel) {
+  Battlelogic::Instance().currentStage = 3;
   const Offers expected = Expected(7);
   BattleSkillManager::Instance().AddBattleSkill(expected[1]);
   BattleSkillManager::Instance().AddBattleSkill(expected[1]);
