@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -123,6 +124,46 @@ class BattleRun : public ::testing::Test {
     }
     Logic().KongjianBossData = boss;
     return boss;
+  }
+  // The slime hunt's record of hunt level `index` (0 to 4) and its monster as the slime list hands
+  // them to the launch: from a new game's slime list (levels 10, 20, ... 50; monsters 600, 602,
+  // 603, 604, 605), after `won` earlier hunts of 20 kills played with the party and settled as
+  // the result screen settles them (each adds 5 to the hunted level).
+  std::shared_ptr<BossData> SlimeHunt(int index = 0, int won = 0) {
+    static constexpr std::array<int, 5> kMonsters = {600, 602, 603, 604, 605};
+    GameData& game = GameData::Instance();
+    game.InitShilaimu();
+    std::shared_ptr<BossData> record = game.GetShilaimuData(index);
+    if (!record || index < 0 || index >= static_cast<int>(kMonsters.size())) {
+      ADD_FAILURE() << "no slime record " << index;
+      return record;
+    }
+    auto hand = [&] {
+      Logic().ShilaimuData = record;
+      Logic().ShilaimuMonsterID = kMonsters[static_cast<size_t>(index)];
+    };
+    for (int hunt = 0; hunt < won; ++hunt) {
+      hand();
+      Launch(300);
+      // All slimes but one fall each second, so refills come before the wave is cleared; then
+      // the last ones.
+      for (int guard = 0; guard < 40 && !Logic().finished; ++guard) {
+        std::vector<std::shared_ptr<BUnitbase>> living;
+        for (auto& slime : Logic().EnemyList) {
+          if (!slime->BDie()) living.push_back(slime);
+        }
+        if (Logic().ShilaimuNum < 20 && !living.empty()) living.pop_back();
+        for (auto& slime : living) FellByHit(*slime, Logic().HeroList.front());
+        Frames(33);
+      }
+      if (Logic().killShilaimuNum != 20 || !Logic().finished) {
+        ADD_FAILURE() << "hunt " << hunt << " ended at " << Logic().killShilaimuNum << " kills";
+        return record;
+      }
+      BattleSettlement::Settle(Logic(), game, ShiLianData::Instance());
+    }
+    hand();
+    return record;
   }
   // The monster side's unit at a place, none when the place is empty.
   std::shared_ptr<BUnitbase> At(int place) {

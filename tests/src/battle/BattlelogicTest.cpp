@@ -316,7 +316,7 @@ TEST_F(Controller, ASkillThatEndsAfterTheSlimeHuntIsWonRestartsNoRounds) {
   heroes_ = {Hero(1, {401}), Hero(2, {401})};
   PutSkillsAndHeroes();
   Party({{1, 1}, {2, 1}});
-  Logic().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+  SlimeHunt();
   Launch(300);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
   // Falls of all slimes but one, each followed by the refills a second later, until all 20 were
@@ -531,7 +531,7 @@ TEST_F(Controller, ReinforcementsTakeFreeSlotsAndLevelTwoFromNineStars) {
 
 TEST_F(Controller, TheSlimeHuntSpawnsTwentyAndEndsAtTheTwentiethKill) {
   Party({{1, 1}});
-  Battlelogic::Instance().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+  SlimeHunt();
   Launch(300);
   ASSERT_EQ(Logic().EnemyList.size(), 6u);
   EXPECT_EQ(Logic().ShilaimuNum, 6);
@@ -556,7 +556,7 @@ TEST_F(Controller, TheSlimeHuntSpawnsTwentyAndEndsAtTheTwentiethKill) {
 
 TEST_F(Controller, TheSlimeHuntEndsAtRoundTwentyOne) {
   Party({{1, 1}});
-  Battlelogic::Instance().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+  SlimeHunt();
   Launch(300);
   Logic().RoundNum = 20;
   Logic().ChangeState(EBattleState_RoundStart);
@@ -752,8 +752,7 @@ TEST_F(Controller, EveryStageStartShowsTheMonstersAppearing) {
 }
 
 TEST_F(Controller, ASlimeRefillDrawsItsDropEffectAfterTheSlimesId) {
-  GameData::Instance().InitShilaimu();
-  Logic().ShilaimuData = GameData::Instance().GetShilaimuData(0);
+  SlimeHunt();
   Party({{1, 1}});
   Launch(300);
   ASSERT_EQ(Logic().EnemyList.size(), 6u);
@@ -985,19 +984,17 @@ TEST_F(Controller, MonsterAttributesByMapRowRankAndLeader) {
 TEST_F(Controller, SlimeAndChallengeBossAttributesComeFromTheirRecords) {
   Party({{1, 1}});
   struct Slime {
-    int level, kills, id, hp, attack;
+    int index, won, id, hp, attack;
   };
-  // 50 (L/2) + 50 and L/2; ids from 604 add 15L and L/3. The hunted level counts 5 per kill.
-  for (const Slime& r : {Slime{7, 0, 600, 200, 3}, Slime{7, 0, 603, 200, 3}, Slime{7, 0, 604, 305, 5},
-                         Slime{2, 2, 606, 530, 10}}) {
-    auto hunted = std::make_shared<BossData>(1, r.level, 0);
-    hunted->killNum = r.kills;
-    Logic().ShilaimuData = hunted;
-    Logic().ShilaimuMonsterID = r.id;
+  // 50 (L/2) + 50 and L/2; ids from 604 add 15L and L/3. The list's hunt levels are 10, 20, ...;
+  // each hunt won earlier adds 5.
+  for (const Slime& r : {Slime{0, 0, 600, 300, 5}, Slime{2, 0, 603, 800, 15}, Slime{3, 0, 604, 1650, 33},
+                         Slime{0, 2, 600, 550, 10}}) {
+    SCOPED_TRACE("hunt level " + std::to_string(r.index) + " won " + std::to_string(r.won));
+    SlimeHunt(r.index, r.won);
     Launch(300);
     ASSERT_EQ(Logic().EnemyList.size(), 6u);
     for (auto& e : Logic().EnemyList) {
-      SCOPED_TRACE("slime " + std::to_string(r.id) + " level " + std::to_string(r.level));
       EXPECT_EQ(e->ID, r.id);
       EXPECT_EQ(e->MaxHp(), r.hp);
       EXPECT_EQ(e->HP(), r.hp);
@@ -1037,18 +1034,15 @@ TEST_F(Controller, KillDropsStayInTheirRangesAndReachBothEnds) {
   Put(ETXT_NAME::SceneConfig, st);
   Party({{1, 1}});
   struct Row {
-    int map, stage, slimeLevel, level, goldLo, goldHi, boneLo, boneHi;
+    int map, stage, slimeHunt, level, goldLo, goldHi, boneLo, boneHi;
     bool goldEnds;
   };
   for (const Row& r : {Row{1, 1, 0, 1, 7, 10, 2, 3, true}, Row{1, 20, 0, 20, 12, 23, 7, 13, true},
-                       Row{300, 0, 12, 12, 72, 142, 5, 9, false}}) {
+                       Row{300, 0, 0, 10, 69, 136, 5, 8, false}}) {
     SCOPED_TRACE("map " + std::to_string(r.map) + " level " + std::to_string(r.level));
     int goldMin = 1 << 30, goldMax = -1, boneMin = 1 << 30, boneMax = -1;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-      if (r.map == 300) {
-        Logic().ShilaimuData = std::make_shared<BossData>(1, r.slimeLevel, 0);
-        Logic().ShilaimuMonsterID = 600;
-      }
+      if (r.map == 300) SlimeHunt(r.slimeHunt);
       Launch(r.map);
       if (r.stage > 1) {
         Logic().currentStage = r.stage;

@@ -93,12 +93,12 @@ class ControllerRules : public Controller {
   }
 
   // The records the boss list, the slime list and the trial screen set before their launches:
-  // the first boss of a new game's list at full hit points, slime level 3 and an empty trial
-  // party.
+  // the first boss of a new game's list at full hit points, its first slime hunt and an empty
+  // trial party.
   void ModeRecords() {
     GameData::Instance().InitBoss();
     Logic().KongjianBossData = GameData::Instance().GetBossData(kChallengeBoss);
-    Logic().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
+    SlimeHunt();
     ShiLianData::Instance().Herodatas = {};
   }
 

@@ -298,7 +298,7 @@ TEST_F(Kills, NoKillRewardsWithoutAKillerOrInTheBossChallenge) {
 TEST_F(Kills, ALaterAdventureRunIgnoresTheLastChallengeAndSlimeRecords) {
   Hero({});
   auto boss = ChallengeBoss(kChallengeBoss, 0, 77);  // an earlier attempt left it 77 hit points
-  auto slimes = std::make_shared<BossData>(1, 12, 0);
+  auto slimes = SlimeHunt(1);
   struct Row {
     bool challengeLeft, slimesLeft;
   };
@@ -327,14 +327,13 @@ TEST_F(Kills, ALaterAdventureRunIgnoresTheLastChallengeAndSlimeRecords) {
 TEST_F(Kills, ASlimeHuntAfterAChallengeStillMakesSlimes) {
   Hero({});
   ChallengeBoss(kChallengeBoss, 0, 77);  // an earlier attempt left it 77 hit points
-  Logic().ShilaimuData = std::make_shared<BossData>(1, 7, 0);
-  Logic().ShilaimuMonsterID = 604;
+  SlimeHunt(3);  // level 40, monster 604
   Launch(300);
   ASSERT_EQ(Logic().EnemyList.size(), 6u);
-  // 50 x (7 / 2) + 50 + 15 x 7 and 7 / 2 + 7 / 3.
-  EXPECT_EQ(At(0)->MaxHp(), 305);
-  EXPECT_EQ(At(0)->HP(), 305);
-  EXPECT_EQ(At(0)->Attack(), 5);
+  // 50 x (40 / 2) + 50 + 15 x 40 and 40 / 2 + 40 / 3.
+  EXPECT_EQ(At(0)->MaxHp(), 1650);
+  EXPECT_EQ(At(0)->HP(), 1650);
+  EXPECT_EQ(At(0)->Attack(), 33);
   FellByHit(*At(0), Hero1());
   EXPECT_EQ(Logic().killShilaimuNum, 1);
 }
@@ -477,8 +476,7 @@ TEST_F(Kills, AFallenMonsterLeavesTheWaveOneSecondLater) {
   Hero({});
   for (int map : {1, 300}) {
     SCOPED_TRACE("map " + std::to_string(map));
-    Logic().ShilaimuData = std::make_shared<BossData>(1, 3, 0);
-    Logic().ShilaimuMonsterID = 600;
+    SlimeHunt();
     Launch(map);
     Frames(20);  // the first stage has started: the units are updated
     auto fallen = At(3);
