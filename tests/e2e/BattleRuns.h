@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "E2eFiles.h"
 #include "ErrorLines.h"
@@ -68,9 +69,10 @@ struct ScriptRun {
 };
 
 // Plays scripts/<script> on the folder's data, with a settings file when one is given. The run
-// fails when its script fails or the game logs an error or exception line.
+// fails when its script fails or the game logs an error or exception line that contains none of
+// the texts `expectedErrors`.
 inline ScriptRun PlayOn(const Scratch& folder, const std::string& script, const std::string& settings = "",
-                        const std::string& options = "") {
+                        const std::string& options = "", const std::vector<std::string>& expectedErrors = {}) {
   const std::filesystem::path& root = folder.Root();
   std::ostringstream command;
   command << "QUESSEL_ASSETS=" << AssetRoots();
@@ -86,7 +88,7 @@ inline ScriptRun PlayOn(const Scratch& folder, const std::string& script, const 
   run.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   run.out = ReadFile(root / "out.txt");
   run.log = ReadFile(root / "log.txt");
-  for (const std::string& line : UnexpectedErrorLines(run.log, {})) {
+  for (const std::string& line : UnexpectedErrorLines(run.log, expectedErrors)) {
     run.passed = false;
     run.log += "\nunexpected error line: " + line;
   }

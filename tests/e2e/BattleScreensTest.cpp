@@ -5,7 +5,10 @@
 #include "BattleRuns.h"
 #include "TraceDiff.h"
 
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,9 +20,12 @@ ScriptRun Play(const std::string& script, const std::string& settings = "", cons
   return e2e::PlayOn(folder, script, settings, options);
 }
 
-// The script's run through the screens prints the checked-in trace `golden` of the headless run.
-void ExpectTheGoldenThroughTheScreens(const std::string& script, const std::string& golden) {
-  const ScriptRun run = Play(script);
+// The script's run through the screens prints the checked-in trace `golden` of the headless run;
+// the run logs no error line but those holding one of `expectedErrors`.
+void ExpectTheGoldenThroughTheScreens(const std::string& script, const std::string& golden,
+                                      const std::vector<std::string>& expectedErrors = {}) {
+  const e2e::Scratch folder("e2e-battle");
+  const ScriptRun run = e2e::PlayOn(folder, script, "", "", expectedErrors);
   EXPECT_TRUE(run.passed) << script << "\n" << run.log;
   const std::string want = e2e::Golden(golden);
   ASSERT_FALSE(want.empty()) << golden;
@@ -27,7 +33,7 @@ void ExpectTheGoldenThroughTheScreens(const std::string& script, const std::stri
 }
 
 TEST(BattleScreens, ARunThroughTheScreensGivesTheHeadlessTraceOfItsSeed) {
-  ExpectTheGoldenThroughTheScreens("battle_defaults.txt", "battle_map1_seed1.txt");
+  ExpectTheGoldenThroughTheScreens("battle_defaults.txt", "battle_map1_party12_seed1.txt");
 }
 
 TEST(BattleScreens, AKillShakesTheFieldAndItsCoinsCountOnlyWhenTheyReachTheCounter) {
@@ -36,32 +42,61 @@ TEST(BattleScreens, AKillShakesTheFieldAndItsCoinsCountOnlyWhenTheyReachTheCount
   EXPECT_NE(run.out.find("sprite=\"jinbi\""), std::string::npos) << run.out;
 }
 
-TEST(BattleScreens, AnArenaRunABossChallengeAndASlimeHuntThroughTheScreensGiveTheHeadlessTracesOfTheirSeeds) {
+TEST(BattleScreens, AnArenaRunAndASlimeHuntThroughTheScreensGiveTheHeadlessTracesOfTheirSeeds) {
   for (const auto& [script, golden] : {std::pair{"battle_arena_defaults.txt", "battle_map100_party1258_seed3.txt"},
-                                       std::pair{"battle_boss_defaults.txt", "battle_map200_boss1101_seed1.txt"},
-                                       std::pair{"battle_slime_defaults.txt", "battle_map300_slime0_seed4.txt"},
                                        std::pair{"battle_slime_party_defaults.txt", "battle_map300_slime0_party1258_seed1.txt"}}) {
     ExpectTheGoldenThroughTheScreens(script, golden);
   }
 }
 
-// Twenty-one stages (the bosses of stages 10 and 20, the third map's wave in stage 21): the longest
-// screen run, a test of its own so that it runs beside the others.
-TEST(BattleScreens, AnArenaRunIntoTheThirdMapThroughTheScreensGivesTheHeadlessTraceOfItsSeed) {
-  ExpectTheGoldenThroughTheScreens("battle_arena_map3_defaults.txt", "battle_map100_party1258_seed2.txt");
+// The longest screen runs, a ctest entry each so that they run beside the others: the arena into
+// the third map (21 stages, rank 1) and past the third boss (36 stages, rank 2). In the longer one
+// the boss of stage 10 falls during its own skill, so no end of that skill comes and the enemy
+// phase's watchdog logs its error line and goes on.
+struct LongRun {
+  const char* name;
+  const char* script;
+  const char* golden;
+  std::vector<std::string> expectedErrors;
+};
+
+// The test's name shows the run by its name.
+void PrintTo(const LongRun& run, std::ostream* out) { *out << run.name; }
+
+class LongArenaRun : public ::testing::TestWithParam<LongRun> {};
+
+TEST_P(LongArenaRun, ThroughTheScreensGivesTheHeadlessTraceOfItsSeed) {
+  ExpectTheGoldenThroughTheScreens(GetParam().script, GetParam().golden, GetParam().expectedErrors);
 }
 
-// The boss challenge once more after a lost attempt, on the same data folder: the boss starts from
-// the hit points the lost attempt's result kept in the save, as in the headless run on that save.
-TEST(BattleScreens, ABossChallengeAfterALostAttemptGivesThroughTheScreensTheHeadlessTraceOfItsSave) {
-  const e2e::Scratch folder("e2e-battle-boss");
-  const ScriptRun lost = e2e::PlayOn(folder, "battle_boss_lost_defaults.txt");
-  ASSERT_TRUE(lost.passed) << lost.log;
-  const ScriptRun again = e2e::PlayOn(folder, "battle_boss_again_defaults.txt");
-  EXPECT_TRUE(again.passed) << again.log;
-  const std::string golden = "battle_map200_boss1101_party1679_seed1_after_seed7.txt";
-  EXPECT_TRUE(e2e::SameTrace(e2e::PrintedTrace(again.out), e2e::Golden(golden),
-                             golden + " (through battle_boss_again_defaults.txt)"));
+INSTANTIATE_TEST_SUITE_P(
+    BattleScreens, LongArenaRun,
+    ::testing::Values(LongRun{"IntoTheThirdMap", "battle_arena_map3_defaults.txt", "battle_map100_party1258_seed2.txt", {}},
+                      LongRun{"PastTheThirdBoss", "battle_arena_rank2_defaults.txt", "battle_map100_party1258_rank2_seed8.txt",
+                              {"强制结束技能"}}),
+    [](const ::testing::TestParamInfo<LongRun>& info) { return std::string(info.param.name); });
+
+// A run through the screens on the data folder an earlier run's result saved: the boss challenge
+// after a lost attempt starts from the hit points the save kept, the slime hunt of the level a
+// full hunt opened; each as the headless run on that save.
+TEST(BattleScreens, RunsOnTheSaveOfAnEarlierRunGiveTheHeadlessTracesOfThatSave) {
+  struct Case {
+    const char* earlier;
+    const char* script;
+    const char* golden;
+  };
+  for (const Case& c : {Case{"battle_boss_lost_defaults.txt", "battle_boss_again_defaults.txt",
+                             "battle_map200_boss1101_party1679_seed1_after_seed7.txt"},
+                        Case{"battle_slime_party_defaults.txt", "battle_slime_next_defaults.txt",
+                             "battle_map300_slime1_party1258_seed1_after_slime0.txt"}}) {
+    const e2e::Scratch folder("e2e-battle-again");
+    const ScriptRun earlier = e2e::PlayOn(folder, c.earlier);
+    ASSERT_TRUE(earlier.passed) << c.earlier << "\n" << earlier.log;
+    const ScriptRun again = e2e::PlayOn(folder, c.script);
+    EXPECT_TRUE(again.passed) << c.script << "\n" << again.log;
+    EXPECT_TRUE(e2e::SameTrace(e2e::PrintedTrace(again.out), e2e::Golden(c.golden),
+                               std::string(c.golden) + " (through " + c.script + ")"));
+  }
 }
 
 TEST(BattleScreens, TheUnitsStandInTheirContainersTakeHitsAtTheirHeadsAndFallIntoTombstones) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "battle/Battlelogic.h"
 #include "data/save/GameClock.h"
 #include "data/save/GameData.h"
 #include "data/save/HeroData.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "screens/heroes/HeroItemViews.h"
 #include "screens/heroes/ShiLianUI.h"
+#include "screens/heroes/ShilaimuListUI.h"
 #include "screens/heroes/TrialRules.h"
 
 namespace {
@@ -82,6 +84,21 @@ ScriptCommands All() {
          if (args.size() != 1 || !ScriptCommandTable::Number(args[0], times)) return std::string("expect-slime-times needs a count");
          const int held = GameData::Instance().ShilaimuTimes;
          return held == times ? std::string() : "the player holds " + std::to_string(held) + " slime attempts";
+       }},
+      // What the slime list's start button of level INDEX hands the battle (its record and its
+      // slime), for a `battle 300` after it.
+      {"slime-level",
+       [](const std::vector<std::string>& args) {
+         int level = 0;
+         if (args.size() != 1 || !ScriptCommandTable::Number(args[0], level) || level < 0 || level >= SlimeHuntRules::kLevels) {
+           return std::string("slime-level needs a level 0 to 4");
+         }
+         std::shared_ptr<BossData> record = GameData::Instance().GetShilaimuData(level);
+         if (!record) return "the save has no slime level " + args[0];
+         Battlelogic& battle = Battlelogic::Instance();
+         battle.ShilaimuData = record;
+         battle.ShilaimuMonsterID = ShilaimuListUI::Instance().mids[static_cast<size_t>(level)];
+         return std::string();
        }},
       {"advance-clock",
        [](const std::vector<std::string>& args) {
