@@ -354,9 +354,17 @@ TEST_F(BattleScreen, AdventureMapsKeepTheirFieldAndMusic) {
   EXPECT_NE(FieldPicture(), "map3_iconpkg");
 }
 
+// Whether an active child of `under` has a name starting with `prefix` (an effect shown there).
+bool Shows(engine::Transform* under, const std::string& prefix) {
+  for (const auto& child : under->Children()) {
+    if (child && child->Name().rfind(prefix, 0) == 0 && child->ActiveSelf()) return true;
+  }
+  return false;
+}
+
 // The new game's hero wins map 1's first stage (at the fastest speed, the perk offer taking its
 // default): the second stage's start heals it with its effect.
-TEST_F(BattleScreen, ALaterStageHealsWithItsEffectAndASlimeRefillDropsIn) {
+TEST_F(BattleScreen, ALaterStageHealsWithItsEffect) {
   engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch(1);
   auto hero = FirstHero();
@@ -364,28 +372,24 @@ TEST_F(BattleScreen, ALaterStageHealsWithItsEffectAndASlimeRefillDropsIn) {
   PlayUntil([&] { return logic().currentStage == 2 && logic().battleState == EBattleState_Start; }, 3000);
   ASSERT_EQ(logic().currentStage, 2);
   ASSERT_EQ(logic().battleState, EBattleState_Start);
+  EXPECT_FALSE(Shows(hero->ModelTrans(), "HealOne"));
   bed.step(2);
-  auto shows = [](engine::Transform* under, const std::string& prefix) {
-    for (const auto& child : under->Children()) {
-      if (child && child->Name().rfind(prefix, 0) == 0 && child->ActiveSelf()) return true;
-    }
-    return false;
-  };
-  EXPECT_TRUE(shows(hero->ModelTrans(), "HealOne")) << "the stage start's heal";
-  BattleUI::Instance().CloseBattle();
-  bed.step(20);
+  EXPECT_TRUE(Shows(hero->ModelTrans(), "HealOne")) << "the stage start's heal";
+}
 
-  GameData::Instance().InitShilaimu();
+// The slime hunt of level 0 as its list launches it: at the hero's first kill the slime is
+// released a second after its fall and a new one drops in.
+TEST_F(BattleScreen, ASlimeRefillDropsInAfterTheKilledSlimesRelease) {
   logic().ShilaimuData = GameData::Instance().GetShilaimuData(0);
   Launch(300);
   engine::GameObject* row = bed.find(std::string(kBattle) + "c/enemypos");
   ASSERT_NE(row, nullptr);
-  // The hero's first kill: the slime is released a second after its fall and a new one drops in.
-  for (int i = 0; i < 6000 && logic().killShilaimuNum == 0; ++i) bed.step();
+  PlayUntil([&] { return logic().killShilaimuNum > 0; }, 6000);
   ASSERT_EQ(logic().killShilaimuNum, 1);
-  EXPECT_FALSE(shows(row->GetTransform(), "dl02")) << "no refill before the release";
-  for (int i = 0; i < 60 && !shows(row->GetTransform(), "dl02"); ++i) bed.step();
-  EXPECT_TRUE(shows(row->GetTransform(), "dl02")) << "the refill's drop effect";
+  EXPECT_FALSE(Shows(row->GetTransform(), "dl02")) << "no refill before the release";
+  const int frames = PlayUntil([&] { return Shows(row->GetTransform(), "dl02"); }, 60);
+  EXPECT_TRUE(Shows(row->GetTransform(), "dl02")) << "the refill's drop effect";
+  EXPECT_GE(frames, 30) << "the release comes a second after the fall";
   EXPECT_EQ(logic().ShilaimuNum, 7);
 }
 
@@ -735,8 +739,12 @@ TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
   ASSERT_NE(container, nullptr);
   auto* fallen = dynamic_cast<BHero*>(hero.get());
   ASSERT_NE(fallen, nullptr);
-  for (int i = 0; i < 4000 && !fallen->mubieobj; ++i) bed.step();
-  EXPECT_TRUE(hero->BDie());
+  PlayUntil([&] { return hero->BDie(); }, 4000);
+  ASSERT_TRUE(hero->BDie());
+  EXPECT_FALSE(fallen->mubieobj) << "no tombstone at the fall";
+  const int frames = PlayUntil([&] { return static_cast<bool>(fallen->mubieobj); }, 100);
+  // A second of the battle's time: 1/32 s frames at the fastest speed's time scale 2.2.
+  EXPECT_GE(static_cast<float>(frames) * 2.2f / 32.0f, 1.0f) << "the tombstone comes with the release, a second after the fall";
   engine::GameObject* stone = fallen->mubieobj.Get();
   ASSERT_NE(stone, nullptr);
   EXPECT_FALSE(container->GetGameObject()->ActiveSelf());
