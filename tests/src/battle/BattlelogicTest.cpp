@@ -351,9 +351,9 @@ TEST_F(Controller, ASkillThatEndsAfterTheSlimeHuntIsWonRestartsNoRounds) {
 
 TEST_F(Controller, TheSkillPhaseWatchdogMovesOnAfterFourSeconds) {
   TwoCastersInTheirSkillPhase();
-  // Keep the first hero's skill from ending: the second only starts when the watchdog expires.
-  Logic().HeroList[0]->currentskill.reset();
-  Logic().HeroList[0]->ChangeAI(EAIState_idle);
+  // The first hero falls during its own skill (as to a thorned trial hero's reflection): its skill
+  // never reports, and the second only starts when the watchdog expires.
+  FellByHit(*Logic().HeroList[0], Logic().EnemyList[0]);
   EXPECT_NEAR(Logic().stateTime, 4.0f, 1e-6);
   Frames(120);  // 3.75 s
   EXPECT_FALSE(Logic().HeroList[1]->bAction);
