@@ -351,9 +351,9 @@ TEST_F(Controller, ASkillThatEndsAfterTheSlimeHuntIsWonRestartsNoRounds) {
 
 TEST_F(Controller, TheSkillPhaseWatchdogMovesOnAfterFourSeconds) {
   TwoCastersInTheirSkillPhase();
-  // Keep the first hero's skill from ending: the second only starts when the watchdog expires.
-  Logic().HeroList[0]->currentskill.reset();
-  Logic().HeroList[0]->ChangeAI(EAIState_idle);
+  // The first hero falls during its own skill (as to a thorned trial hero's reflection): its skill
+  // never reports, and the second only starts when the watchdog expires.
+  FellByHit(*Logic().HeroList[0], Logic().EnemyList[0]);
   EXPECT_NEAR(Logic().stateTime, 4.0f, 1e-6);
   Frames(120);  // 3.75 s
   EXPECT_FALSE(Logic().HeroList[1]->bAction);
@@ -661,12 +661,7 @@ TEST_F(Controller, HitAndKillPerksActThroughTheController) {
   Put(ETXT_NAME::BattleSkillConfig, perks);
   Party({{1, 1}});
   Launch(1);
-  auto& held = BattleSkillManager::Instance();
-  held.AddBattleSkill(4);
-  held.AddBattleSkill(4);
-  held.AddBattleSkill(6);
-  held.AddBattleSkill(1);
-  held.init();
+  ASSERT_TRUE(PickPerksAfterStageOne({4, 4, 6, 1}));
   auto hero = Logic().HeroList[0];
   EXPECT_EQ(hero->Attack(), 40 + 9);  // the side table reaches the unit through the controller
   auto monster = Logic().EnemyList[0];
@@ -693,9 +688,7 @@ TEST_F(Controller, KillAndRoundEightPerksShowWhatTheyGaveAboveTheHero) {
   Put(ETXT_NAME::BattleSkillConfig, perks);
   Party({{1, 1}});
   Launch(1);
-  auto& held = BattleSkillManager::Instance();
-  for (int id : {6, 6, 23, 18}) held.AddBattleSkill(id);
-  held.init();
+  ASSERT_TRUE(PickPerksAfterStageOne({6, 6, 23, 18}));
   auto hero = Logic().HeroList[0];
   auto view = std::make_unique<RecordingUnitView>();
   RecordingUnitView* shown = view.get();

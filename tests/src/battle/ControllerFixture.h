@@ -172,6 +172,16 @@ class Controller : public BattleRun {
         },
         32 * 8 * stage);
   }
+  // Plays stage 1 to its end, where the perk screen picks the perks (in order) and closes, and on
+  // to the start of stage 2, whose start puts the picks to work.
+  bool PickPerksAfterStageOne(const std::vector<int>& perks) {
+    Logic().openScreen = [this, perks](const std::string& name) {
+      if (name != "SelectSkillUI") return;
+      for (int id : perks) BattleSkillManager::Instance().AddBattleSkill(id);
+      Logic().SelectSkillBack();
+    };
+    return PlayToStage(2);
+  }
   // The item records: the given ones and the content's reinforcement horn (card 86) with its
   // status effect, the one that calls a reinforcement at each stage start.
   static constexpr int kHorn = 86;
