@@ -251,8 +251,9 @@ TEST_F(HitIntakeTest, CriticalHitReactionsOfTheAttacker) {
   attacker->DecHp(Hit(500), true, "");  // wounded, so that the perk's heal shows
   attacker->buffManager->AddBuff(206, nullptr, false);
   attacker->buffManager->AddBuff(218, nullptr, false);
-  attacker->skillManager->SkillList.push_back(SkillOf(*attacker));
-  attacker->skillManager->SkillList[0]->currentCD = 3;
+  attacker->skillManager->AddSKill(kSkillId);  // its first skill, at its cooldown of 1
+  ASSERT_EQ(attacker->skillManager->SkillList.size(), 1u);
+  ASSERT_EQ(attacker->skillManager->SkillList[0]->currentCD, 1);
   auto target = Unit(1000);
   DamageResult crit = Hit(100, attacker, EDamageType::Crit);
   crit.skill = SkillOf(*attacker, true);
@@ -262,10 +263,12 @@ TEST_F(HitIntakeTest, CriticalHitReactionsOfTheAttacker) {
             attacker);
   EXPECT_EQ(attacker->GetAtt(EAID_Crit), 20);
   EXPECT_EQ(attacker->HP(), 560) << "perk level 2 x 30";
-  EXPECT_EQ(attacker->skillManager->SkillList[0]->currentCD, 2);
+  EXPECT_EQ(attacker->skillManager->SkillList[0]->currentCD, 0);
   DamageResult normal = Hit(100, attacker);
+  normal.skill = crit.skill;
   target->DecHp(normal, true, "");
   EXPECT_EQ(attacker->HP(), 560);
+  EXPECT_EQ(attacker->skillManager->SkillList[0]->currentCD, 0) << "only a critical basic attack";
 }
 
 // The shipped inflictions: 210 gives a basic attack's target the bleed (107) on a roll below 30,
