@@ -86,14 +86,17 @@ ScriptCommands All() {
          return held == times ? std::string() : "the player holds " + std::to_string(held) + " slime attempts";
        }},
       // What the slime list's start button of level INDEX hands the battle (its record and its
-      // slime), for a `battle 300` after it.
+      // slime), for a `battle 300` after it; refused for a locked level, whose row has no start
+      // button. (The attempts are not asked: the list refills them when it opens.)
       {"slime-level",
        [](const std::vector<std::string>& args) {
          int level = 0;
          if (args.size() != 1 || !ScriptCommandTable::Number(args[0], level) || level < 0 || level >= SlimeHuntRules::kLevels) {
            return std::string("slime-level needs a level 0 to 4");
          }
-         std::shared_ptr<BossData> record = GameData::Instance().GetShilaimuData(level);
+         const GameData& data = GameData::Instance();
+         if (level > data.ShilaimuOpenIndex) return "slime level " + args[0] + " is locked";
+         std::shared_ptr<BossData> record = data.GetShilaimuData(level);
          if (!record) return "the save has no slime level " + args[0];
          Battlelogic& battle = Battlelogic::Instance();
          battle.ShilaimuData = record;
