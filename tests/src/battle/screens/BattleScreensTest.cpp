@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Falls.h"
+#include "ScreenFixture.h"
 #include "UiFixture.h"
 #include "battle/BUnitbase.h"
 #include "battle/BattleHud.h"
@@ -121,13 +122,16 @@ class BattleScreen : public UiFixture {
 
   Battlelogic& logic() { return Battlelogic::Instance(); }
 
+  void SetUp() override {
+    UiFixture::SetUp();
+    ASSERT_TRUE(PlayThroughFirstStart(*this));
+  }
+
   // Opens the battle screen on the map and runs until the first round state; with `defaults`
   // every hand-over but the result takes the choice of a run without screens.
   void Launch(int map = 1, bool defaults = true) {
-    // The launch closes the main screen; the agreement dialog of a first start goes too.
-    for (const char* name : {"XieyiUI", "MainUI"}) {
-      if (UILogicBase* screen = UILogicManager::GetUILogic(name); screen != nullptr && screen->IsBuilt()) screen->CloseUI();
-    }
+    // The launch closes the main screen.
+    if (UILogicBase* screen = UILogicManager::GetUILogic("MainUI"); screen != nullptr && screen->IsBuilt()) screen->CloseUI();
     BattleUI::Instance().defaultChoices = defaults;
     BattleUI::Instance().OpenMap(map);
     for (int i = 0; i < 200 && logic().battleState == EBattleState_null; ++i) bed.step();

@@ -117,7 +117,11 @@ class StageMapTest : public ScreenFixture {
     bed.run(0.4f);  // past the buttons' guard and the strip's slide
     return tapped;
   }
-  static bool SaveExists() { return FileUtils::FileExists(FilePath::GetDataFilePath(GameData::FileName)); }
+  // The save file's bytes ("" without one); the tutorial's end wrote the first.
+  static std::string SaveBytes() {
+    const auto bytes = FileUtils::LoadByteFile(FilePath::GetDataFilePath(GameData::FileName));
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  }
   int LogCount(const std::string& text) {
     int count = 0;
     for (const engine::LogMessage& message : bed.log().Messages()) count += message.text == text;
@@ -206,7 +210,9 @@ TEST_F(StageMapTest, OnePartyHeroGetsTheRedToastThePartyPointerAndNothingStarts)
   data.TeamIdList = {0, 1, 0, 0, 0, 0};
   Battlelogic::Instance().mapID = 100;  // the last run was in the arena
   Build();
-  ASSERT_FALSE(SaveExists());
+  const std::string saved = SaveBytes();
+  ASSERT_FALSE(saved.empty());
+  const int saves = LogCount("save");
   Tap("play/Button");
   const auto toasts = Toasts();
   ASSERT_EQ(toasts.size(), 1u);
@@ -217,7 +223,8 @@ TEST_F(StageMapTest, OnePartyHeroGetsTheRedToastThePartyPointerAndNothingStarts)
   ASSERT_NE(pointer, nullptr);
   EXPECT_TRUE(pointer->ActiveSelf());  // the main screen points at the party tab
   bed.run(1);
-  EXPECT_FALSE(SaveExists());
+  EXPECT_TRUE(SaveBytes() == saved) << "the refusal saved";
+  EXPECT_EQ(LogCount("save"), saves);
   EXPECT_EQ(Tip("ChangeDayEffectUI"), nullptr);
   EXPECT_EQ(Battlelogic::Instance().mapID, 100);
   EXPECT_NE(Screen("MainUI"), nullptr);
@@ -233,10 +240,13 @@ TEST_F(StageMapTest, TheLaunchSavesFirstThenSwitchesToTheBattleOnTheMapShown) {
   Build();
   Tap("map/left");  // map 2: an unlocked map below the highest
   ASSERT_EQ(PlayUI::Instance().currentStage, 2);
-  ASSERT_FALSE(SaveExists());
+  const std::string before = SaveBytes();
+  const int saves = LogCount("save");
 
   ASSERT_TRUE(TapNode("play/Button"));
-  EXPECT_TRUE(SaveExists());  // before the fade
+  // Saved before the fade, with the new party.
+  EXPECT_TRUE(SaveBytes() != before) << "the launch saved nothing";
+  EXPECT_TRUE(SaveBytes() == GameData::Instance().SaveBytes()) << "the save differs from the player state";
   EXPECT_TRUE(BattleLaunch::Pending());
   bed.run(0.2f);
   EXPECT_NE(Tip("ChangeDayEffectUI"), nullptr);
@@ -245,7 +255,7 @@ TEST_F(StageMapTest, TheLaunchSavesFirstThenSwitchesToTheBattleOnTheMapShown) {
   // A second tap before the switch starts nothing more.
   bed.run(0.12f);
   TapNode("play/Button");
-  EXPECT_EQ(LogCount("save"), 1);
+  EXPECT_EQ(LogCount("save"), saves + 1);
 
   bed.run(0.3f);
   EXPECT_FALSE(BattleLaunch::Pending());
@@ -256,7 +266,7 @@ TEST_F(StageMapTest, TheLaunchSavesFirstThenSwitchesToTheBattleOnTheMapShown) {
   EXPECT_EQ(Screen("PlayUI"), nullptr);
   EXPECT_TRUE(panels().GetPanelState("BattleUI"));
   EXPECT_EQ(LogCount("BattleLaunch: map 2"), 1);
-  EXPECT_EQ(LogCount("save"), 1);
+  EXPECT_EQ(LogCount("save"), saves + 1);
 
   // The save of the launch reads back whole.
   const auto bytes = FileUtils::LoadByteFile(FilePath::GetDataFilePath(GameData::FileName));

@@ -4,20 +4,38 @@
 #include <utility>
 
 #include "UiFixture.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Label.h"
 
-// The booted game of a returning player (the agreement given at an earlier start, the tutorial
-// out of the way) with probes into one screen's widgets by their paths below its root.
+// A first start played as a new player plays it: the agreement dialog's button tapped (when it
+// asks), then the tutorial read to its last page (whose end grants its diamonds and saves).
+inline ::testing::AssertionResult PlayThroughFirstStart(UiFixture& game) {
+  engine::testing::TestBed& bed = game.bed;
+  bed.run(0.5f);
+  if (game.Screen("XieyiUI") != nullptr && !bed.tap(std::string(UiFixture::kLayer) + "XieyiUI/info/btn1")) {
+    return ::testing::AssertionFailure() << "the agreement's button takes no tap";
+  }
+  bed.run(0.5f);
+  const std::string next = std::string(UiFixture::kLayer) + "TeachUI/B/info/Sprite1/Button";
+  for (int page = 0; page < 6; ++page) {
+    for (int i = 0; i < 64 && !(bed.find(next) != nullptr && bed.find(next)->ActiveInHierarchy()); ++i) bed.step();
+    if (!bed.tap(next)) return ::testing::AssertionFailure() << "the tutorial's page " << page << " takes no tap";
+  }
+  bed.run(1.0f);
+  if (game.Screen("TeachUI") != nullptr || game.Screen("XieyiUI") != nullptr) {
+    return ::testing::AssertionFailure() << "the agreement or the tutorial is still up";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The booted game after its first start (see PlayThroughFirstStart) with probes into one
+// screen's widgets by their paths below its root.
 class ScreenFixture : public UiFixture {
  public:
   explicit ScreenFixture(std::string screen) : screen_(std::move(screen)) {}
 
   void SetUp() override {
-    engine::PlayerPrefs::SetInt("tapshiming", 100);
     UiFixture::SetUp();
-    panels().ClosePanel("TeachUI");
-    bed.run(0.5f);
+    ASSERT_TRUE(PlayThroughFirstStart(*this));
   }
 
   // The widget at `path` below the screen root ("" the root), or nullptr.
