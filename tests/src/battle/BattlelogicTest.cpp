@@ -897,12 +897,20 @@ TEST_F(Controller, KillDropsCountOnArrivalAndPickupsStillFlyingWhenTheRunEndsCou
   Frames(96);
   EXPECT_EQ(Logic().GetUseItemNum(0), potions + 2);
 
-  // The run hands its result over (the revive offer's refusal) while a kill's drops still fly:
-  // they never count.
+  // The last stage's boss falls late in the heroes' basic-attack phase: the skill phase that
+  // follows ends the stage, a second later the run hands its result over while the boss's drops
+  // still fly, and they never count.
+  ASSERT_TRUE(PlayToStage(5));
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_MyTeam_normalskill; }));
+  Frames(40);
+  ASSERT_EQ(Logic().battleState, EBattleState_MyTeam_normalskill);
+  ASSERT_EQ(Logic().pickups.Flying(), 0u) << "the last wave's drops have landed";
+  ASSERT_EQ(Logic().EnemyList.size(), 1u);
   const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
-  FellByHit(*At(5));
+  FellByHit(*Logic().EnemyList[0]);
   ASSERT_GT(Logic().pickups.Flying(), 0u);
-  Logic().Finish();
+  ASSERT_TRUE(FramesUntil([&] { return Logic().finished; }, 32 * 3));
+  EXPECT_TRUE(Logic().bSuccess);
   EXPECT_EQ(Logic().pickups.Flying(), 0u);
   ASSERT_FALSE(trace.empty());
   EXPECT_NE(trace.back().find("gold=" + std::to_string(gold) + " bones=" + std::to_string(bones)), std::string::npos)
