@@ -783,16 +783,19 @@ TEST_F(ControllerRules, AWinByABasicAttackIsNoticedWhenTheSkillPhaseBegins) {
 
 // ---- One-shot steps ----
 
-TEST_F(ControllerRules, AnEndEnteredTwiceRunsItsStepOnceASecondAfterTheSecond) {
+TEST_F(ControllerRules, AnEndsStepRunsOnceASecondAfterIt) {
+  // A won stage's End opens the perk offer one second later, once. (The keyed step's restart
+  // itself is pinned below; no play enters End twice.)
   Party({{1, 1}});
   LaunchWithScreens(1);
   Fell(Logic().EnemyList);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 4));
-  Frames(16);
-  Logic().ChangeState(EBattleState_End);
-  Frames(31);
-  EXPECT_TRUE(opened.empty()) << "the first End's step was restarted";
-  Frames(2);
+  // End came in a frame whose time already counts for the step: 31 frames more make the second.
+  Frames(30);
+  EXPECT_TRUE(opened.empty()) << "before the second is over";
+  Frames(1);
+  EXPECT_EQ(opened, std::vector<std::string>{"SelectSkillUI"});
+  Frames(32);
   EXPECT_EQ(opened, std::vector<std::string>{"SelectSkillUI"});
 }
 
