@@ -346,10 +346,13 @@ TEST_F(SkillSceneTest, BossSequencesPlayOnTheSkeletalModel) {
   EXPECT_EQ(skel->CurrentAnimation(), "skill_1");
   EXPECT_EQ(skel->QueuedCount(), 2);
   EXPECT_FLOAT_EQ(skel->TimeScale(), 1.6f);
-  Frame(static_cast<int>(3.0f / 1.6f * 32) + 2);  // skill_1 and skill_2 last 1.5 s each
+  Frame(24);  // 0.75 s: 1.2 s of skill_1's 1.5 at speed 1.6
+  EXPECT_EQ(skel->CurrentAnimation(), "skill_1") << "the next waits for its end";
+  Frame(static_cast<int>(3.0f / 1.6f * 32) + 2 - 24);  // skill_1 and skill_2 last 1.5 s each
   EXPECT_EQ(skel->CurrentAnimation(), "idle");
   Frame(64);
-  EXPECT_EQ(skel->CurrentAnimation(), "idle") << "the last loops";
+  EXPECT_EQ(skel->CurrentAnimation(), "idle");
+  EXPECT_LT(skel->TrackTime(), skel->Duration("idle")) << "the last loops: its time wraps";
   scene.PlaySkeletal(*boss, {"skill_1", "idle"}, true, 1.0f);
   EXPECT_FLOAT_EQ(skel->TimeScale(), 1.0f) << "a speed of 1 is set too";
   Frame(52);
