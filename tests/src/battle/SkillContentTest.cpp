@@ -168,7 +168,7 @@ TEST_P(EveryCast, PaysResetsItsCooldownAndReplays) {
   std::vector<Lines> casts;
   for (int cast = 0; cast < 2; ++cast) {
     SCOPED_TRACE("cast " + std::to_string(cast + 1));
-    caster->SetMP(100);  // full, as after a stage start's refill
+    caster->SetMP(100);  // full again before each cast (the payment's only input; refills reach it)
     RoundsUntilReady(*caster, *skill);
     field.skillBacks.clear();
     trace.clear();
