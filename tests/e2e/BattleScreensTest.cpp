@@ -102,8 +102,9 @@ TEST(BattleScreens, RunsOnTheSaveOfAnEarlierRunGiveTheHeadlessTracesOfThatSave) 
 TEST(BattleScreens, TheUnitsStandInTheirContainersTakeHitsAtTheirHeadsAndFallIntoTombstones) {
   const ScriptRun run = Play("battle_units.txt");
   EXPECT_TRUE(run.passed) << run.log;
-  // The hero's container: the model copy inside "m", its staff's shoot point, the head point.
-  for (const char* line : {"hero1 [active]", "\n  m [active] pos=(0,0,0)\n    model [active] pos=(0,12,0)",
+  // The leader's container (hero 1 in slot 0): the model copy inside "m", its staff's shoot point,
+  // the head point.
+  for (const char* line : {"hero0 [active]", "\n  m [active] pos=(0,0,0)\n    model [active] pos=(0,12,0)",
                            "fazhangpos [active]", "\n  point_tou [active] pos=(0,52,0)", "leader [active]"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
   }

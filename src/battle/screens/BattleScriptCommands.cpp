@@ -10,6 +10,7 @@
 #include "battle/base/BattleFuncion.h"
 #include "battle/screens/BattleUI.h"
 #include "data/save/GameData.h"
+#include "data/save/PartyRules.h"
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -62,6 +63,11 @@ std::string StartBattle(const std::vector<std::string>& args) {
     } else if (i != 1 || !ScriptCommandTable::Number(args[i], seed)) {
       return "battle MAP [SEED] [defaults]";
     }
+  }
+  // A launch no launcher makes is refused: the party sizes are the stage map's and the activities'.
+  const GameData& data = GameData::Instance();
+  if (std::string refusal = PartyRules::LaunchPartyRefusal(map, PartyRules::PartyHeroes(data.TeamIdList)); !refusal.empty()) {
+    return "battle: " + refusal;
   }
   BattleFuncion::SetRandomSeed(seed);
   Battlelogic& logic = Battlelogic::Instance();

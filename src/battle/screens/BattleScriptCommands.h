@@ -10,7 +10,10 @@
 //                                 the random seed SEED (1 by default); each state change of the
 //                                 run is printed to the output as "battle-trace " + its trace
 //                                 line; with "defaults" every hand-over but the result takes the
-//                                 choice of a run without screens
+//                                 choice of a run without screens; refused, with nothing
+//                                 touched, for a party the map's launcher refuses (fewer than two
+//                                 party heroes on the stage map's maps, three or fewer on the
+//                                 activities' maps 100 and up)
 //   set-diamonds N                the player holds N diamonds
 //   expect-diamonds N             the player holds N diamonds
 //   expect-timescale SCALE        the engine's time scale is SCALE (within 0.001)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/save/PartyRules.h"
 #include "data/text/Language.h"
 
 namespace StageMapRules {
@@ -38,8 +39,6 @@ MapView ViewFor(int shown, int stageID, int progressNum, const SceneConfig* conf
   return view;
 }
 
-bool PartyReady(const std::array<int, 6>& team) {
-  return std::count_if(team.begin(), team.end(), [](int id) { return id > 0; }) >= 2;
-}
+bool PartyReady(const std::array<int, 6>& team) { return PartyRules::StageMapPartyReady(PartyRules::PartyHeroes(team)); }
 
 }  // namespace StageMapRules

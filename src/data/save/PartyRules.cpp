@@ -1,5 +1,6 @@
 #include "data/save/PartyRules.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,23 @@
 #include "engine/core/Log.h"
 
 namespace PartyRules {
+
+int PartyHeroes(const std::array<int, kSlots>& team) {
+  return static_cast<int>(std::count_if(team.begin(), team.end(), [](int id) { return id > 0; }));
+}
+
+bool StageMapPartyReady(int partyHeroes) { return partyHeroes >= kStageMapPartyNeeded; }
+
+bool ActivityPartyReady(int partyHeroes) { return partyHeroes > kActivityPartyAbove; }
+
+std::string LaunchPartyRefusal(int mapID, int partyHeroes) {
+  const bool stageMap = mapID < 100;
+  if (stageMap ? StageMapPartyReady(partyHeroes) : ActivityPartyReady(partyHeroes)) return {};
+  const std::string needed = stageMap ? "at least " + std::to_string(kStageMapPartyNeeded)
+                                      : "more than " + std::to_string(kActivityPartyAbove);
+  return "map " + std::to_string(mapID) + " is launched with " + needed + " party heroes, not " +
+         std::to_string(partyHeroes);
+}
 
 void LoadPreset(GameData& data, int n) {
   if (n < 0 || n >= kPresets) return;

@@ -15,6 +15,10 @@ namespace PartyRules {
 inline constexpr int kSlots = 6;
 inline constexpr int kPresets = 3;
 inline constexpr int kPartySkillTextId = 10026;
+// The launchers' party sizes: the stage map plays with at least this many party heroes; the
+// arena, the boss challenge, the slime hunt and the trial open with more than the second.
+inline constexpr int kStageMapPartyNeeded = 2;
+inline constexpr int kActivityPartyAbove = 3;
 
 // Loads preset n into the party: its leader and six ids, each reset to 0 when not owned; a
 // missing leader falls to the lowest filled slot. Nothing for an n outside 0 to 2.
@@ -35,6 +39,15 @@ bool SwapSlots(GameData& data, int start, int end);
 bool ShowAddMarker(const GameData& data);
 // The guide at set-up: at most one party hero and more than one owned.
 bool ShowGuide(const GameData& data);
+// The party heroes among the six ids: those above 0.
+int PartyHeroes(const std::array<int, kSlots>& team);
+// Whether the stage map, or an activity (arena, boss challenge, slime hunt, trial), starts a
+// battle with this many party heroes.
+bool StageMapPartyReady(int partyHeroes);
+bool ActivityPartyReady(int partyHeroes);
+// The party size the launcher of map `mapID` refuses, as a failure line; empty when it launches:
+// maps below 100 are the stage map's, the others the activities'.
+std::string LaunchPartyRefusal(int mapID, int partyHeroes);
 // The party skill line of a leader id: "--" for none, else the skill's name, ":" and its text.
 std::string TeamSkillText(int leaderId);
 // A hero item's label: the name, a blank and the rank numeral.

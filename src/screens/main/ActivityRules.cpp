@@ -1,5 +1,6 @@
 #include "screens/main/ActivityRules.h"
 
+#include "data/save/PartyRules.h"
 #include "data/text/Language.h"
 
 namespace ActivityRules {
@@ -21,7 +22,7 @@ std::optional<std::string> Refusal(int entry, int stageID, int partyHeroes) {
       return std::nullopt;
   }
   if (stageRefusal) return stageRefusal;
-  if (partyHeroes <= kPartyNeeded) return Language::GetLanguage(Language::duiwurenshubuzu6ren);
+  if (!PartyRules::ActivityPartyReady(partyHeroes)) return Language::GetLanguage(Language::duiwurenshubuzu6ren);
   return std::nullopt;
 }
 

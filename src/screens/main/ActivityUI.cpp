@@ -4,6 +4,7 @@
 #include "battle/base/BattleFuncion.h"
 #include "core/TimerManager.h"
 #include "data/save/GameData.h"
+#include "data/save/PartyRules.h"
 #include "data/text/Language.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
@@ -99,7 +100,7 @@ void ActivityUI::PlayClick(engine::GameObject*) {
 }
 
 void ActivityUI::GotoJingjichang() {
-  if (GameData::Instance().GetTeamHeroNum() <= kPartyNeeded) {
+  if (!PartyRules::ActivityPartyReady(GameData::Instance().GetTeamHeroNum())) {
     PopWordUI::Instance().Pop(Language::GetLanguage(Language::duiwurenshubuzu6ren), 1, 0, 0, 1);
     return;
   }

@@ -15,7 +15,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "battle/screens/BattleScriptCommands.h"
+#include "battle/screens/BattleUI.h"
 #include "battle/screens/StageMapRules.h"
+#include "data/save/GameData.h"
+#include "data/save/PartyRules.h"
 
 namespace {
 
@@ -92,6 +96,35 @@ TEST(StageMapRules, PlayNeedsTwoPartyHeroesAndTheGiftTenSeconds) {
   EXPECT_TRUE(StageMapRules::GiftReady(0));
   EXPECT_TRUE(StageMapRules::GiftReady(10));
   EXPECT_FALSE(StageMapRules::GiftReady(11));
+}
+
+// The party sizes every launch takes, by map: the stage map's maps two or more, the activities'
+// (arena, boss challenge, slime hunt, trial) more than three. The script step `battle` refuses
+// what they refuse, before it touches the run.
+TEST(LaunchParty, EachMapTakesThePartySizesItsLauncherTakes) {
+  struct Case {
+    int map, heroes;
+    bool launched;
+  };
+  const Case cases[] = {{1, 0, false},   {1, 1, false},   {1, 2, true},    {12, 1, false},  {12, 2, true},
+                        {100, 1, false}, {100, 3, false}, {100, 4, true},  {200, 3, false}, {200, 4, true},
+                        {300, 3, false}, {300, 6, true},  {400, 3, false}, {400, 4, true}};
+  const auto battle = BattleScriptCommands::All().at("battle");
+  GameData& data = GameData::Instance();
+  const auto saved = data.TeamIdList;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PartyRules::LaunchPartyRefusal(c.map, c.heroes).empty(), c.launched) << c.map << " " << c.heroes;
+    if (c.launched) continue;
+    data.TeamIdList = {};
+    for (int slot = 0; slot < c.heroes; ++slot) data.TeamIdList[static_cast<size_t>(slot)] = slot + 1;
+    const int mapBefore = Battlelogic::Instance().mapID;
+    const std::string failed = battle({std::to_string(c.map), "1"});
+    EXPECT_EQ(failed, "battle: " + PartyRules::LaunchPartyRefusal(c.map, c.heroes)) << c.map << " " << c.heroes;
+    EXPECT_EQ(Battlelogic::Instance().mapID, mapBefore) << "a refused launch leaves the run";
+    EXPECT_FALSE(BattleUI::Instance().IsBuilt());
+  }
+  data.TeamIdList = saved;
+  EXPECT_EQ(PartyRules::LaunchPartyRefusal(100, 3), "map 100 is launched with more than 3 party heroes, not 3");
 }
 
 // ---- the screen ---------------------------------------------------------------------------
