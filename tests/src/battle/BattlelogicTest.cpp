@@ -164,51 +164,54 @@ TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardEndsT
 }
 
 TEST_F(Controller, TheTrialPartyAssemblesOnTheEnemySideWithItsLeaderAndItsOwnCards) {
-  // Trial hero 2 (rank 2): passive 201 gives the trial party +7 attack; the trial's leader 9 gives
-  // +4 miss by its party skill; the player's leader 1 (+100 max HP) does not reach the trial.
+  // The trial tower of a new game, drawn from a hero table of exactly three heroes a group, so the
+  // trial party is all six of them: hero 3 (first group) reads its passive 201 at the layer's
+  // rank 2 and gives the trial party +7 attack; hero 10, the one trial leader candidate, gives +4
+  // miss by its party skill; the player's leader 1 (+100 max HP) does not reach the trial. Each
+  // trial hero draws one card 50 (3 stars) at level 2.
   skills_.push_back(Skill(201, 2, {101}, {3}, {3}, {7}));
   skills_.push_back(Skill(301, 2, {101}, {3}, {4}, {4}));
   skills_.push_back(Skill(302, 2, {101}, {3}, {1}, {100}));
-  heroes_ = {Hero(1, {1000}, 2, 302), Hero(2, {1000, 201}), Hero(9, {1000}, 2, 301)};
-  PutSkillsAndHeroes();
+  heroes_ = {Hero(1, {1000}, 2, 302), Hero(3, {1000, 201}), Hero(5, {1000}),
+             Hero(10, {1000}, 2, 301), Hero(11, {1000}), Hero(13, {1000})};
+  for (size_t i = 0; i < 3; ++i) heroes_[i].__set_Profession(3);
   ItemConfigTable items;
   items.Data = {CardRecord(50, 3, 1, 10)};
   Put(ETXT_NAME::ItemConfig, items);
-  Party({{1, 1}});
+  NewTrialTower(TrialLayer(1, 2, 1, 3, 2));
+  auto& trial = ShiLianData::Instance();
+  ASSERT_EQ(trial.EquipsList.size(), 6u);
+  EXPECT_EQ(trial.TeamLaderId, 10);
+  Party({{1, 1}, {5, 1}, {11, 1}, {13, 1}});
   GameData::Instance().TeamLeaderID = 1;
-  // The player owns a card of the same UID with another record: the trial's own one counts.
+  // The player owns a card of a trial card's UID at another level: the trial's own one counts.
   auto playerCard = std::make_shared<CardData>(50);
-  playerCard->UID = 5;
+  playerCard->UID = trial.EquipsList[0]->UID;
   playerCard->Level = 9;
   GameData::Instance().CardList.push_back(playerCard);
-  auto& trial = ShiLianData::Instance();
-  trial.Herodatas = {};
-  auto trialCard = std::make_shared<CardData>(50);
-  trialCard->UID = 5;
-  trialCard->Level = 2;
-  trial.EquipsList = {trialCard};
-  trial.Herodatas[0] = std::make_shared<HeroData>(2);
-  trial.Herodatas[0]->Level = 2;
-  trial.Herodatas[0]->EquipCardUID = {5, 0, 0, 0, 0};
-  trial.Herodatas[3] = std::make_shared<HeroData>(9);
-  trial.TeamLaderId = 9;
   Launch(400);
-  ASSERT_EQ(Logic().EnemyList.size(), 2u);
-  for (const auto& unit : Logic().EnemyList) {
+  ASSERT_EQ(Logic().EnemyList.size(), 6u);
+  std::set<int> ids;
+  for (size_t p = 0; p < 6; ++p) {
+    const auto& unit = Logic().EnemyList[p];
     ASSERT_NE(dynamic_cast<ShiLianHero*>(unit.get()), nullptr);
     EXPECT_EQ(unit->unitType, EUnitType::Monster);
     EXPECT_TRUE(unit->bShilianHero);
-    EXPECT_EQ(unit->baseAtt[3], 40 + 7) << unit->ID;  // the trial party's passive
-    EXPECT_EQ(unit->baseAtt[4], 4) << unit->ID;       // the trial leader's skill
+    EXPECT_EQ(unit->ID, trial.Herodatas[p]->ID);
+    EXPECT_EQ(unit->PosIndex, static_cast<int>(p));
+    EXPECT_EQ(unit->baseAtt[3], 40 + 7) << unit->ID;        // the trial party's passive
+    EXPECT_EQ(unit->baseAtt[4], 4) << unit->ID;             // the trial leader's skill
+    EXPECT_EQ(unit->baseAtt[1], 200 + 2 * 10) << unit->ID;  // its trial card at the trial's level
+    ids.insert(unit->ID);
   }
-  EXPECT_EQ(Logic().EnemyList[0]->PosIndex, 0);
-  EXPECT_EQ(Logic().EnemyList[1]->PosIndex, 3);
-  EXPECT_EQ(Logic().EnemyList[0]->baseAtt[1], 200 + 2 * 10);  // the trial card at its level
-  EXPECT_EQ(Logic().EnemyList[1]->baseAtt[1], 200);
-  // The player's hero keeps its own leader skill and takes nothing from the trial party.
-  ASSERT_EQ(Logic().HeroList.size(), 1u);
-  EXPECT_EQ(Logic().HeroList[0]->baseAtt[1], 300);
-  EXPECT_EQ(Logic().HeroList[0]->baseAtt[3], 40);
+  EXPECT_EQ(ids, (std::set<int>{1, 3, 5, 10, 11, 13}));
+  // The player's heroes keep their own leader skill and take nothing from the trial party.
+  ASSERT_EQ(Logic().HeroList.size(), 4u);
+  for (const auto& hero : Logic().HeroList) {
+    EXPECT_EQ(hero->baseAtt[1], 300) << hero->ID;
+    EXPECT_EQ(hero->baseAtt[3], 40) << hero->ID;
+    EXPECT_EQ(hero->baseAtt[4], 0) << hero->ID;
+  }
 }
 
 // ---- The round state machine ----

@@ -157,6 +157,18 @@ class Controller : public BattleRun {
       game.TeamIdList[i] = members[i].first;
     }
   }
+  // A party every mode launches (more than three heroes): the members, then plain heroes of the
+  // hero table's own (ids from 61, rank 1, no skills of their own) up to four.
+  void LaunchableParty(std::vector<std::pair<int, int>> members) {
+    for (int id = 61; members.size() < 4; ++id) {
+      if (std::none_of(heroes_.begin(), heroes_.end(), [id](const HeroConfig& h) { return h.Id == id; })) {
+        heroes_.push_back(Hero(id, {}));
+      }
+      members.emplace_back(id, 1);
+    }
+    PutSkillsAndHeroes();
+    Party(members);
+  }
   // Every living unit of the list falls to a hit without attacker.
   static void Fell(const std::vector<std::shared_ptr<BUnitbase>>& list) {
     for (const auto& unit : std::vector(list)) {
@@ -208,6 +220,43 @@ class Controller : public BattleRun {
     auto free = std::find(hero->EquipCardUID.begin(), hero->EquipCardUID.end(), 0);
     ASSERT_NE(free, hero->EquipCardUID.end());
     *free = card->UID;
+  }
+  // A layer of the trial tower: its heroes' level, cards drawn per hero, the cards' stars and level.
+  static ShiLianConfig TrialLayer(int id, int heroLevel, int cards, int cardStars, int cardLevel) {
+    ShiLianConfig layer;
+    layer.Id = id;
+    layer.__set_Hero_num(6);
+    layer.__set_Hero_level_min(heroLevel);
+    layer.__set_Hero_level_max(heroLevel);
+    layer.__set_Equip_num_min(cards);
+    layer.__set_Equip_num_max(cards);
+    layer.__set_Equip_level_min(cardLevel);
+    layer.__set_Equip_level_max(cardLevel);
+    layer.__set_Equip_star_min(cardStars);
+    layer.__set_Equip_star_max(cardStars);
+    layer.__set_Train_min(0);
+    layer.__set_Train_max(0);
+    return layer;
+  }
+  // The trial tower as a new game builds it (`ShiLianData::ReInit`, layer 1 of `layer`'s table):
+  // six heroes drawn from the hero table's two groups (professions 3 and 4 to slots 0-2, the
+  // others to slots 3-5), their levels and cards by the layer's record, and the trial's leader.
+  // Plain heroes (ids from 41 and 51) fill a group that holds fewer than three.
+  void NewTrialTower(const ShiLianConfig& layer = TrialLayer(1, 1, 0, 0, 1)) {
+    auto firstGroup = [](const HeroConfig& h) { return h.Profession == 3 || h.Profession == 4; };
+    const auto inFirst = std::count_if(heroes_.begin(), heroes_.end(), firstGroup);
+    const auto inSecond = static_cast<std::ptrdiff_t>(heroes_.size()) - inFirst;
+    for (int i = static_cast<int>(inFirst); i < 3; ++i) {
+      heroes_.push_back(Hero(41 + i, {}));
+      heroes_.back().__set_Profession(3);
+    }
+    for (int i = static_cast<int>(inSecond); i < 3; ++i) heroes_.push_back(Hero(51 + i, {}));
+    PutSkillsAndHeroes();
+    ShiLianConfigTable layers;
+    layers.Data = {layer};
+    Put(ETXT_NAME::ShiLianConfig, layers);
+    ShiLianData::Instance().ReInit();
+    for (const auto& hero : ShiLianData::Instance().Herodatas) ASSERT_NE(hero, nullptr) << "the trial party was not built";
   }
   // Two heroes with a castable special skill; the first has just started it.
   void TwoCastersInTheirSkillPhase() {

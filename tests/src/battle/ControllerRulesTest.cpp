@@ -93,13 +93,13 @@ class ControllerRules : public Controller {
   }
 
   // The records the boss list, the slime list and the trial screen set before their launches:
-  // the first boss of a new game's list at full hit points, its first slime hunt and an empty
-  // trial party.
+  // the first boss of a new game's list at full hit points, its first slime hunt and a new
+  // game's trial tower.
   void ModeRecords() {
     GameData::Instance().InitBoss();
     Logic().KongjianBossData = GameData::Instance().GetBossData(kChallengeBoss);
     SlimeHunt();
-    ShiLianData::Instance().Herodatas = {};
+    NewTrialTower();
   }
 
   std::vector<std::string> opened;
@@ -670,9 +670,8 @@ TEST_F(ControllerRules, AFirstDefeatOffersTheReviveExceptInTheTrial) {
     std::vector<std::string> screens;
   };
   const std::vector<std::string> revive = {"FuhuoUI", "BattleResultUI"};
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   ModeRecords();
-  ShiLianData::Instance().Herodatas[0] = std::make_shared<HeroData>(2);
   for (const Row& row : {Row{1, revive}, Row{100, revive}, Row{200, revive}, Row{300, revive},
                          Row{400, {"BattleResultUI"}}}) {
     LaunchWithScreens(row.map);
