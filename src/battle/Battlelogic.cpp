@@ -289,7 +289,13 @@ void Battlelogic::ChangeState(EBattleState state) {
       break;
     case EBattleState_End: {
       const int r = ChectResult();
-      if (r == 1) {
+      if (r == 1 && mapID == 300 && ShilaimuNum < 20) {
+        // The slime hunt is one stage that ends at its twentieth kill: a wave felled whole before
+        // its releases is refilled by them, and the rounds go on. (Its stage end would open the
+        // perk offer and build a new wave over the refills already counted as spawned, so the
+        // twentieth kill could never come.)
+        After("end", 1, [this] { ChangeState(EBattleState_RoundStart); });
+      } else if (r == 1) {
         After("end", 1, [this] { StageEndCheck(); });
       } else if (r == 2) {
         After("end", 1, [this] { DefeatStep(); });

@@ -566,6 +566,50 @@ TEST_F(Controller, TheSlimeHuntEndsAtRoundTwentyOne) {
   EXPECT_EQ(Logic().battleState, EBattleState_shilaimu_success);
 }
 
+TEST_F(Controller, ASlimeWaveFelledWholeBeforeItsRefillsGoesOnToTheTwentiethKill) {
+  // The content's slime hunt record (five stages). The whole first wave falls half a second before
+  // the first round starts, so the round start finds no slime standing and enters End; the
+  // releases a second after the falls refill the wave, and the hunt goes on in its one stage, its
+  // rounds counted on, with no perk offer, until the twentieth kill.
+  SceneConfigTable scenes;
+  scenes.Data = ShippedRecords<SceneConfigTable>("SceneConfig", {300});
+  ASSERT_EQ(scenes.Data.size(), 1u);
+  ASSERT_GT(scenes.Data[0].Stagenum, 1);
+  Put(ETXT_NAME::SceneConfig, scenes);
+  LaunchableParty({{1, 1}});
+  SlimeHunt();
+  std::vector<std::string> opened;
+  Launch(300);
+  Logic().openScreen = [&](const std::string& name) {
+    opened.push_back(name);
+    if (name == "SelectSkillUI") Logic().SelectSkillBack();
+  };
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start && Logic().stateTime < 0.5f; }));
+  auto hero = Logic().HeroList[0];
+  auto standing = [&] {
+    return std::count_if(Logic().EnemyList.begin(), Logic().EnemyList.end(), [](auto& u) { return !u->BDie(); });
+  };
+  Fell(Logic().EnemyList);
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32));
+  ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_RoundStart; }, 32 * 3));
+  EXPECT_EQ(Logic().RoundNum, 1);
+  EXPECT_EQ(standing(), 6);
+  EXPECT_EQ(Logic().ShilaimuNum, 12);
+  // The next waves fall whole as soon as they stand, until the twentieth kill.
+  for (int wave = 0; wave < 3 && !Logic().finished; ++wave) {
+    ASSERT_TRUE(FramesUntil([&] { return standing() >= std::min(6, 20 - Logic().killShilaimuNum); }, 32 * 8))
+        << "kills " << Logic().killShilaimuNum << ", stage " << Logic().currentStage;
+    for (auto& slime : std::vector(Logic().EnemyList)) {
+      if (!slime->BDie()) FellByHit(*slime, hero);
+    }
+  }
+  ASSERT_TRUE(FramesUntil([&] { return Logic().finished; }, 32 * 4));
+  EXPECT_EQ(opened, std::vector<std::string>{"BattleResultUI"});
+  EXPECT_EQ(Logic().currentStage, 1);
+  EXPECT_EQ(Logic().ShilaimuNum, 20);
+  EXPECT_EQ(Logic().killShilaimuNum, 20);
+}
+
 TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) {
   // A sturdy hero that hurts the boss little plays twelve rounds against the list's first boss,
   // which an earlier attempt left at 1234 hit points.
