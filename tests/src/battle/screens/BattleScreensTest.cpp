@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "battle/skills/SkillView.h"
 #include "data/save/CardData.h"
 #include "data/save/GameData.h"
+#include "data/save/PartyRules.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/InputDriver.h"
@@ -36,6 +39,7 @@
 #include "data/save/GameData.h"
 #include "data/text/Language.h"
 #include "engine/core/PlayerPrefs.h"
+#include "screens/main/ActivityRules.h"
 #include "engine/testing/AssetProbes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -128,8 +132,16 @@ class BattleScreen : public UiFixture {
   }
 
   // Opens the battle screen on the map and runs until the first round state; with `defaults`
-  // every hand-over but the result takes the choice of a run without screens.
+  // every hand-over but the result takes the choice of a run without screens. Only a launch the
+  // map's launcher makes: its party size and its map unlocked by the save's progress.
   void Launch(int map = 1, bool defaults = true) {
+    const GameData& data = GameData::Instance();
+    ASSERT_EQ(PartyRules::LaunchPartyRefusal(map, data.GetTeamHeroNum()), "") << "no launcher starts this battle";
+    if (map >= 100) {
+      ASSERT_EQ(ActivityRules::Refusal(map / 100, data.StageID, data.GetTeamHeroNum()), std::nullopt) << map;
+    } else {
+      ASSERT_LE(map, data.StageID) << "the stage map launches no locked map";
+    }
     // The launch closes the main screen.
     if (UILogicBase* screen = UILogicManager::GetUILogic("MainUI"); screen != nullptr && screen->IsBuilt()) screen->CloseUI();
     BattleUI::Instance().defaultChoices = defaults;
@@ -183,6 +195,28 @@ class BattleScreen : public UiFixture {
   static void JoinParty(int hero, int slot) {
     GameData::Instance().AddHero(hero);
     GameData::Instance().TeamIdList[static_cast<size_t>(slot)] = hero;
+  }
+  // The fewest the stage map launches: hero 2 joins the new game's hero in slot 0.
+  static void PartyOfTwo() { JoinParty(2, 0); }
+  // A party of four of rank 1 in slots 0 to 3, the new game's hero 1 among them and leading, on
+  // a save whose progress `stageID` opens the activity (the arena past map 1, the boss challenge
+  // past map 2, the slime hunt and the trial past map 3).
+  static void PartyOfFour(std::array<int, 4> heroes, int stageID) {
+    GameData& data = GameData::Instance();
+    data.TeamIdList = {};
+    for (size_t slot = 0; slot < heroes.size(); ++slot) JoinParty(heroes[slot], static_cast<int>(slot));
+    data.StageID = std::max(data.StageID, stageID);
+  }
+  // Four weak heroes (1, 3, 9, 21) in the arena: with seed 8 and the first perk of every offer,
+  // hero 9 (slot 2) falls first, in the third stage, and the whole party in the fifth.
+  // Four heroes the boss of the new game's list (1101) does not beat before round 21 (seed 7).
+  static void BossParty() {
+    PartyOfFour({1, 6, 7, 9}, 3);
+    BattleFuncion::SetRandomSeed(7);
+  }
+  static void WeakArenaParty() {
+    PartyOfFour({1, 3, 9, 21}, 2);
+    BattleFuncion::SetRandomSeed(8);
   }
   std::shared_ptr<BUnitbase> FirstMonster() {
     for (const auto& monster : logic().EnemyList) {
@@ -260,6 +294,7 @@ TEST_F(BattleScreen, ADeathShakesTheFieldAndTheShakeLeavesTheRollsAlone) {
 
 // A monster's own death reaction keeps the base one: a kill by a hit shakes the field.
 TEST_F(BattleScreen, AMonsterKilledByAHitShakesTheField) {
+  PartyOfTwo();
   Launch();
   auto* shake = bed.find(std::string(kBattle) + "c")->GetComponent<UIShakeBehaviour>();
   ASSERT_NE(shake, nullptr);
@@ -275,6 +310,7 @@ TEST_F(BattleScreen, AMonsterKilledByAHitShakesTheField) {
 }
 
 TEST_F(BattleScreen, CoinsFlyToTheCounterWhichChangesOnlyOnTheirArrival) {
+  PartyOfTwo();
   Launch();
   engine::GameObject* root = Screen("BattleUI");
   ASSERT_NE(root, nullptr);
@@ -327,6 +363,7 @@ TEST_F(BattleScreen, CoinsFlyToTheCounterWhichChangesOnlyOnTheirArrival) {
 
 TEST_F(BattleScreen, TheBossChallengePlaysItsMusicShowsTheSharedFieldAndItsRageFromRoundEleven) {
   engine::testing::SoundProbe sounds;
+  BossParty();
   logic().KongjianBossData = GameData::Instance().BossList.front();
   engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch(200);
@@ -351,6 +388,7 @@ TEST_F(BattleScreen, TheBossChallengePlaysItsMusicShowsTheSharedFieldAndItsRageF
 }
 
 TEST_F(BattleScreen, AdventureMapsKeepTheirFieldAndMusic) {
+  PartyOfTwo();
   engine::testing::SoundProbe sounds;
   Launch(1);
   EXPECT_TRUE(Played(sounds, "battle_soundpkg"));
@@ -366,9 +404,10 @@ bool Shows(engine::Transform* under, const std::string& prefix) {
   return false;
 }
 
-// The new game's hero wins map 1's first stage (at the fastest speed, the perk offer taking its
-// default): the second stage's start heals it with its effect.
+// A party of two wins map 1's first stage (at the fastest speed, the perk offer taking its
+// default): the second stage's start heals the hero with its effect.
 TEST_F(BattleScreen, ALaterStageHealsWithItsEffect) {
+  PartyOfTwo();
   engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch(1);
   auto hero = FirstHero();
@@ -384,6 +423,7 @@ TEST_F(BattleScreen, ALaterStageHealsWithItsEffect) {
 // The slime hunt of level 0 as its list launches it: at the hero's first kill the slime is
 // released a second after its fall and a new one drops in.
 TEST_F(BattleScreen, ASlimeRefillDropsInAfterTheKilledSlimesRelease) {
+  PartyOfFour({1, 2, 5, 8}, 4);
   logic().ShilaimuData = GameData::Instance().GetShilaimuData(0);
   Launch(300);
   engine::GameObject* row = bed.find(std::string(kBattle) + "c/enemypos");
@@ -398,6 +438,7 @@ TEST_F(BattleScreen, ASlimeRefillDropsInAfterTheKilledSlimesRelease) {
 }
 
 TEST_F(BattleScreen, ThePartyPanelsCountsAndSwitchesAtLaunch) {
+  PartyOfTwo();
   Launch();
   auto hero = FirstHero();
   ASSERT_TRUE(hero);
@@ -429,6 +470,7 @@ TEST_F(BattleScreen, APanelWithoutItsUnitShowsEmptyBars) {
 }
 
 TEST_F(BattleScreen, StoredSpeedsAtLaunchAndTheSwitchKeepsItsChoice) {
+  PartyOfTwo();
   struct Case {
     int stored;
     const char* label;
@@ -449,6 +491,7 @@ TEST_F(BattleScreen, StoredSpeedsAtLaunchAndTheSwitchKeepsItsChoice) {
 }
 
 TEST_F(BattleScreen, PotionsHealOnlyWhereThereIsRoomAndWhilePotionsLast) {
+  PartyOfTwo();
   Launch();
   auto hero = FirstHero();
   ASSERT_TRUE(hero);
@@ -555,6 +598,7 @@ TEST_F(BattleScreen, TheAutomaticPotionDrinksUntilAFifthOrThePotionsRunOut) {
 }
 
 TEST_F(BattleScreen, TheStageBarShowsTheStageOfTheRun) {
+  PartyOfTwo();
   engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch();
   EXPECT_EQ(Text("top/bar/bar2/Label"), "1/" + std::to_string(logic().MaxStage));
@@ -571,6 +615,7 @@ TEST_F(BattleScreen, TheStageBarShowsTheStageOfTheRun) {
 }
 
 TEST_F(BattleScreen, ThePhaseTipStandsOverTheSideThatAttacks) {
+  PartyOfTwo();
   Launch();
   engine::GameObject* tip = bed.find(std::string(kBattle) + "c/info/tip");
   ASSERT_NE(tip, nullptr);
@@ -591,6 +636,7 @@ TEST_F(BattleScreen, ThePhaseTipStandsOverTheSideThatAttacks) {
 
 // Map 1's third stage brings an elite (130); the hero's kill of it leaves the chest.
 TEST_F(BattleScreen, TheChestAppearsOpensOnceOnATapAndGoes) {
+  PartyOfTwo();
   engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch();
   PlayUntil([&] { return logic().currentStage == 3 && logic().battleState == EBattleState_Start; }, 3000);
@@ -621,6 +667,7 @@ TEST_F(BattleScreen, TheChestAppearsOpensOnceOnATapAndGoes) {
 }
 
 TEST_F(BattleScreen, ATapOnAMonsterFocusesItAndMovesTheMarker) {
+  PartyOfTwo();
   Launch();
   const std::string row = std::string(kBattle) + "c/enemypos/";
   bed.step(20);  // past the row's slide
@@ -638,6 +685,7 @@ TEST_F(BattleScreen, ATapOnAMonsterFocusesItAndMovesTheMarker) {
 }
 
 TEST_F(BattleScreen, AFocusedMonsterTakesTheHeroesSingleTargets) {
+  PartyOfTwo();
   Launch();
   ASSERT_GE(logic().EnemyList.size(), 2u);
   auto first = logic().EnemyList[0], second = logic().EnemyList[1];
@@ -659,6 +707,7 @@ engine::ui::Widget* WidgetAt(engine::Transform* root, const char* path) {
 }
 
 TEST_F(BattleScreen, EachUnitStandsInItsContainerWithItsModelHeadPointAndBar) {
+  PartyOfTwo();
   Launch();
   bed.step(20);
   auto hero = FirstHero();
@@ -695,6 +744,7 @@ TEST_F(BattleScreen, EachUnitStandsInItsContainerWithItsModelHeadPointAndBar) {
 }
 
 TEST_F(BattleScreen, AHitShowsItsEffectUnderTheHeadPointAndKnocksTheMonsterBack) {
+  PartyOfTwo();
   Launch();
   bed.step(20);
   auto monster = logic().EnemyList.front();
@@ -718,6 +768,7 @@ TEST_F(BattleScreen, AHitShowsItsEffectUnderTheHeadPointAndKnocksTheMonsterBack)
 
 // The hero's basic attack in the first round: its model lunges toward the monsters and comes back.
 TEST_F(BattleScreen, TheLungeGoesOutAndComesBack) {
+  PartyOfTwo();
   Launch();
   auto hero = FirstHero();
   const engine::Vector3 start = hero->startPosition;
@@ -733,18 +784,23 @@ TEST_F(BattleScreen, TheLungeGoesOutAndComesBack) {
   EXPECT_NEAR(hero->ModelTrans()->LocalPosition().x, start.x, 0.01f) << "and back";
 }
 
-// The new game's lone hero falls to the monsters' hits in the arena's first stage; its tombstone
-// stands a second later, and the revive offer's revival (30 diamonds tapped) takes it away.
+// In the arena hero 9 of a weak party of four falls to the monsters' hits (the third stage) while
+// the others fight on; its tombstone stands a second later, and a revival (the revive stone tapped
+// on its panel) takes it away.
 TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
+  WeakArenaParty();
   engine::PlayerPrefs::SetInt("battlespeed", 4);
-  Launch(100, false);
-  auto hero = FirstHero();
+  Launch(100);
+  auto hero = logic().GetMyhero(2);
+  ASSERT_TRUE(hero);
+  ASSERT_EQ(hero->ID, 9);
   engine::Transform* container = hero->ModelTrans();
   ASSERT_NE(container, nullptr);
   auto* fallen = dynamic_cast<BHero*>(hero.get());
   ASSERT_NE(fallen, nullptr);
-  PlayUntil([&] { return hero->BDie(); }, 4000);
+  PlayUntil([&] { return hero->BDie(); }, 6000);
   ASSERT_TRUE(hero->BDie());
+  EXPECT_EQ(logic().currentStage, 3);
   EXPECT_FALSE(fallen->mubieobj) << "no tombstone at the fall";
   const int frames = PlayUntil([&] { return static_cast<bool>(fallen->mubieobj); }, 100);
   // A second of the battle's time: 1/32 s frames at the fastest speed's time scale 2.2.
@@ -756,13 +812,13 @@ TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
   EXPECT_EQ(stone->GetTransform()->Parent(), bed.find(std::string(kBattle) + "c")->GetTransform());
   EXPECT_NEAR(stone->GetTransform()->Position().x, container->Position().x, 0.01f);
   EXPECT_NEAR(stone->GetTransform()->Position().y, container->Position().y, 0.01f);
-  PlayUntil([&] { return FuhuoUI::Instance().IsBuilt(); }, 200);
-  ASSERT_TRUE(FuhuoUI::Instance().IsBuilt());
-  bed.step(10);  // past the offer's opening
-  if (GameData::Instance().GetDiamond() < 30) GameData::Instance().AddDiamond(30 - GameData::Instance().GetDiamond());
-  ASSERT_TRUE(bed.tap(std::string(kLayer) + "FuhuoUI/info/Button1"));
+  ASSERT_NE(logic().battleState, EBattleState_End) << "the party fights on";
+  ASSERT_GT(logic().GetUseItemNum(2), 0);
+  const engine::Ref<engine::GameObject> shown = fallen->mubieobj;
+  TapPanel(*hero, "fuhuo");
   bed.step();
   EXPECT_FALSE(hero->BDie());
+  EXPECT_FALSE(shown) << "the tombstone is gone";
   EXPECT_FALSE(fallen->mubieobj);
   EXPECT_TRUE(container->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(hero->BarTrans()->GetGameObject()->ActiveSelf());
@@ -771,6 +827,7 @@ TEST_F(BattleScreen, AFallenHeroLeavesATombstoneThatARevivalTakesAway) {
 // The boss challenge's boss (1101, first of the new game's list) stands with its big bar, facing
 // left, and the rage bar below it fills round by round as the fight plays on.
 TEST_F(BattleScreen, ABossHasItsBigBarAndInTheBossChallengeTheRageBar) {
+  BossParty();
   logic().KongjianBossData = GameData::Instance().BossList.front();
   engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch(200);
@@ -803,6 +860,7 @@ TEST_F(BattleScreen, ABossHasItsBigBarAndInTheBossChallengeTheRageBar) {
 // The elite's and boss's basic attack lasts its skeletal attack's length / 1.5 from the model
 // template, with the unit's scene objects or without them; 0.9 s without a skeletal model.
 TEST_F(BattleScreen, EliteAndBossAttacksLastTheirAnimationWithOrWithoutTheField) {
+  PartyOfTwo();
   Launch();
   bed.step(5);
   engine::Transform* row = bed.find(std::string(kBattle) + "c/enemypos")->GetTransform();
@@ -837,6 +895,7 @@ TEST_F(BattleScreen, EliteAndBossAttacksLastTheirAnimationWithOrWithoutTheField)
 }
 
 TEST_F(BattleScreen, ThePartyLeadersMarkerRidesOnItsModelsHead) {
+  PartyOfTwo();
   int slot = 0;
   while (slot < 5 && GameData::Instance().TeamIdList[static_cast<size_t>(slot)] <= 0) ++slot;
   GameData::Instance().TeamLeaderID = GameData::Instance().TeamIdList[static_cast<size_t>(slot)];
@@ -856,14 +915,32 @@ TEST_F(BattleScreen, ThePartyLeadersMarkerRidesOnItsModelsHead) {
 
 class ReviveOffer : public BattleScreen {
  public:
-  // The new game's lone hero falls to the monsters' hits in the arena's first stage (at the
-  // fastest speed, which the offer sets back to 1 while it is shown).
+  static constexpr const char* kPick = "/UIRoot_uipkg/Camera/UIParent/SelectSkillUI/info/Grid/0/Button";
+
+  // Plays until `done` holds (at most `frames`), tapping the first perk of each offer that opens.
+  template <class Done>
+  void PlayTakingOffers(Done done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      bed.step();
+      if (!SelectSkillUI::Instance().IsBuilt() || bed.find(kPick) == nullptr) continue;
+      bed.step(20);  // past the offer's opening
+      ASSERT_TRUE(bed.tap(kPick));
+      bed.step();
+    }
+  }
+  // The weak party of four falls whole in the arena's fifth stage, each perk offer before it
+  // tapped (at the fastest speed, which the offer sets back to 1 while it is shown).
   void LaunchAndFall() {
+    WeakArenaParty();
     engine::PlayerPrefs::SetInt("battlespeed", 4);
     Launch(100, false);
-    for (int i = 0; i < 4000 && !FuhuoUI::Instance().IsBuilt(); ++i) bed.step();
+    PlayTakingOffers([] { return FuhuoUI::Instance().IsBuilt(); }, 8000);
     ASSERT_TRUE(FuhuoUI::Instance().IsBuilt());
-    ASSERT_EQ(logic().currentStage, 1);
+    ASSERT_EQ(logic().currentStage, 5);
+    for (const auto& hero : logic().HeroList) ASSERT_TRUE(hero->BDie()) << hero->ID;
+  }
+  bool PartyDown() {
+    return std::all_of(logic().HeroList.begin(), logic().HeroList.end(), [](const auto& hero) { return hero->BDie(); });
   }
 };
 
@@ -872,13 +949,13 @@ TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
   FuhuoUI& offer = FuhuoUI::Instance();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   offer.MovieBack(offer.Offer() - 1);  // a reward of an earlier offer
-  EXPECT_TRUE(FirstHero()->BDie());
+  EXPECT_TRUE(PartyDown());
   const int diamonds = GameData::Instance().GetDiamond();
   GameData::Instance().AddDiamond(30);
   bed.step(10);  // past the offer's opening
   ASSERT_TRUE(bed.tap(std::string(kLayer) + "FuhuoUI/info/Button1"));
   EXPECT_EQ(GameData::Instance().GetDiamond(), diamonds);
-  EXPECT_EQ(FirstHero()->HP(), FirstHero()->MaxHp());
+  for (const auto& hero : logic().HeroList) EXPECT_EQ(hero->HP(), hero->MaxHp()) << hero->ID;
   GameData::Instance().AddDiamond(30);
   offer.qiYue(nullptr);  // a second tap while the offer closes (its panel shrinking) spends nothing
   EXPECT_EQ(GameData::Instance().GetDiamond(), diamonds + 30);
@@ -888,7 +965,7 @@ TEST_F(ReviveOffer, AVideoRewardCountsOnlyForTheOpenOfferWhileTheBattleWaits) {
   for (const auto& hero : logic().HeroList) EXPECT_EQ(hero->HP(), hero->MaxHp());
 }
 
-// Revived with diamonds, the hero wins the stage, takes a perk and falls again in the next one:
+// Revived with diamonds, the party wins the stage, takes the perks of later stages and falls again:
 // that fall ends the run without an offer, and the first offer's video reward, coming only now,
 // revives nobody.
 TEST_F(ReviveOffer, TheSecondFallEndsTheRunAndTheFirstOffersLateRewardRevivesNobody) {
@@ -898,29 +975,27 @@ TEST_F(ReviveOffer, TheSecondFallEndsTheRunAndTheFirstOffersLateRewardRevivesNob
   if (GameData::Instance().GetDiamond() < 30) GameData::Instance().AddDiamond(30 - GameData::Instance().GetDiamond());
   bed.step(10);
   ASSERT_TRUE(bed.tap(std::string(kLayer) + "FuhuoUI/info/Button1"));
-  auto hero = FirstHero();
-  ASSERT_FALSE(hero->BDie());
-  const std::string pick = std::string(kLayer) + "SelectSkillUI/info/Grid/0/Button";
-  PlayUntil([&] { return bed.find(pick) != nullptr && SelectSkillUI::Instance().IsBuilt(); }, 4000);
-  bed.step(20);
-  ASSERT_TRUE(bed.tap(pick));
-  PlayUntil([&] { return hero->BDie(); }, 6000);
-  ASSERT_TRUE(hero->BDie());
-  EXPECT_EQ(logic().currentStage, 2);
+  ASSERT_FALSE(PartyDown());
+  PlayTakingOffers([&] { return PartyDown(); }, 12000);
+  ASSERT_TRUE(PartyDown());
+  EXPECT_GT(logic().currentStage, 5);
   PlayUntil([&] { return logic().finished; }, 200);
   EXPECT_TRUE(logic().finished);
   EXPECT_EQ(offer.Offer(), first) << "no second offer";
   offer.MovieBack(first);
-  EXPECT_TRUE(hero->BDie());
-  EXPECT_EQ(hero->HP(), 0);
+  for (const auto& hero : logic().HeroList) {
+    EXPECT_TRUE(hero->BDie()) << hero->ID;
+    EXPECT_EQ(hero->HP(), 0) << hero->ID;
+  }
 }
 
 TEST_F(ReviveOffer, TheVideoRevivesAtThirtyPercentAndTheRoundStartsASecondLater) {
   LaunchAndFall();
   FuhuoUI::Instance().MovieBack(FuhuoUI::Instance().Offer());
-  auto hero = FirstHero();
-  EXPECT_FALSE(hero->BDie());
-  EXPECT_LE(hero->HP(), hero->MaxHp() * 3 / 10 + 1);
+  for (const auto& hero : logic().HeroList) {
+    EXPECT_FALSE(hero->BDie()) << hero->ID;
+    EXPECT_LE(hero->HP(), hero->MaxHp() * 3 / 10 + 1) << hero->ID;
+  }
   EXPECT_EQ(logic().battleState, EBattleState_End);
   bed.step(40);
   EXPECT_NE(logic().battleState, EBattleState_End);
@@ -931,6 +1006,7 @@ TEST_F(ReviveOffer, TheVideoRevivesAtThirtyPercentAndTheRoundStartsASecondLater)
 // pause screen lists the perks taken with their levels, a tapped row describes its perk, and the
 // run stands still until it is resumed.
 TEST_F(BattleScreen, ThePauseScreenListsThePerksAndFreezesTheRun) {
+  PartyOfTwo();
   engine::PlayerPrefs::SetInt("battlespeed", 4);
   Launch();
   const auto& perks = BattleSkillManager::Instance().BattleSkillList;
@@ -970,6 +1046,7 @@ TEST_F(BattleScreen, ThePauseScreenListsThePerksAndFreezesTheRun) {
 }
 
 TEST_F(BattleScreen, EndingFromThePauseScreenHandsTheRunOverAndStopsTheRounds) {
+  PartyOfTwo();
   Launch();
   bed.step(12);
   ASSERT_TRUE(bed.tap(std::string(kBattle) + "top/pause"));

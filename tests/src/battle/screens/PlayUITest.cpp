@@ -366,6 +366,14 @@ namespace {
 // is set; without a free timer the switch is made at once rather than lost after the save.
 TEST_F(StageMapTest, TheLaunchHandsOverAtTheSwitchAndSwitchesAtOnceWithoutATimer) {
   Build();
+  // The arena and the slime hunt launch a party of four on a save past map 3.
+  GameData& data = GameData::Instance();
+  for (int hero = 1; hero <= 4; ++hero) {
+    data.AddHero(hero);
+    data.TeamIdList[static_cast<size_t>(hero - 1)] = hero;
+  }
+  data.StageID = 4;
+  ASSERT_EQ(PartyRules::LaunchPartyRefusal(300, data.GetTeamHeroNum()), "");
   Battlelogic& battle = Battlelogic::Instance();
   battle.mapID = 5;
   std::vector<int> seen;
