@@ -217,7 +217,7 @@ TEST_F(Controller, TheTrialPartyAssemblesOnTheEnemySideWithItsLeaderAndItsOwnCar
 // ---- The round state machine ----
 
 TEST_F(Controller, ADoubleWipeIsAWinAndAnEmptyWaveIsWonAtOnce) {
-  Party({{1, 1}});
+  Party({{1, 1}, {2, 1}});
   Launch(1);
   std::vector<std::string> opened;
   Logic().openScreen = [&](const std::string& name) { opened.push_back(name); };
@@ -225,7 +225,7 @@ TEST_F(Controller, ADoubleWipeIsAWinAndAnEmptyWaveIsWonAtOnce) {
   // Both sides fall by hits in the same frame: the fallen still stand in their lists.
   auto hero = Logic().HeroList[0];
   for (auto& monster : std::vector(Logic().EnemyList)) FellByHit(*monster, hero);
-  FellByHit(*hero, Logic().EnemyList[0]);
+  for (auto& ally : std::vector(Logic().HeroList)) FellByHit(*ally, Logic().EnemyList[0]);
   EXPECT_EQ(Logic().ChectResult(), 1);
   // One second later the monsters are released and leave an empty wave: the round start that
   // follows ends the stage as won, and the perk offer opens, not the revive offer.
@@ -238,8 +238,7 @@ TEST_F(Controller, ADoubleWipeIsAWinAndAnEmptyWaveIsWonAtOnce) {
 TEST_F(Controller, MapOneRunsToAResultAndHandsItToThePlayerState) {
   heroes_ = {Hero(1, {})};
   heroes_[0].__set_Att_value({100000, 100, 100000});
-  PutSkillsAndHeroes();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   Frames(32 * 600);
   ASSERT_TRUE(Logic().finished) << trace.back();
@@ -317,8 +316,7 @@ TEST_F(Controller, ASkillThatEndsAfterTheSlimeHuntIsWonRestartsNoRounds) {
   // first hero's skill plays. Its report at the skill's end must not start the rounds again.
   skills_.push_back(Skill(401, 1));
   heroes_ = {Hero(1, {401}), Hero(2, {401})};
-  PutSkillsAndHeroes();
-  Party({{1, 1}, {2, 1}});
+  LaunchableParty({{1, 1}, {2, 1}});
   SlimeHunt();
   Launch(300);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
@@ -405,7 +403,7 @@ TEST_F(Controller, TheEventShopOnlyAfterEveryEighthStageOfAnAdventureMap) {
 }
 
 TEST_F(Controller, TheReviveOfferOnceAndNeverInTheTrial) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   std::vector<std::string> opened;
   Launch(1);
   // The offer revives the party as its paid button does: every hero back, the rounds go on a
@@ -419,7 +417,7 @@ TEST_F(Controller, TheReviveOfferOnceAndNeverInTheTrial) {
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
   for (int defeat = 0; defeat < 2; ++defeat) {
     const size_t before = opened.size();
-    FellByHit(*Logic().HeroList[0], Logic().EnemyList[0]);
+    for (auto& hero : std::vector(Logic().HeroList)) FellByHit(*hero, Logic().EnemyList[0]);
     ASSERT_TRUE(FramesUntil([&] { return opened.size() > before; }, 32 * 6)) << "defeat " << defeat;
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"FuhuoUI", "BattleResultUI"}));
@@ -533,7 +531,7 @@ TEST_F(Controller, ReinforcementsTakeFreeSlotsAndLevelTwoFromNineStars) {
 }
 
 TEST_F(Controller, TheSlimeHuntSpawnsTwentyAndEndsAtTheTwentiethKill) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   SlimeHunt();
   Launch(300);
   ASSERT_EQ(Logic().EnemyList.size(), 6u);
@@ -558,7 +556,7 @@ TEST_F(Controller, TheSlimeHuntSpawnsTwentyAndEndsAtTheTwentiethKill) {
 }
 
 TEST_F(Controller, TheSlimeHuntEndsAtRoundTwentyOne) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   SlimeHunt();
   Launch(300);
   Logic().RoundNum = 20;
@@ -611,13 +609,12 @@ TEST_F(Controller, ASlimeWaveFelledWholeBeforeItsRefillsGoesOnToTheTwentiethKill
 }
 
 TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) {
-  // A sturdy hero that hurts the boss little plays twelve rounds against the list's first boss,
-  // which an earlier attempt left at 1234 hit points.
+  // A party of four sturdy heroes that hurt the boss little plays twelve rounds against the list's
+  // first boss, which an earlier attempt left at 1234 hit points.
   battletables::LoadShipped("LanguageConfig", ETXT_NAME::LanguageConfig);
   heroes_ = {Hero(1, {})};
   heroes_[0].__set_Att_value({100000, 10, 1});
-  PutSkillsAndHeroes();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   auto boss = ChallengeBoss(kChallengeBoss, 0, 1234);
   ASSERT_NE(boss, nullptr);
   std::vector<int> offers;
@@ -793,7 +790,7 @@ TEST_F(Controller, EveryStageStartShowsTheMonstersAppearing) {
 
 TEST_F(Controller, ASlimeRefillDrawsItsDropEffectAfterTheSlimesId) {
   SlimeHunt();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(300);
   ASSERT_EQ(Logic().EnemyList.size(), 6u);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));

@@ -158,12 +158,16 @@ class Controller : public BattleRun {
     }
   }
   // A party every mode launches (more than three heroes): the members, then plain heroes of the
-  // hero table's own (ids from 61, rank 1, no skills of their own) up to four.
+  // hero table's own (ids from 61, rank 1, no skills, the first member's attributes) up to four.
   void LaunchableParty(std::vector<std::pair<int, int>> members) {
+    const int first = members.empty() ? 0 : members.front().first;
+    auto record = std::find_if(heroes_.begin(), heroes_.end(), [first](const HeroConfig& h) { return h.Id == first; });
+    const std::vector<int32_t> att = record != heroes_.end() ? record->Att_value : std::vector<int32_t>{200, 10, 40};
     for (int id = 61; members.size() < 4; ++id) {
-      if (std::none_of(heroes_.begin(), heroes_.end(), [id](const HeroConfig& h) { return h.Id == id; })) {
-        heroes_.push_back(Hero(id, {}));
-      }
+      heroes_.erase(std::remove_if(heroes_.begin(), heroes_.end(), [id](const HeroConfig& h) { return h.Id == id; }),
+                    heroes_.end());
+      heroes_.push_back(Hero(id, {}));
+      heroes_.back().__set_Att_value(att);
       members.emplace_back(id, 1);
     }
     PutSkillsAndHeroes();

@@ -141,7 +141,7 @@ TEST_F(ControllerRules, LaterStageStartsAndTheBossChallengesPickRefreshTheParty)
     BattleSkillConfigTable perks;
     perks.Data = {Perk(1, EBattleSkillType_heroatt, row.perkTypes, row.perkValues)};
     Put(ETXT_NAME::BattleSkillConfig, perks);
-    Party({{1, 1}, {2, 1}});
+    LaunchableParty({{1, 1}, {2, 1}});
     ModeRecords();
     LaunchWithScreens(row.map);
     pick = row.perkTypes.empty() ? 0 : 1;
@@ -179,15 +179,19 @@ TEST_F(ControllerRules, LaterStageStartsAndTheBossChallengesPickRefreshTheParty)
 }
 
 TEST_F(ControllerRules, TheFirstStageStartRefreshesNobody) {
-  Party({{1, 1}});
+  Party({{1, 1}, {2, 1}});
   LaunchWithScreens(1);
-  auto& hero = *Logic().HeroList[0];
-  Hit(hero, 150);
-  hero.DecMp(hero.MP());
+  for (auto& hero : Logic().HeroList) {
+    Hit(*hero, 150);
+    hero->DecMp(hero->MP());
+  }
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
-  EXPECT_EQ(hero.MaxHp(), 200);
-  EXPECT_EQ(hero.HP(), 50);
-  EXPECT_EQ(hero.MP(), 0);
+  ASSERT_EQ(Logic().HeroList.size(), 2u);
+  for (auto& hero : Logic().HeroList) {
+    EXPECT_EQ(hero->MaxHp(), 200) << hero->ID;
+    EXPECT_EQ(hero->HP(), 50) << hero->ID;
+    EXPECT_EQ(hero->MP(), 0) << hero->ID;
+  }
 }
 
 // ---- Launch ----
@@ -215,7 +219,7 @@ TEST_F(ControllerRules, PartyCardsAddConsumablesExceptInTheTrial) {
       {300, {90}, 2, 6, 2, 2},
       {400, {88, 91, 93}, 0, 0, 0, 2},
   };
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   ModeRecords();
   for (const Row& row : rows) {
     PartyCards(row.cards);
@@ -237,7 +241,7 @@ TEST_F(ControllerRules, TheArenaTakesItsRowsFromMapsOneTwoAndThreeInTurn) {
   struct Row {
     int stage, map;
   };
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   for (const Row& row : {Row{1, 1}, Row{2, 1}, Row{9, 1}, Row{11, 2}, Row{19, 2}, Row{21, 3}, Row{29, 3}, Row{31, 1},
                          Row{35, 1}, Row{41, 2}, Row{52, 3}}) {
     std::set<int> fronts, backs;
@@ -269,7 +273,7 @@ TEST_F(ControllerRules, ArenaElitesAndBossesComeFromTheirIdRanges) {
     std::vector<int> elitePlaces;  // empty: a boss stage
     int low, high;
   };
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   for (const Row& row : {Row{3, {4}, 500, 527}, Row{27, {4}, 500, 527}, Row{30, {}, 1000, 1005},
                          Row{33, {3, 5}, 500, 527}, Row{57, {3, 5}, 500, 527}, Row{10, {}, 1000, 1005},
                          Row{60, {}, 1000, 1005}, Row{4, {}, 0, 0}, Row{31, {}, 0, 0}}) {
@@ -441,8 +445,8 @@ TEST_F(ControllerRules, RewardBoxesByIntervalRollLeaderAndCards) {
 // ---- The elite's chest ----
 
 TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
-  // Stage 3 of map 1: its elite falls and leaves the chest; the hero (who fells nothing by itself)
-  // stands at 100 of 200 hit points with no mana. Each row: the chest's roll and what it gives.
+  // Stage 3 of map 1: its elite falls and leaves the chest; the two heroes (who fell nothing by
+  // themselves) stand at 100 of 200 hit points with no mana. Each row: the chest's roll and what it gives.
   struct Row {
     int roll;
     int hp, mp, gold, bones, hpPotions, mpPotions, revives;
@@ -454,10 +458,10 @@ TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
       {69, 0, 0, 0, 0, 2, 0, 0},    {70, 0, 0, 0, 0, 0, 2, 0},    {89, 0, 0, 0, 0, 0, 2, 0},
       {90, 0, 0, 0, 0, 0, 0, 1},    {100, 0, 0, 0, 0, 0, 0, 1},
   };
-  heroes_ = {Hero(1, {})};
-  heroes_[0].__set_Att_value({200, 1000, 1});
+  heroes_ = {Hero(1, {}), Hero(2, {})};
+  for (auto& h : heroes_) h.__set_Att_value({200, 1000, 1});
   PutSkillsAndHeroes();
-  Party({{1, 1}});
+  Party({{1, 1}, {2, 1}});
   for (const Row& row : rows) {
     SCOPED_TRACE(row.roll);
     Launch(1);
@@ -467,15 +471,22 @@ TEST_F(ControllerRules, TheElitesChestGivesByTheBoundsOfItsRoll) {
     ASSERT_EQ(Logic().OpenBox(), -1) << "no chest before the elite falls";
     Fell({Logic().EnemyList.at(4)});
     Frames(96);  // the elite's own drops land, before the first round's attacks
-    auto& hero = *Logic().HeroList[0];
-    Hit(hero, 100);
-    hero.DecMp(hero.MP());
-    const int hp = hero.HP(), gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
+    ASSERT_EQ(Logic().HeroList.size(), 2u);
+    std::vector<int> hp;
+    for (auto& hero : Logic().HeroList) {
+      Hit(*hero, 100);
+      hero->DecMp(hero->MP());
+      hp.push_back(hero->HP());
+    }
+    const int gold = Logic().GetGoldNum(), bones = Logic().GetGutouNum();
     const std::array<int, 3> items = {Logic().GetUseItemNum(0), Logic().GetUseItemNum(1), Logic().GetUseItemNum(2)};
     BattleFuncion::SetRandomSeed(SeedsWithFirstRoll(row.roll, 1).at(0));
     ASSERT_EQ(Logic().OpenBox(), row.roll);
-    EXPECT_EQ(hero.HP() - hp, row.hp);  // the heal and the mana at once, before any hit of the rounds
-    EXPECT_EQ(hero.MP(), row.mp);
+    // The heal and the mana at once, for every hero, before any hit of the rounds.
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(Logic().HeroList[i]->HP() - hp[i], row.hp) << i;
+      EXPECT_EQ(Logic().HeroList[i]->MP(), row.mp) << i;
+    }
     Frames(96);
     EXPECT_EQ(Logic().GetGoldNum() - gold, row.gold);
     EXPECT_EQ(Logic().GetGutouNum() - bones, row.bones);
@@ -709,8 +720,7 @@ TEST_F(ControllerRules, PhaseLengthsByRoundAndSide) {
   };
   heroes_ = {Hero(1, {}), Hero(2, {})};
   for (auto& h : heroes_) h.__set_Att_value({5000, 10, 1});
-  PutSkillsAndHeroes();
-  Party({{1, 1}, {2, 1}});
+  LaunchableParty({{1, 1}, {2, 1}});
   ModeRecords();
   for (int map : {1, 200}) {
     LaunchWithScreens(map);
@@ -743,16 +753,16 @@ TEST_F(ControllerRules, PhaseLengthsByRoundAndSide) {
 }
 
 TEST_F(ControllerRules, AWaveFelledBeforeItsFirstRoundEndsTheStageAtTheRoundStart) {
-  Party({{1, 1}});
+  Party({{1, 1}, {2, 1}});
   LaunchWithScreens(1);
   Fell(Logic().EnemyList);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 4));
   EXPECT_EQ(Logic().RoundNum, 0);
   ASSERT_GE(trace.size(), 3u);
   const std::string roundStart = trace[trace.size() - 2], end = trace.back();
-  EXPECT_EQ(roundStart.substr(roundStart.find(' ')), " RoundStart round=0 stage=1/5 heroes=200 enemies=0");
+  EXPECT_EQ(roundStart.substr(roundStart.find(' ')), " RoundStart round=0 stage=1/5 heroes=400 enemies=0");
   EXPECT_EQ(end.substr(0, end.find(' ')), roundStart.substr(0, roundStart.find(' '))) << "in the same frame";
-  EXPECT_EQ(end.substr(end.find(' ')), " End round=0 stage=1/5 heroes=200 enemies=0");
+  EXPECT_EQ(end.substr(end.find(' ')), " End round=0 stage=1/5 heroes=400 enemies=0");
 }
 
 TEST_F(ControllerRules, AWinByABasicAttackIsNoticedWhenTheSkillPhaseBegins) {
@@ -761,8 +771,7 @@ TEST_F(ControllerRules, AWinByABasicAttackIsNoticedWhenTheSkillPhaseBegins) {
   // that can win it there.
   heroes_ = {Hero(1, {})};
   heroes_[0].__set_Att_value({5000, 10, 100000});
-  PutSkillsAndHeroes();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   LaunchWithScreens(1);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
   Fell({Logic().EnemyList[1], Logic().EnemyList[2], Logic().EnemyList[3], Logic().EnemyList[4],
@@ -785,7 +794,7 @@ TEST_F(ControllerRules, AWinByABasicAttackIsNoticedWhenTheSkillPhaseBegins) {
 TEST_F(ControllerRules, AnEndsStepRunsOnceASecondAfterIt) {
   // A won stage's End opens the perk offer one second later, once. (The keyed step's restart
   // itself is pinned below; no play enters End twice.)
-  Party({{1, 1}});
+  Party({{1, 1}, {2, 1}});
   LaunchWithScreens(1);
   Fell(Logic().EnemyList);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_End; }, 32 * 4));
@@ -920,7 +929,7 @@ TEST_F(ControllerRules, TheBossActsInTheSkillPhaseOfEveryRoundWithItsSkillByItsC
   monsters.Data = {Monster(kChallengeBoss, 3)};
   monsters.Data[0].__set_Skill_list({402});
   Put(ETXT_NAME::MonsterConfig, monsters);
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   ModeRecords();
   LaunchWithScreens(200);
   auto boss = Logic().EnemyList.at(0);
@@ -946,8 +955,7 @@ TEST_F(ControllerRules, AnEliteFelledInItsOwnActionLeavesItsPhaseToTheWatchdog) 
   Put(ETXT_NAME::BattleSkillConfig, perks);
   heroes_ = {Hero(1, {})};
   heroes_[0].__set_Att_value({5000, 10, 0});
-  PutSkillsAndHeroes();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   LaunchWithScreens(1);
   pick = 1;
   ASSERT_TRUE(PlayToStage(3));
