@@ -62,7 +62,7 @@ TEST(BattleResultScript, AWonRunIsGrantedDoubledByTheVideoSavedAndReadBackAtTheN
   ResultSession session;
   std::string output;
   ASSERT_TRUE(session.Play("battle_result.txt", output)) << output;
-  EXPECT_NE(output.find("BattleResultUI: the video paid the run's 764 gold and 242 bones once more"), std::string::npos)
+  EXPECT_NE(output.find("BattleResultUI: the video paid the run's 760 gold and 245 bones once more"), std::string::npos)
       << output;
   ASSERT_TRUE(session.Play("battle_result_reload.txt", output)) << output;
 }

@@ -12,6 +12,7 @@
 #include "data/save/BossData.h"
 #include "data/save/CardData.h"
 #include "data/save/GameData.h"
+#include "data/save/PartyRules.h"
 #include "screens/main/BattleResultUI.h"
 #include "ui/UILogicManager.h"
 
@@ -23,6 +24,10 @@ std::string FinishRun(const std::vector<std::string>& args) {
       !ScriptCommandTable::Number(args[2], stage) || !ScriptCommandTable::Number(args[3], gold) || !ScriptCommandTable::Number(args[4], bones) ||
       (args.size() == 6 && !ScriptCommandTable::Number(args[5], kills))) {
     return "finish-run needs MAP win|lose STAGE GOLD BONES [KILLS]";
+  }
+  // Only a run some launcher starts: the party sizes are the stage map's and the activities'.
+  if (std::string refusal = PartyRules::LaunchPartyRefusal(map, GameData::Instance().GetTeamHeroNum()); !refusal.empty()) {
+    return "finish-run: " + refusal;
   }
   // The run was launched from the main screen, which the launch closed.
   if (UILogicBase* main = UILogicManager::GetUILogic(EUILogicType::MainUI)) main->CloseUI();

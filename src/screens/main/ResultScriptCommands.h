@@ -10,7 +10,8 @@
 //                                 the battle controller holds a run of MAP that ended on STAGE
 //                                 with GOLD and BONES (and KILLS slimes), as the controller
 //                                 leaves it (its rolls from seed 1); the main screen closes as at
-//                                 a launch and the result screen opens on the run
+//                                 a launch and the result screen opens on the run; refused,
+//                                 with nothing touched, for a party no launcher of MAP starts
 //   party-card SLOT ITEM          the party wears a new card of item ITEM in slot SLOT (0 to 4)
 //   expect-currency gold|diamond|bone N   the player holds N of it
 //   expect-item ITEM N            the player holds N of item ITEM

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
+#include "screens/main/ResultScriptCommands.h"
 #include "battle/screens/BattleScriptCommands.h"
 #include "battle/screens/BattleUI.h"
 #include "battle/screens/StageMapRules.h"
@@ -99,8 +100,8 @@ TEST(StageMapRules, PlayNeedsTwoPartyHeroesAndTheGiftTenSeconds) {
 }
 
 // The party sizes every launch takes, by map: the stage map's maps two or more, the activities'
-// (arena, boss challenge, slime hunt, trial) more than three. The script step `battle` refuses
-// what they refuse, before it touches the run.
+// (arena, boss challenge, slime hunt, trial) more than three. The script steps `battle` and
+// `finish-run` refuse what they refuse, before they touch the run.
 TEST(LaunchParty, EachMapTakesThePartySizesItsLauncherTakes) {
   struct Case {
     int map, heroes;
@@ -110,6 +111,7 @@ TEST(LaunchParty, EachMapTakesThePartySizesItsLauncherTakes) {
                         {100, 1, false}, {100, 3, false}, {100, 4, true},  {200, 3, false}, {200, 4, true},
                         {300, 3, false}, {300, 6, true},  {400, 3, false}, {400, 4, true}};
   const auto battle = BattleScriptCommands::All().at("battle");
+  const auto finish = ResultScriptCommands::All().at("finish-run");
   GameData& data = GameData::Instance();
   const auto saved = data.TeamIdList;
   for (const Case& c : cases) {
@@ -120,7 +122,10 @@ TEST(LaunchParty, EachMapTakesThePartySizesItsLauncherTakes) {
     const int mapBefore = Battlelogic::Instance().mapID;
     const std::string failed = battle({std::to_string(c.map), "1"});
     EXPECT_EQ(failed, "battle: " + PartyRules::LaunchPartyRefusal(c.map, c.heroes)) << c.map << " " << c.heroes;
+    EXPECT_EQ(finish({std::to_string(c.map), "win", "1", "0", "0"}), "finish-run: " + PartyRules::LaunchPartyRefusal(c.map, c.heroes))
+        << c.map << " " << c.heroes;
     EXPECT_EQ(Battlelogic::Instance().mapID, mapBefore) << "a refused launch leaves the run";
+    EXPECT_FALSE(Battlelogic::Instance().finished);
     EXPECT_FALSE(BattleUI::Instance().IsBuilt());
   }
   data.TeamIdList = saved;

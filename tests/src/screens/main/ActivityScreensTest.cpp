@@ -336,6 +336,7 @@ TEST_F(ActivityScreensTest, TheBossListShowsItsOwnRowsAndTheAttempts) {
 }
 
 TEST_F(ActivityScreensTest, TheFightButtonRefusesWithoutAttemptsAndElseLaunchesTheBoss) {
+  Party(3, 4);  // the hub opens the list for a party of four on a save past map 2
   GameData& data = GameData::Instance();
   GameClock::SetNow(kNow);
   data.BossTimes = 0;
