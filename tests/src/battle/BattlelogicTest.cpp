@@ -77,7 +77,7 @@ TEST_F(Controller, ElitePlacesAndTheBossStage) {
 }
 
 TEST_F(Controller, ArenaWavesBossEveryTenthStageAndElitePlaces) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(100);
   for (int stage : {10, 20, 30}) {
     Logic().currentStage = stage;
@@ -975,7 +975,7 @@ TEST_F(Controller, MonsterAttributesByMapRowRankAndLeader) {
   for (int map : {1, 2, 3, 4, 7, 8}) st.Data.push_back(Scene(map, 30, {1}, {2}, {500}, 900));
   st.Data.push_back(Scene(100, 60, {1}, {2}, {500}, 900));
   Put(ETXT_NAME::SceneConfig, st);
-  Party({{1, 1}, {9, 1}});
+  LaunchableParty({{1, 1}, {9, 1}});
   struct Row {
     int map, stage, pos, leader;
     EEnemyType type;
@@ -1027,7 +1027,7 @@ TEST_F(Controller, MonsterAttributesByMapRowRankAndLeader) {
 }
 
 TEST_F(Controller, SlimeAndChallengeBossAttributesComeFromTheirRecords) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   struct Slime {
     int index, won, id, hp, attack;
   };
@@ -1077,7 +1077,7 @@ TEST_F(Controller, KillDropsStayInTheirRangesAndReachBothEnds) {
   SceneConfigTable st;
   st.Data.push_back(Scene(1, 30, {1}, {2}, {500}, 900));
   Put(ETXT_NAME::SceneConfig, st);
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   struct Row {
     int map, stage, slimeHunt, level, goldLo, goldHi, boneLo, boneHi;
     bool goldEnds;

@@ -370,7 +370,7 @@ TEST_F(ControllerRules, TheEventShopOpensAfterEveryEighthAdventureStageOnARollBe
 }
 
 TEST_F(ControllerRules, TheLastStageGoesToTheResultNotToTheShop) {
-  Party({{1, 1}});
+  Party({{1, 1}, {2, 1}});
   LaunchWithScreens(4);  // eight stages
   Logic().currentStage = 8;
   Logic().CreateEnemy();
@@ -1044,7 +1044,7 @@ TEST_F(ControllerRules, ANewLaunchStartsTheRunAfresh) {
   BattleSkillConfigTable perks;
   perks.Data = {Perk(1, EBattleSkillType_enemyatt, {1}, {10})};
   Put(ETXT_NAME::BattleSkillConfig, perks);
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   ModeRecords();
   auto defeat = [&] {
     return FramesUntil([&] {
@@ -1075,7 +1075,7 @@ TEST_F(ControllerRules, ANewLaunchStartsTheRunAfresh) {
          EXPECT_EQ(Logic().battleState, EBattleState_null);
          EXPECT_EQ(Logic().RoundNum, 0);
          EXPECT_FALSE(Logic().finished);
-         EXPECT_EQ(Logic().HeroList.size(), 1u);
+         EXPECT_EQ(Logic().HeroList.size(), 4u) << "the party once, not added to the last run's";
        }},
       {"the slime counts", 300,
        [&] {
