@@ -92,11 +92,21 @@ TEST_F(Combatant, EachRollDecidesAtItsBoundary) {
         hero->DecHp(HitOf(monster, 50, true), true, "");
         EXPECT_EQ(hero->HP(), r.acts ? 200 : 150);
         break;
-      case Rule::Transfer:
+      case Rule::Transfer: {
         hero->DecHp(HitOf(monster, 50, true), true, "");
-        EXPECT_EQ(hero->HP(), 150) << "alone, the hero passes the hit to itself";
+        // The hit lands whole on one hero of the party: a friend drawn (the carrier among them)
+        // when the transfer acts, else the carrier.
+        int total = 0, struck = 0;
+        for (const auto& ally : Logic().HeroList) {
+          total += ally->HP();
+          struck += ally->HP() == 150 ? 1 : 0;
+        }
+        EXPECT_EQ(total, 4 * 200 - 50);
+        EXPECT_EQ(struck, 1);
+        if (!r.acts) EXPECT_EQ(hero->HP(), 150);
         EXPECT_EQ(shown->LinesStartingWith("text 转移").empty(), !r.acts);
         break;
+      }
       case Rule::OnBasicAttack:
       case Rule::OnAnySkill: {
         const bool basic = r.rule == Rule::OnBasicAttack;

@@ -1,4 +1,4 @@
-// A battle launched through the controller on tables built in memory: hero 1 alone in the party,
+// A battle launched through the controller on tables built in memory: hero 1 leads a party of four,
 // with its own passive skills (attributes of kind 100, status effects of kind 3) at the rank that
 // reads them; monsters of every type with models of the content; adventure maps, the boss
 // challenge and the slime hunt. Perks are picked as the perk screen picks them.
@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -106,7 +107,9 @@ class LaunchedBattle : public BattleRun {
     skills_.push_back(Skill(id, 2, {kind}, {1}, {value1}, {value2}));
   }
   // Hero 1 (200 hit points, 10 mana, attack 40) with its active skill first and then the given
-  // passives, at the rank that reads them all; alone in the party.
+  // passives, at the rank that reads them all, in the party's first slot; with it three plain heroes
+  // (ids 61 to 63, rank 1, no skills, attack 0), so every mode launches as the game launches it and
+  // the rules under test stay on hero 1.
   void Hero(const std::vector<int32_t>& passives) {
     std::vector<int32_t> list = {kActive};
     list.insert(list.end(), passives.begin(), passives.end());
@@ -122,6 +125,12 @@ class LaunchedBattle : public BattleRun {
     h.__set_Level_att({0, 0, 0});
     HeroConfigTable heroes;
     heroes.Data = {h};
+    for (int id : kCompanions) {
+      heroes.Data.push_back(h);
+      heroes.Data.back().Id = id;
+      heroes.Data.back().__set_Skill_list({});
+      heroes.Data.back().__set_Att_value({200, 10, 0});
+    }
     Put(ETXT_NAME::HeroConfig, heroes);
     SkillConfigTable skills;
     skills.Data = skills_;
@@ -135,6 +144,11 @@ class LaunchedBattle : public BattleRun {
     data->Level = static_cast<int>(list.size());
     game.HeroDataList = {data};
     game.TeamIdList = {1, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < kCompanions.size(); ++i) {
+      game.HeroDataList.push_back(std::make_shared<HeroData>(kCompanions[i]));
+      game.HeroDataList.back()->Level = 1;
+      game.TeamIdList[i + 1] = kCompanions[i];
+    }
   }
   static void Perks(const std::vector<BattleSkillConfig>& records) {
     BattleSkillConfigTable table;
@@ -142,6 +156,7 @@ class LaunchedBattle : public BattleRun {
     Put(ETXT_NAME::BattleSkillConfig, table);
   }
 
+  static constexpr std::array<int, 3> kCompanions = {61, 62, 63};
   std::shared_ptr<BUnitbase> Hero1() { return Logic().HeroList.at(0); }
   // Gold counted once every piece of the drops has arrived.
   int GoldAfterArrival() {
