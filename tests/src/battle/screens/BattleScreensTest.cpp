@@ -459,6 +459,8 @@ TEST_F(BattleScreen, ThePartyPanelsCountsAndSwitchesAtLaunch) {
 }
 
 // A party slot whose hero has no records gets a panel without a unit: empty bars, no division.
+// A damaged save: the stage map counts the id as a party hero, so it launches the new game's hero
+// beside it.
 TEST_F(BattleScreen, APanelWithoutItsUnitShowsEmptyBars) {
   GameData::Instance().TeamIdList[5] = 9999;
   Launch();
