@@ -24,7 +24,7 @@ TEST_F(Controller, EnemyLevelsForMapsAndTheArena) {
 }
 
 TEST_F(Controller, MapOneStageOneHasTheFirstIdsWithTheirHitPoints) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   EXPECT_EQ(WaveIds(), (std::vector<int>{1, 1, 1, 2, 2, 2}));
   EXPECT_EQ(At(0)->HP(), 60);
@@ -34,7 +34,7 @@ TEST_F(Controller, MapOneStageOneHasTheFirstIdsWithTheirHitPoints) {
 }
 
 TEST_F(Controller, HeroNineAsLeaderLowersMonsterHitPoints) {
-  Party({{9, 1}});
+  LaunchableParty({{9, 1}});
   GameData::Instance().TeamLeaderID = 9;
   Launch(1);
   EXPECT_EQ(At(0)->HP(), 54);
@@ -42,7 +42,7 @@ TEST_F(Controller, HeroNineAsLeaderLowersMonsterHitPoints) {
 }
 
 TEST_F(Controller, ElitePlacesAndTheBossStage) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(2);
   Logic().currentStage = 3;
   Logic().CreateEnemy();
@@ -129,7 +129,7 @@ TEST_F(Controller, ARankOneHeroGivesNoPassive) {
   skills_.push_back(Skill(201, 2, {101}, {3}, {2}, {7}));
   heroes_ = {Hero(1, {1000, 201})};
   PutSkillsAndHeroes();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   EXPECT_EQ(Logic().HeroList[0]->baseAtt[2], 10);
 }
@@ -138,7 +138,7 @@ TEST_F(Controller, CardsSwitchToTheirSecondSetAtTheStarLimitAndAMissingCardEndsT
   ItemConfigTable items;
   items.Data = {CardRecord(50, 3, 1, 10), CardRecord(51, 2, 2, 5, 5, 2, 50), CardRecord(52, 1, 3, 1, 9, 3, 100)};
   Put(ETXT_NAME::ItemConfig, items);
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   auto& game = GameData::Instance();
   int uid = 1;
   for (int id : {50, 51, 52}) {
@@ -363,7 +363,7 @@ TEST_F(Controller, TheSkillPhaseWatchdogMovesOnAfterFourSeconds) {
 }
 
 TEST_F(Controller, EndingARunDisposesItsPendingSteps) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   EXPECT_TRUE(Logic().Pending("start"));
   Logic().ChangeState(EBattleState_null);
@@ -383,7 +383,7 @@ TEST_F(Controller, EndingARunDisposesItsPendingSteps) {
 }
 
 TEST_F(Controller, TheEventShopOnlyAfterEveryEighthStageOfAnAdventureMap) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   std::vector<std::string> opened;
   for (int map : {2, 100}) {
     for (int stage : {7, 8, 16}) {
@@ -461,7 +461,7 @@ TEST_F(Controller, TheElitesChestGivesByItsRollOnce) {
   heroes_ = {Hero(1, {})};
   heroes_[0].__set_Att_value({1000000, 10, 1});
   PutSkillsAndHeroes();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   for (int seed = 1; seed <= 60; ++seed) {
     Launch(1);
     Logic().currentStage = 3;
@@ -490,7 +490,7 @@ TEST_F(Controller, TheElitesChestGivesByItsRollOnce) {
 }
 
 TEST_F(Controller, RewardBoxesRollOncePerIntervalBelowTheReachedStage) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   struct Row {
     int stage, leader, rolls;
   };
@@ -660,7 +660,7 @@ TEST_F(Controller, TheBossChallengeOffersAfterRoundsFiveAndTenAndRagesAtEleven) 
 
 TEST_F(Controller, HitsKnockMonstersBackAndFlashOnlyTheSpriteModels) {
   PutItems({});
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Equip(0, kHorn);  // a reinforcement at the stage start
   Launch(1);
   struct Case {
@@ -703,7 +703,7 @@ TEST_F(Controller, HitAndKillPerksActThroughTheController) {
   side.__set_Att_value({9});
   perks.Data = {reflect, killAtt, side};
   Put(ETXT_NAME::BattleSkillConfig, perks);
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   ASSERT_TRUE(PickPerksAfterStageOne({4, 4, 6, 1}));
   auto hero = Logic().HeroList[0];
@@ -730,7 +730,7 @@ TEST_F(Controller, KillAndRoundEightPerksShowWhatTheyGaveAboveTheHero) {
   perks.Data = {perk(6, EBST_kill_addatt, 5, 3), perk(23, EBST_killenemy_addrandomatt, 0, 0),
                 perk(18, EBST_addattack_round8, 0, 4)};
   Put(ETXT_NAME::BattleSkillConfig, perks);
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   ASSERT_TRUE(PickPerksAfterStageOne({6, 6, 23, 18}));
   auto hero = Logic().HeroList[0];
@@ -759,7 +759,7 @@ TEST_F(Controller, KillAndRoundEightPerksShowWhatTheyGaveAboveTheHero) {
 }
 
 TEST_F(Controller, EveryStageStartShowsTheMonstersAppearing) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   std::vector<RecordingUnitView*> views;
   for (auto& enemy : Logic().EnemyList) {
@@ -858,7 +858,7 @@ TEST_F(Controller, AHeadlessPartyReplacesTheSavedOneAndFightsAtItsRanks) {
   heroes_ = {Hero(1, {}), Hero(2, {11, 12}), Hero(9, {})};
   heroes_[1].__set_Level_att({10, 0, 5});
   PutSkillsAndHeroes();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   GameData::Instance().TeamLeaderID = 1;
   GameData::Instance().TeamEquipCardUIDs = {7, 0, 0, 0, 0};
   UseHeadlessParty({{2, 3}, {9, 1}});
@@ -911,7 +911,7 @@ TEST_F(Controller, KillDropsCountOnArrivalAndPickupsStillFlyingWhenTheRunEndsCou
   heroes_ = {Hero(1, {})};
   heroes_[0].__set_Att_value({1000000, 10, 1});
   PutSkillsAndHeroes();
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   Logic().currentStage = 3;
   Logic().CreateEnemy();

@@ -314,7 +314,7 @@ TEST_F(ControllerRules, ArenaElitesAndBossesComeFromTheirIdRanges) {
 
 TEST_F(ControllerRules, AnAdventureMapsEliteIsOneOfItsPositiveIds) {
   // Map 6 lists the elites 510, 0, 500 and -3.
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   std::set<int> seen;
   Launch(6);
   for (int seed = 1; seed <= 40; ++seed) {
@@ -339,7 +339,7 @@ TEST_F(ControllerRules, TheEventShopOpensAfterEveryEighthAdventureStageOnARollBe
       {2, 12, 0, false},   {2, 7, 0, false},   {99, 8, 0, true},    {100, 8, 0, false}, {100, 16, 0, false},
       {2, 16, 100, false}, {2, 10, 0, false},
   };
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   for (const Row& row : rows) {
     const std::string where = "map " + std::to_string(row.map) + " stage " + std::to_string(row.stage) + " roll " +
                               std::to_string(row.roll);
@@ -418,7 +418,7 @@ TEST_F(ControllerRules, RewardBoxesByIntervalRollLeaderAndCards) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    Party({{1, 1}});
+    LaunchableParty({{1, 1}});
     GameData::Instance().TeamLeaderID = row.leader;
     PartyCards(row.cards);
     LaunchWithScreens(row.map);
@@ -524,7 +524,7 @@ TEST_F(ControllerRules, PerksPickedBetweenStagesActFromTheNextStageStartAndEachR
     BattleSkillConfigTable perks;
     perks.Data = {row.perk};
     Put(ETXT_NAME::BattleSkillConfig, perks);
-    Party({{1, 1}});
+    LaunchableParty({{1, 1}});
     LaunchWithScreens(3);
     pick = 1;
     auto& hero = *Logic().HeroList[0];
@@ -555,7 +555,7 @@ TEST_F(ControllerRules, SingleTargetsPreferTheFrontRowOnARollUpTo54) {
     int roll;
     bool frontOnly;
   };
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   auto& hero = *Logic().HeroList[0];
   Fell({Logic().EnemyList[1], Logic().EnemyList[2]});
@@ -821,7 +821,7 @@ TEST_F(ControllerRules, StepsDueInOneFrameRunInTheOrderTheyWereStarted) {
       {"a restarted one waits", {"a", "b"}, "b", false, {"a"}, {"a", "b"}},
       {"the run's end drops the rest", {"a", "b"}, "", true, {"a"}, {"a"}},
   };
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Launch(1);
@@ -889,7 +889,7 @@ TEST_F(ControllerRules, RoundStartsCountDownCooldownsAndStatusEffectsOfBothSides
   BattleSkillConfigTable perks;
   perks.Data = {Perk(1, EBST_battlestart_zhongdu, {0}, {0})};
   Put(ETXT_NAME::BattleSkillConfig, perks);
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   auto card = std::make_shared<CardData>(50);
   card->UID = kCardUidBase;
   GameData::Instance().CardList.push_back(card);
@@ -1020,7 +1020,7 @@ TEST_F(ControllerRules, ThePartySideTakesTheOccupiedSlotsWithTheirRecordsInSlotO
 }
 
 TEST_F(ControllerRules, LootStillFlyingWhenTheRunIsEndedCountsForNothing) {
-  Party({{1, 1}});
+  LaunchableParty({{1, 1}});
   Launch(1);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
   Fell(Logic().EnemyList);
