@@ -145,8 +145,8 @@ class BattleRun : public ::testing::Test {
     for (int hunt = 0; hunt < won; ++hunt) {
       hand();
       Launch(300);
-      // All slimes but one fall each second, so refills come before the wave is cleared; then
-      // the last ones.
+      // All slimes but one fall each second, and the refills come a second later; then the last
+      // ones.
       for (int guard = 0; guard < 40 && !Logic().finished; ++guard) {
         std::vector<std::shared_ptr<BUnitbase>> living;
         for (auto& slime : Logic().EnemyList) {

@@ -321,7 +321,7 @@ TEST_F(Controller, ASkillThatEndsAfterTheSlimeHuntIsWonRestartsNoRounds) {
   Launch(300);
   ASSERT_TRUE(FramesUntil([&] { return Logic().battleState == EBattleState_Start; }));
   // Falls of all slimes but one, each followed by the refills a second later, until all 20 were
-  // spawned and 19 fell. (A wave felled whole before its refills would end the hunt as a won stage.)
+  // spawned and 19 fell; the last one stands for the skill below.
   auto fellAllButOne = [&] {
     std::vector<std::shared_ptr<BUnitbase>> living;
     for (auto& slime : Logic().EnemyList) {

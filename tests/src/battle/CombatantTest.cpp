@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,22 @@ TEST_F(Combatant, EachRollDecidesAtItsBoundary) {
         break;
     }
   }
+  // The transfer's friend is drawn from the whole party: over seeds whose transfer acts, the hit
+  // lands on more than one hero, the carrier's companions among them.
+  skills_.resize(5);
+  Passive(701, 3, kTransfer);
+  Hero({701});
+  std::set<size_t> struck;
+  for (uint32_t seed = 1; seed < 2000 && struck.size() < 2; ++seed) {
+    if (battletest::Rolls(seed, 1)[0] > 9) continue;
+    Launch(1);
+    BattleFuncion::SetRandomSeed(seed);
+    Hero1()->DecHp(HitOf(At(0), 50, true), true, "");
+    for (size_t i = 0; i < Logic().HeroList.size(); ++i) {
+      if (Logic().HeroList[i]->HP() < 200) struck.insert(i);
+    }
+  }
+  EXPECT_GE(struck.size(), 2u);
 }
 
 TEST_F(Combatant, TheBasicAttackInflictionNeedsABasicAttackAndAHitThatAllowsIt) {
