@@ -104,7 +104,9 @@ TEST_F(Combatant, EachRollDecidesAtItsBoundary) {
         }
         EXPECT_EQ(total, 4 * 200 - 50);
         EXPECT_EQ(struck, 1);
-        if (!r.acts) EXPECT_EQ(hero->HP(), 150);
+        if (!r.acts) {
+          EXPECT_EQ(hero->HP(), 150);
+        }
         EXPECT_EQ(shown->LinesStartingWith("text 转移").empty(), !r.acts);
         break;
       }
