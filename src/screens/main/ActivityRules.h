@@ -12,7 +12,8 @@ inline constexpr int kArena = 1, kBoss = 2, kSlime = 3, kTrial = 4;
 inline constexpr int kPictures = 4;
 
 // The refusal's text of playing `entry` with the stage record and the party's size (a mode opens
-// with more than three party heroes, PartyRules::ActivityPartyReady); nothing when the entry opens. An entry outside 1 to 4 opens nothing and refuses nothing.
+// with more than three party heroes, PartyRules::ActivityPartyReady); nothing when the entry
+// opens. An entry outside 1 to 4 opens nothing and refuses nothing.
 std::optional<std::string> Refusal(int entry, int stageID, int partyHeroes);
 // The next boss picture after `current` for a draw of 1 to 4: never the current one.
 int NextPicture(int current, int draw);
