@@ -152,8 +152,7 @@ class ShippedElites : public BasicAttackTest {
     std::vector<std::filesystem::path> roots = engine::testing::ProjectAssetRoots();
     roots.insert(roots.begin(), models);
     roots_ = std::make_unique<engine::testing::ScopedAssetRoots>(roots);
-    MonsterConfigTable table;
-    Communication::ThriftSerialize::DeSerialize(table, std::span<const uint8_t>(ShippedTableBytes("MonsterConfig")));
+    MonsterConfigTable table = battletables::ShippedTable<MonsterConfigTable>("MonsterConfig");
     ASSERT_FALSE(table.Data.empty());
     for (auto [id, model] : {std::pair{901, "m_901_modelpkg"}, std::pair{902, "m_902_modelpkg"}}) {
       MonsterConfig record;

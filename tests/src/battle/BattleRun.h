@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,6 @@
 #include "battle/base/BattleFuncion.h"
 #include "core/Singleton.h"
 #include "data/config/DataManager.h"
-#include "data/config/ThriftSerialize.h"
 #include "data/save/BossData.h"
 #include "data/save/GameData.h"
 #include "data/save/ShiLianData.h"
@@ -33,10 +30,7 @@ namespace battletest {
 // listed, in the order listed; a failure names an id the content does not hold.
 template <class Table>
 auto ShippedRecords(const std::string& name, const std::vector<int>& ids) {
-  Table table;
-  if (std::optional<std::vector<uint8_t>> bytes = battletables::ShippedBytes(name)) {
-    Communication::ThriftSerialize::DeSerialize(table, std::span<const uint8_t>(*bytes));
-  }
+  const Table table = battletables::ShippedTable<Table>(name);
   std::vector<typename decltype(table.Data)::value_type> found;
   for (int id : ids) {
     auto it = std::find_if(table.Data.begin(), table.Data.end(), [id](const auto& r) { return r.Id == id; });

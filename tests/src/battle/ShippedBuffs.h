@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
-#include "data/config/ThriftSerialize.h"
 #include "tests/src/battle/BattleFixture.h"
 #include "tests/src/battle/ShippedTables.h"
 
@@ -15,11 +13,8 @@ namespace battletest {
 
 // Loads the shipped BuffConfig with `extra` appended (their ids must not be shipped ones).
 inline void PutShippedBuffsWith(const std::vector<BuffRow>& extra = {}) {
-  std::optional<std::vector<uint8_t>> bytes = battletables::ShippedBytes("BuffConfig");
-  ASSERT_TRUE(bytes) << "the compiled table BuffConfig";
-  BuffConfigTable table;
-  Communication::ThriftSerialize::DeSerialize(&table, &*bytes);
-  ASSERT_FALSE(table.Data.empty());
+  BuffConfigTable table = battletables::ShippedTable<BuffConfigTable>("BuffConfig");
+  ASSERT_FALSE(table.Data.empty()) << "the compiled table BuffConfig";
   for (const BuffRow& row : extra) {
     for (const BuffConfig& shipped : table.Data) ASSERT_NE(shipped.Id, row.id) << "a shipped id";
     table.Data.push_back(MakeBuff(row));

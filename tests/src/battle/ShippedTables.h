@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/config/DataManager.h"
+#include "data/config/ThriftSerialize.h"
 #include "engine/testing/AssetProbes.h"
 
 namespace battletables {
@@ -20,6 +22,17 @@ inline std::optional<std::vector<uint8_t>> ShippedBytes(const std::string& name)
                    std::ios::binary);
   if (!in) return std::nullopt;
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The compiled table `name` of the game's content, decoded as `Table` (e.g. MonsterConfigTable);
+// empty (no records) when the file cannot be read.
+template <class Table>
+Table ShippedTable(const std::string& name) {
+  Table table;
+  if (std::optional<std::vector<uint8_t>> bytes = ShippedBytes(name)) {
+    Communication::ThriftSerialize::DeSerialize(table, std::span<const uint8_t>(*bytes));
+  }
+  return table;
 }
 
 // Loads the compiled table `name` of the game's content (as shipped) into the data manager.
