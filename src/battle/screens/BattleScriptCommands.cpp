@@ -65,8 +65,7 @@ std::string StartBattle(const std::vector<std::string>& args) {
     }
   }
   // A launch no launcher makes is refused: the party sizes are the stage map's and the activities'.
-  const GameData& data = GameData::Instance();
-  if (std::string refusal = PartyRules::LaunchPartyRefusal(map, PartyRules::PartyHeroes(data.TeamIdList)); !refusal.empty()) {
+  if (std::string refusal = PartyRules::LaunchPartyRefusal(map, GameData::Instance().GetTeamHeroNum()); !refusal.empty()) {
     return "battle: " + refusal;
   }
   BattleFuncion::SetRandomSeed(seed);

@@ -14,6 +14,7 @@
 #include "core/resources/FilePath.h"
 #include "data/save/BinaryStream.h"
 #include "data/save/GameClock.h"
+#include "data/save/PartyRules.h"
 #include "data/save/ShiLianData.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -194,9 +195,7 @@ bool GameData::BInTeam(int id) const {
   return std::find(TeamIdList.begin(), TeamIdList.end(), id) != TeamIdList.end();
 }
 
-int GameData::GetTeamHeroNum() const {
-  return static_cast<int>(std::count_if(TeamIdList.begin(), TeamIdList.end(), [](int id) { return id > 0; }));
-}
+int GameData::GetTeamHeroNum() const { return PartyRules::PartyHeroes(TeamIdList); }
 
 void GameData::HeroEquipCheck() {
   // One pass over the cards, then a lookup per slot: a save with many heroes and cards loads in
