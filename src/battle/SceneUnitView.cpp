@@ -61,12 +61,6 @@ SceneUnitView::SceneUnitView(engine::GameObject* modelTrans, engine::GameObject*
   }
 }
 
-std::map<std::string, float, std::less<>> SceneUnitView::SkeletalDurations(const engine::GameObject* model) {
-  if (model == nullptr) return {};
-  const engine::SkeletalAnimation* skeletal = model->GetComponentInChildren<engine::SkeletalAnimation>(true);
-  return skeletal != nullptr ? skeletal->Animations() : std::map<std::string, float, std::less<>>{};
-}
-
 void SceneUnitView::CreateHeadTextComponent(bool isBoss) {
   engine::GameObject* model = container_.Get();
   const engine::ObjectTemplate* prefab = TemplateNamed(GlobalVariable::HeadTextName);

@@ -30,10 +30,6 @@ class SceneUnitView : public UnitView {
   // "bar/hp" and "bar/hp/Label" under the bar object, and for heroes "bar/mp" and "bar/mp/Label".
   SceneUnitView(engine::GameObject* modelTrans, engine::GameObject* barTrans, bool isHero, bool isBoss);
 
-  // The lengths of a model's skeletal animations (empty for a model without one), for
-  // BUnitbase::SetSkeletalAnimations.
-  static std::map<std::string, float, std::less<>> SkeletalDurations(const engine::GameObject* model);
-
   void SetPosition(const engine::Vector3& position) override;
   void PlayAni(const std::string& state) override;
   void PlaySkeletalAttack(const std::string& attack, const std::string& idle) override;
